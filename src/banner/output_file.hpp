@@ -1,0 +1,19 @@
+// Appending the banner to BL.TXT, all or nothing.
+#pragma once
+
+#include <string>
+
+#include "core/program.hpp"
+
+namespace banner {
+
+inline constexpr const char* kOutputFile = "BL.TXT";
+
+// The bytes one save appends for the current state.
+std::string banner_bytes(const core::ProgramState& state);
+// Appends the banner (or an empty line) to BL.TXT and sets blank_line_mode
+// to "DOWN". Returns "" when written, else a short upper-case reason
+// ("DISK FULL", "NO PERMISSION", ...) with the file left as it was.
+std::string append_banner(core::Program& p);
+
+}  // namespace banner

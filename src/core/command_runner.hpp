@@ -1,0 +1,50 @@
+// Runs the program's command lines: DEL, REN and TYPE itself, the companion
+// programs from the program's own installation folder only, anything else
+// through the user's command interpreter with -c. The terminal is handed to a
+// child while it runs and taken back with a full redraw.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+class Terminal;
+class TextScreen;
+
+inline constexpr std::size_t kMaxCommandLine = 124;
+
+class CommandRunner {
+ public:
+  CommandRunner(Terminal& terminal, TextScreen& screen);
+
+  // Runs one command line and waits for it; its outcome is not examined.
+  // Failure 5 (or 7) goes to on_failure when the interpreter cannot be started
+  // or the line is longer than 124 characters.
+  void run_command(std::string_view line);
+
+  std::function<void(int)> on_failure;
+
+  // Where the companion programs are looked for; by default the folder of the
+  // running executable, then ../libexec/bannerly from it.
+  void set_companion_dirs(std::vector<std::filesystem::path> dirs) { companion_dirs_ = std::move(dirs); }
+  const std::vector<std::filesystem::path>& companion_dirs() const { return companion_dirs_; }
+
+  // Every command line run, in order (for tests and the demonstration checks).
+  const std::vector<std::string>& history() const { return history_; }
+
+  // Tests replace the starting of child programs with this; it gets the argv
+  // that would be run and returns false if the child could not be started.
+  std::function<bool(const std::vector<std::string>& argv)> launcher;
+
+ private:
+  Terminal& terminal_;
+  TextScreen& screen_;
+  std::vector<std::filesystem::path> companion_dirs_;
+  std::vector<std::string> history_;
+};
+
+}  // namespace core

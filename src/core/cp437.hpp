@@ -1,0 +1,34 @@
+// Code page 437: the character set of every text the program shows and writes.
+// Texts are held as CP437 byte strings; the source writes them in UTF-8 and
+// converts them with cp437() so that they read as the characters they show.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// The Unicode character each CP437 byte is shown as (codes below 32 as their
+// pictographs, 127 as the house).
+char32_t cp437_to_unicode(std::uint8_t code);
+
+// The CP437 byte for a Unicode character, if it has one. ASCII maps to itself.
+std::optional<std::uint8_t> unicode_to_cp437(char32_t ch);
+
+// Converts a UTF-8 text to CP437 bytes; a character without a CP437 code
+// becomes '?'. Used for the program's own texts.
+std::string cp437(std::string_view utf8);
+
+// Converts CP437 bytes to UTF-8 for display and for tests.
+std::string cp437_to_utf8(std::string_view bytes);
+
+// Appends one Unicode character to a UTF-8 string.
+void append_utf8(std::string& out, char32_t ch);
+
+// Decodes the next UTF-8 character starting at pos (advancing pos); an invalid
+// byte decodes as itself so nothing is lost.
+char32_t next_utf8(std::string_view text, std::size_t& pos);
+
+}  // namespace core

@@ -1,0 +1,16 @@
+// A flag of the program state: empty until first set, then ON or OFF.
+// Tests for ON and for OFF are both false while it is empty.
+#pragma once
+
+namespace core {
+
+enum class Flag { empty, on, off };
+
+constexpr bool is_on(Flag f) { return f == Flag::on; }
+constexpr bool is_off(Flag f) { return f == Flag::off; }
+
+// Whole numbers of the program state used as rows, columns or indexes are
+// rounded to nearest, halves to the even neighbour.
+long round_half_even(double value);
+
+}  // namespace core

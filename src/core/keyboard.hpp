@@ -1,0 +1,61 @@
+// The keyboard layer over a Terminal: key reads that never wait, the wait for
+// any key, the line editor, function-key texts, the 1/18.2 s clock and sounds.
+// Everything drawn on the TextScreen is presented before a key or the clock is read.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+class TextScreen;
+class Terminal;
+
+// PC scan codes of the extended keys ("\0" + code).
+namespace scan {
+inline constexpr int shift_tab = 15, alt_a = 30, f1 = 59, f10 = 68, home = 71, up = 72, page_up = 73,
+                     left = 75, right = 77, end = 79, down = 80, page_down = 81, ins = 82, del = 83,
+                     ctrl_left = 115, ctrl_right = 116, ctrl_end = 117, ctrl_page_down = 118,
+                     ctrl_home = 119, f11 = 133, f12 = 134;
+}  // namespace scan
+
+// The two-character key text of an extended key.
+std::string extended_key(int scan_code);
+
+class Keyboard {
+ public:
+  Keyboard(Terminal& terminal, TextScreen& screen);
+
+  // One key or the next character of a function-key text; "" when none is waiting.
+  std::string read_key();
+  // Waits until a key is there and leaves it for the next read.
+  void wait_for_key();
+  // Waits for a key without spinning and returns it (never "").
+  std::string next_key();
+  // Prints the prompt at the cursor and lets the user type and edit a line.
+  std::string read_line(std::string_view prompt);
+
+  void set_function_key_text(int key, std::string_view text);  // key 1..10
+
+  // Seconds since midnight in steps of the PC timer (18.2 a second).
+  double clock_seconds();
+  // Sleeps until clock_seconds() - since >= delay, also across midnight.
+  void wait_clock(double since, double delay);
+
+  void beep();
+  void sound_tone(int frequency_hz, double ticks);
+
+  Terminal& terminal() { return terminal_; }
+
+ private:
+  std::string take_key(double timeout_seconds);
+
+  Terminal& terminal_;
+  TextScreen& screen_;
+  std::array<std::string, 10> function_texts_{};
+  std::deque<std::string> pending_;  // keys waiting, function-key characters expanded
+};
+
+}  // namespace core

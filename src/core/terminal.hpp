@@ -1,0 +1,40 @@
+// The platform under the program: shows a TextScreen, delivers keys, keeps
+// the time of day, sounds, and lends itself to child programs.
+// CursesTerminal is the real one, ScriptedTerminal the one tests drive.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace core {
+
+class TextScreen;
+
+class Terminal {
+ public:
+  virtual ~Terminal() = default;
+
+  // Makes the display show the screen model; only what changed is sent.
+  virtual void present(const TextScreen& screen) = 0;
+
+  // Waits at most timeout_seconds (negative: without limit) for a key and
+  // returns its PC key text: one CP437 byte, or "\0" followed by the scan code.
+  // Returns nullopt when the time ran out. Never spins.
+  virtual std::optional<std::string> next_key(double timeout_seconds) = 0;
+
+  // Seconds since midnight, with the system clock's full resolution.
+  virtual double time_of_day() = 0;
+
+  // Sleeps without reading keys (they stay buffered).
+  virtual void sleep_for(double seconds) = 0;
+
+  virtual void beep() = 0;
+  virtual void tone(int frequency_hz, double seconds) = 0;
+
+  // Hands the real terminal to a child program and takes it back afterwards;
+  // the next present() after resume() redraws every cell.
+  virtual void suspend() = 0;
+  virtual void resume() = 0;
+};
+
+}  // namespace core
