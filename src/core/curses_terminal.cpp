@@ -1,0 +1,2 @@
+// The real terminal through ncursesw (being written).
+#include "core/curses_terminal.hpp"
