@@ -1,0 +1,90 @@
+// Start-up, the run sequence and shut-down: the road from the program's start
+// to the title screen, from the title to the first line, and out again.
+#include "core/spine.hpp"
+
+#include <unistd.h>
+
+#include "core/cp437.hpp"
+#include "core/failure.hpp"
+#include "fonts/font_loading.hpp"
+#include "screens/startup/title.hpp"
+#include "screens/work/line_entry.hpp"
+
+namespace core {
+namespace {
+
+constexpr const char* kCatalogFile = "FONTS.DIR";
+
+// The characters the function keys type: ☺ ⌂ Ä Å É Æ Ö Ü £ ¥.
+constexpr unsigned char kFunctionKeyCodes[10] = {1, 127, 142, 143, 144, 146, 153, 154, 156, 157};
+
+void show_initializing(Program& p) {
+  p.screen.move_cursor(13, 35);
+  p.screen.print_line("INITIALIZING");
+  // Written black on black where it cannot be seen.
+  p.screen.set_colour(0, 0, 0);
+  p.screen.print_at(25, 78, "078");
+}
+
+}  // namespace
+
+void reset_files(Program& p) {
+  p.state.catalog_file.reset();
+  ::sync();
+}
+
+void open_catalog_file(Program& p) {
+  auto path = fonts::find_file_nocase(kCatalogFile);
+  if (path) p.state.catalog_file = fonts::FieldReader::open(*path);
+  if (p.state.catalog_file) return;
+  p.state.catalog_file.reset();
+  if (!p.state.failure_armed) throw Failure(kFileNotFound, std::string(kCatalogFile) + ": file not found");
+}
+
+Step start_up(Program& p) {
+  TextScreen& s = p.screen;
+  ProgramState& st = p.state;
+  s.set_cursor_visible(false);
+  st.first_save_done = Flag::off;
+  s.set_colour(31, 0);
+  s.clear_screen();
+  p.runner.run_command("VIDSET.COM");
+  s.set_text_window(13, 14);
+  show_initializing(p);
+  p.runner.run_command("ROSTER FONT*.DAT FONTS.DIR");
+  s.set_colour(31);
+  show_initializing(p);
+  s.reset_text_window();
+
+  reset_files(p);
+  open_catalog_file(p);
+
+  st.glyph_table.reset();
+  st.offset = 0;
+  st.first_save_done = Flag::off;
+  st.top_bar = cp437("█") + std::string(78, cp437("▀")[0]) + cp437("█");
+  st.bottom_bar = cp437("█") + std::string(78, cp437("▄")[0]) + cp437("█");
+  for (int key = 1; key <= 10; ++key)
+    p.keyboard.set_function_key_text(key, std::string(1, static_cast<char>(kFunctionKeyCodes[key - 1])));
+  st.last_stroke_time = p.keyboard.clock_seconds();
+  return Step{screens::title_screen};
+}
+
+Step run_sequence(Program& p) {
+  reset_files(p);
+  p.state.font_key = 0;
+  p.state.glyph_table.reset();
+  open_catalog_file(p);
+  return Step{screens::first_line_screen};
+}
+
+Step shut_down(Program& p) {
+  if (is_on(p.state.demo_ran)) p.runner.run_command("VIDSET.COM");
+  reset_files(p);
+  p.screen.set_colour(15, 0, 0);
+  p.screen.clear_screen();
+  p.exit_status = 0;
+  return Step{};
+}
+
+}  // namespace core

@@ -1,0 +1,98 @@
+// Start-up, run sequence and shut-down on the scripted terminal.
+#include "core/spine.hpp"
+
+#include <gtest/gtest.h>
+
+#include "core/cp437.hpp"
+#include "core/failure.hpp"
+#include "screens/startup/title.hpp"
+#include "screens/work/line_entry.hpp"
+#include "support/scripted_program.hpp"
+#include "support/screen_check.hpp"
+#include "support/temp_dir.hpp"
+
+using testing_support::has_text;
+using testing_support::ScriptedProgram;
+using testing_support::TempDir;
+
+namespace {
+
+constexpr const char* kCatalog = "FONTS.DIR";
+
+TEST(StartUp, ShowsInitializingRunsTheListerAndOpensTheCatalog) {
+  TempDir dir;
+  dir.write(kCatalog, "+++END\r\n");
+  ScriptedProgram run;
+  const core::Step next = core::start_up(run.program);
+  EXPECT_EQ(next.fn, &screens::title_screen);
+
+  const auto& history = run.program.runner.history();
+  ASSERT_EQ(history.size(), 2u);
+  EXPECT_EQ(history[0], "VIDSET.COM");
+  EXPECT_EQ(history[1], "ROSTER FONT*.DAT FONTS.DIR");
+
+  const core::TextScreen& s = run.screen();
+  EXPECT_TRUE(has_text(s, 13, 35, "INITIALIZING", 31, 0));
+  EXPECT_TRUE(has_text(s, 25, 78, "078", 0, 0));
+  EXPECT_FALSE(s.cursor_visible());
+  EXPECT_EQ(s.window_top(), 1);
+  EXPECT_EQ(s.window_bottom(), 25);
+
+  const core::ProgramState& st = run.state();
+  EXPECT_TRUE(core::is_off(st.first_save_done));
+  EXPECT_TRUE(st.catalog_file.has_value());
+  EXPECT_EQ(core::cp437_to_utf8(st.top_bar), "█" + [] {
+    std::string bar;
+    for (int i = 0; i < 78; ++i) bar += "▀";
+    return bar;
+  }() + "█");
+  EXPECT_EQ(st.bottom_bar.size(), 80u);
+  EXPECT_EQ(static_cast<unsigned char>(st.bottom_bar[1]), 0xDC);
+}
+
+TEST(StartUp, FunctionKeysTypeTheirCharacters) {
+  TempDir dir;
+  dir.write(kCatalog, "+++END\r\n");
+  ScriptedProgram run;
+  core::start_up(run.program);
+  const int codes[10] = {1, 127, 142, 143, 144, 146, 153, 154, 156, 157};
+  for (int key = 0; key < 10; ++key) run.terminal.press(core::extended_key(core::scan::f1 + key));
+  for (int key = 0; key < 10; ++key) {
+    EXPECT_EQ(run.program.keyboard.read_key(), std::string(1, static_cast<char>(codes[key]))) << "F" << key + 1;
+  }
+}
+
+TEST(StartUp, MissingCatalogStopsTheProgramBeforeTheHandlerIsArmed) {
+  TempDir dir;
+  ScriptedProgram run;
+  EXPECT_THROW(core::start_up(run.program), core::Failure);
+}
+
+TEST(RunSequence, ReadsTheCatalogAgainFromItsStartWithAnEmptyTable) {
+  TempDir dir;
+  dir.write(kCatalog, "FONT-AA DAT\r\n+++END\r\n");
+  ScriptedProgram run;
+  run.state().font_key = 2;
+  run.state().glyph_table.set(1, 65, 1, "x");
+  const core::Step next = core::run_sequence(run.program);
+  EXPECT_EQ(next.fn, &screens::first_line_screen);
+  EXPECT_EQ(run.state().font_key, 0);
+  EXPECT_EQ(run.state().glyph_table.entry(1, 65, 1), "");
+  ASSERT_TRUE(run.state().catalog_file.has_value());
+  EXPECT_EQ(run.state().catalog_file->read_field(), "FONT-AA DAT");
+}
+
+TEST(ShutDown, RunsVidsetAgainOnlyAfterTheDemonstration) {
+  for (const bool demo : {false, true}) {
+    ScriptedProgram run;
+    if (demo) run.state().demo_ran = core::Flag::on;
+    run.state().failure_armed = true;
+    const core::Step next = core::shut_down(run.program);
+    EXPECT_FALSE(next);
+    EXPECT_EQ(run.program.exit_status, 0);
+    EXPECT_EQ(run.program.runner.history().size(), demo ? 1u : 0u);
+    EXPECT_TRUE(has_text(run.screen(), 1, 1, " ", 15, 0));
+  }
+}
+
+}  // namespace
