@@ -1,6 +1,9 @@
 // The four line entry screens.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "core/program.hpp"
 
 namespace screens {
@@ -12,5 +15,8 @@ core::Step first_line_input(core::Program& p);
 core::Step next_line_screen(core::Program& p);
 core::Step edit_screen(core::Program& p);
 core::Step retype_screen(core::Program& p);
+
+// A typed line as it is kept: a-z made capitals, every other code unchanged.
+std::string upper_case_letters(std::string_view text);
 
 }  // namespace screens

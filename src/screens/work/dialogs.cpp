@@ -1,0 +1,153 @@
+// The commands that leave the working screen for a moment: the quit and
+// delete questions in a box over the menu, viewing BL.TXT, the command shell,
+// loading new fonts, and the way back to the working screen.
+#include "screens/work/dialogs.hpp"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "banner/output_file.hpp"
+#include "core/cp437.hpp"
+#include "core/spine.hpp"
+#include "fonts/font_loading.hpp"
+#include "screens/startup/closing.hpp"
+#include "screens/work/layout.hpp"
+#include "screens/work/line_entry.hpp"
+
+namespace screens {
+namespace {
+
+using core::Flag;
+
+// Every box stands on rows 15-18 from column 21 and is 39 characters wide.
+constexpr int kBoxRow = 15, kBoxColumn = 21, kBoxInside = 37;
+constexpr int kWhite = 15, kRed = 4, kGreenBackground = 10;
+
+struct DialogBox {
+  int fg;
+  int bg;
+  std::string_view row16;
+  std::string_view row17;
+};
+
+constexpr DialogBox kQuitBox{kWhite, kRed, "│         DO YOU WANT TO EXIT         │",
+                             "│         THE PROGRAM?  [Y/N]         │"};
+constexpr DialogBox kDeleteBox{kWhite, kRed, "│    DO YOU WANT TO DELETE THE FILE   │",
+                               "│     BL.TXT  FROM THE DISK?  [Y/N]   │"};
+constexpr std::array<int, 2> kDeleteQuotes = {26, 33};  // around the file name on row 17
+constexpr DialogBox kDeletedBox{kWhite, kGreenBackground, "│            FILE  DELETED            │",
+                                "│      PRESS ANY KEY TO CONTINUE      │"};
+// When there was nothing to delete, or the file is still there afterwards.
+constexpr DialogBox kNoFileBox{kWhite, kRed, "│      NO FILE  BL.TXT  TO DELETE     │",
+                               "│      PRESS ANY KEY TO CONTINUE      │"};
+constexpr DialogBox kNotDeletedBox{kWhite, kRed, "│     BL.TXT  COULD NOT BE DELETED    │",
+                                   "│      PRESS ANY KEY TO CONTINUE      │"};
+
+constexpr int kDeleteOutputRow = 23, kDeleteOutputWipe = 14;
+
+constexpr std::string_view kViewPrompt = "PRESS ANY KEY TO RESUME OPERATION OF BANNERLY";
+constexpr int kViewPromptRow = 25, kViewPromptColumn = 18;
+constexpr std::string_view kShellNote = "Type EXIT to return to BANNERLY";
+
+std::string edge(std::string_view left, std::string_view right) {
+  std::string out(left);
+  for (int i = 0; i < kBoxInside; ++i) out += "─";
+  return out + std::string(right);
+}
+
+void show_box(core::TextScreen& s, const DialogBox& box) {
+  s.set_colour(box.fg, box.bg);
+  s.print_at(kBoxRow, kBoxColumn, core::cp437(edge("┌", "┐")));
+  s.print_at(kBoxRow + 1, kBoxColumn, core::cp437(box.row16));
+  s.print_at(kBoxRow + 2, kBoxColumn, core::cp437(box.row17));
+  s.print_at(kBoxRow + 3, kBoxColumn, core::cp437(edge("└", "┘")));
+}
+
+bool output_file_exists() { return fonts::find_file_nocase(banner::kOutputFile).has_value(); }
+
+// After viewing the file or the shell: an empty line is asked for again at
+// once; otherwise the redraw flags rebuild the whole working screen.
+core::Step back_to_working_screen(core::Program& p) {
+  core::TextScreen& s = p.screen;
+  s.set_colour(11, 1);
+  if (p.state.line_text.empty()) {
+    clear_rows(s, 1, 24);
+    s.print_at(1, 1, p.state.top_bar);
+    s.print_at(8, 1, p.state.bottom_bar);
+    return core::Step{retype_screen};
+  }
+  s.clear_screen();
+  return core::Step{redisplay_banner};
+}
+
+}  // namespace
+
+void yes_no_wait(core::Program& p) {
+  p.screen.set_colour(11, 1);
+  for (;;) {
+    const std::string key = p.keyboard.next_key();
+    p.state.answer_key = key.size() == 1 ? upper_case_letters(key) : key;
+    if (p.state.answer_key == "Y" || p.state.answer_key == "N") return;
+  }
+}
+
+core::Step quit_dialog(core::Program& p) {
+  p.state.dialog_shown = Flag::on;
+  show_box(p.screen, kQuitBox);
+  p.screen.set_colour(11, 1);
+  yes_no_wait(p);
+  if (p.state.answer_key == "N") return core::Step{redisplay_banner};
+  p.screen.clear_screen();
+  return core::Step{exit_screen};
+}
+
+core::Step delete_dialog(core::Program& p) {
+  core::TextScreen& s = p.screen;
+  p.state.dialog_shown = Flag::on;
+  show_box(s, kDeleteBox);
+  for (const int column : kDeleteQuotes) s.print_at(kBoxRow + 2, column, "\"");
+  s.set_colour(11, 1);
+  yes_no_wait(p);
+  if (p.state.answer_key == "N") return core::Step{redisplay_banner};
+
+  const bool existed = output_file_exists();
+  s.move_cursor(kDeleteOutputRow, 1);
+  p.runner.run_command("DEL BL.TXT");
+  s.print_at(kDeleteOutputRow, 1, std::string(kDeleteOutputWipe, ' '));
+  // Only a file that is really gone counts as deleted and ends the save status.
+  const bool deleted = existed && !output_file_exists();
+  if (deleted) p.state.later_save_done = Flag::on;
+  show_box(s, deleted ? kDeletedBox : existed ? kNotDeletedBox : kNoFileBox);
+  s.set_colour(11, 1);
+  p.keyboard.next_key();
+  return core::Step{redisplay_banner};
+}
+
+core::Step view_file(core::Program& p) {
+  core::TextScreen& s = p.screen;
+  p.state.view_done = Flag::on;
+  p.state.view_sample_due = Flag::on;
+  s.set_colour(15, 0);
+  s.clear_screen();
+  p.runner.run_command("TYPE BL.TXT");
+  s.print_at(kViewPromptRow, kViewPromptColumn, core::cp437(kViewPrompt));
+  p.keyboard.next_key();
+  return back_to_working_screen(p);
+}
+
+core::Step command_shell(core::Program& p) {
+  core::TextScreen& s = p.screen;
+  s.set_colour(15, 0);
+  s.clear_screen();
+  s.print_at(1, 1, core::cp437(kShellNote));
+  s.end_line();
+  p.runner.run_command("");
+  p.state.shell_done = Flag::on;
+  p.state.shell_sample_due = Flag::on;
+  return back_to_working_screen(p);
+}
+
+core::Step load_new_fonts(core::Program&) { return core::Step{core::run_sequence}; }
+
+}  // namespace screens
