@@ -1,0 +1,44 @@
+// roster PATTERN OUTFILE: writes the catalog of the font data files of the
+// current directory that match PATTERN to OUTFILE. Silent when it succeeds.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "listing.hpp"
+#include "replace_file.hpp"
+
+namespace {
+
+constexpr std::string_view kUsage = "usage: roster PATTERN OUTFILE\n";
+constexpr std::string_view kHelp =
+    "usage: roster PATTERN OUTFILE\n"
+    "\n"
+    "Writes the catalog of the files of the current directory whose names match\n"
+    "PATTERN without regard to case (for instance FONT*.DAT; '*' and '?' as\n"
+    "wildcards, base name and extension matched separately) to OUTFILE, as a\n"
+    "directory listing ending in +++END. Only names of the form FONT-xx.DAT are\n"
+    "listed. OUTFILE is replaced as a whole; nothing is printed on success.\n";
+
+int fail(const std::string& why) {
+  std::fprintf(stderr, "roster: %s\n", why.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fwrite(kHelp.data(), 1, kHelp.size(), stdout);
+    return 0;
+  }
+  if (argc != 3 || argv[2][0] == '\0') {
+    std::fwrite(kUsage.data(), 1, kUsage.size(), stderr);
+    return 2;
+  }
+  const auto listing = roster::collect(".", argv[1]);
+  if (!listing) return fail("cannot read the current directory");
+  const std::string error = roster::replace_file(argv[2], roster::format_listing(*listing));
+  if (!error.empty()) return fail(error);
+  return 0;
+}

@@ -1,0 +1,15 @@
+// Replacing a file as a whole: the new content goes to a fresh file in the
+// same folder, which is then renamed over the old name.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace roster {
+
+// Empty on success, else what went wrong. Whatever stands under `target`
+// (a file, or a link someone planted there) is replaced, never written through.
+std::string replace_file(const std::filesystem::path& target, std::string_view bytes);
+
+}  // namespace roster
