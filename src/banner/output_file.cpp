@@ -1,0 +1,197 @@
+// Appending the banner to BL.TXT: the bytes of one save, written in one go and
+// flushed, or not at all; a trailing end-of-file marker is written over.
+#include "banner/output_file.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <string_view>
+
+#include "fonts/font_loading.hpp"
+
+namespace banner {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr char kEndOfFile = 26;      // Ctrl+Z
+constexpr off_t kMarkerReach = 128;  // how far back from the end a marker is looked for
+
+bool is_blank_row(std::string_view row) {
+  return std::all_of(row.begin(), row.end(), [](char c) { return c == ' '; });
+}
+
+std::string reason_for(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return "DISK FULL";
+    case EFBIG:
+      return "FILE TOO LARGE";
+    case EACCES:
+    case EPERM:
+      return "NO PERMISSION";
+    case EROFS:
+      return "READ-ONLY DISK";
+    case EISDIR:
+      return "NOT A FILE";
+    case EIO:
+      return "DISK ERROR";
+    case EMFILE:
+    case ENFILE:
+      return "TOO MANY FILES OPEN";
+    default:
+      return "WRITE ERROR";
+  }
+}
+
+class FileHandle {
+ public:
+  explicit FileHandle(int fd) : fd_(fd) {}
+  ~FileHandle() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  int get() const { return fd_; }
+  bool is_open() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
+// A file size limit must end the save with a reason, not end the program.
+class FileSizeSignalIgnored {
+ public:
+  FileSizeSignalIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    saved_ = ::sigaction(SIGXFSZ, &ignore, &previous_) == 0;
+  }
+  ~FileSizeSignalIgnored() {
+    if (saved_) ::sigaction(SIGXFSZ, &previous_, nullptr);
+  }
+  FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+  FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+ private:
+  struct sigaction previous_ {};
+  bool saved_ = false;
+};
+
+bool write_all(int fd, std::string_view bytes, off_t at) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+    at += n;
+  }
+  return true;
+}
+
+bool read_all(int fd, std::string& bytes, off_t at) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Where in the tail writing starts: at the first of the bytes 26 that end the
+// file, or after the tail when it does not end with one.
+std::size_t marker_start(std::string_view tail) {
+  std::size_t at = tail.size();
+  while (at > 0 && tail[at - 1] == kEndOfFile) --at;
+  return at;
+}
+
+struct OpenedFile {
+  int fd = -1;
+  bool created = false;
+};
+
+OpenedFile open_output(const std::filesystem::path& path) {
+  constexpr int kFlags = O_RDWR | O_CLOEXEC | O_NOCTTY;
+  OpenedFile opened{::open(path.c_str(), kFlags), false};
+  if (opened.fd < 0 && errno == ENOENT) {
+    opened.fd = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
+    opened.created = opened.fd >= 0;
+    if (opened.fd < 0 && errno == EEXIST) opened.fd = ::open(path.c_str(), kFlags);
+  }
+  return opened;
+}
+
+}  // namespace
+
+std::string banner_bytes(const core::ProgramState& state) {
+  std::string out;
+  if (state.line_text.empty()) return std::string(kLineEnd);
+  const std::string indent(static_cast<std::size_t>(std::max(state.offset - 1, 0)), ' ');
+  for (int r = 1; r <= 6; ++r) {
+    const std::string& row = state.banner_rows[r];
+    if (is_blank_row(row)) continue;
+    out += indent;
+    out += row;
+    out += kLineEnd;
+  }
+  if (state.blank_line_mode != "UP") {
+    if (is_blank_row(state.banner_rows[6])) out += indent;
+    out += kLineEnd;
+  }
+  return out;
+}
+
+std::string append_banner(core::Program& p) {
+  const std::string bytes = banner_bytes(p.state);
+  // The user's file under whatever case its name was given.
+  const std::filesystem::path path = fonts::find_file_nocase(kOutputFile).value_or(kOutputFile);
+
+  const OpenedFile opened = open_output(path);
+  const FileHandle file(opened.fd);
+  if (!file.is_open()) return reason_for(errno);
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) return reason_for(errno);
+  if (!S_ISREG(info.st_mode)) return "NOT A FILE";
+
+  const off_t old_length = info.st_size;
+  const off_t tail_at = old_length - std::min(old_length, kMarkerReach);
+  std::string tail(static_cast<std::size_t>(old_length - tail_at), '\0');
+  if (!read_all(file.get(), tail, tail_at)) return reason_for(errno);
+  const std::size_t overwrite_from = marker_start(tail);
+  const off_t write_at = tail_at + static_cast<off_t>(overwrite_from);
+
+  const FileSizeSignalIgnored size_limit_guard;
+  if (bytes.empty() || (write_all(file.get(), bytes, write_at) && ::fsync(file.get()) == 0)) {
+    p.state.blank_line_mode = "DOWN";
+    return "";
+  }
+  const int error = errno;
+  // Back to the file as it was: its former length and its end markers.
+  if (::ftruncate(file.get(), old_length) == 0) {
+    write_all(file.get(), std::string_view(tail).substr(overwrite_from), write_at);
+    ::fsync(file.get());
+  }
+  if (opened.created) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+  }
+  return reason_for(error);
+}
+
+}  // namespace banner
