@@ -1,0 +1,163 @@
+// ornate: the demonstration. Plays the show file ORNATE.COM of the current
+// directory (GLYPHS.PAK under its running name) with the fonts found there;
+// any key ends it, and so does a show file that is missing or broken.
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/curses_terminal.hpp"
+#include "core/text_screen.hpp"
+#include "fonts/font_loading.hpp"
+#include "fonts/glyph_table.hpp"
+#include "scene_drawing.hpp"
+#include "show_file.hpp"
+
+namespace {
+
+constexpr std::string_view kShowFile = "ORNATE.COM";
+constexpr std::size_t kLargestShow = 1 << 20;
+
+constexpr std::string_view kUsage =
+    "usage: ornate [SHOW-FILE]\n"
+    "       ornate --check SHOW-FILE\n"
+    "Plays the BANNERLY demonstration: the show file (ORNATE.COM of the current\n"
+    "directory when none is named) drawn with the FONT-*.DAT files found there.\n"
+    "Any key ends it; a missing or broken show file ends it at once.\n"
+    "--check reads the show file and says whether it plays, and if not, why.\n";
+
+std::optional<std::string> read_small_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes;
+  bytes.resize(kLargestShow + 1);
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad() || static_cast<std::size_t>(in.gcount()) > kLargestShow) return std::nullopt;
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return bytes;
+}
+
+std::optional<ornate::Show> load_show(const std::filesystem::path& path, ornate::ShowFault& fault) {
+  const auto bytes = read_small_file(path);
+  if (!bytes) {
+    fault = {0, "cannot be read (missing, unreadable or larger than 1 MiB)"};
+    return std::nullopt;
+  }
+  auto reading = ornate::read_show(*bytes);
+  fault = reading.fault;
+  return std::move(reading.show);
+}
+
+int check(const char* name) {
+  ornate::ShowFault fault;
+  const auto show = load_show(name, fault);
+  if (!show) {
+    if (fault.line > 0) std::fprintf(stderr, "%s: line %d: %s\n", name, fault.line, fault.reason.c_str());
+    else std::fprintf(stderr, "%s: %s\n", name, fault.reason.c_str());
+    return 1;
+  }
+  double seconds = 0;
+  for (const auto& scene : show->scenes) seconds += scene.seconds;
+  std::printf("%s: %zu scenes, %.1f seconds\n", name, show->scenes.size(), seconds);
+  return 0;
+}
+
+// Every scene's lines as pictures: in its font when that font file could be
+// read, as plain text otherwise.
+std::vector<std::vector<ornate::Picture>> make_pictures(const ornate::Show& show) {
+  std::map<std::string, std::unique_ptr<fonts::GlyphTable>> fonts_read;
+  std::vector<std::vector<ornate::Picture>> out;
+  for (const auto& scene : show.scenes) {
+    const fonts::GlyphTable* table = nullptr;
+    if (!scene.font.empty()) {
+      auto [it, fresh] = fonts_read.try_emplace(scene.font);
+      if (fresh) {
+        auto loaded = std::make_unique<fonts::GlyphTable>();
+        const auto path = fonts::find_file_nocase(scene.font + ".DAT");
+        if (path && fonts::load_font_file(*loaded, 1, *path)) it->second = std::move(loaded);
+      }
+      table = it->second.get();
+    }
+    auto& pictures = out.emplace_back();
+    for (const auto& line : scene.lines)
+      pictures.push_back(table ? ornate::banner_picture(*table, 1, line) : ornate::plain_picture(line));
+  }
+  return out;
+}
+
+// Seconds from `elapsed` until the scene's picture next changes.
+double until_change(const ornate::Scene& scene, double elapsed) {
+  const double left = scene.seconds - elapsed;
+  switch (scene.effect) {
+    case ornate::Effect::still: return left;
+    case ornate::Effect::scroll: return std::min(left, ornate::kFrameStep);
+    case ornate::Effect::cycle: {
+      const double step = ornate::kCycleStep;
+      const double next = (static_cast<int>(elapsed / step) + 1) * step;
+      return std::min(left, next - elapsed);
+    }
+  }
+  return left;
+}
+
+// Plays every scene for its time; false when a key ended the show.
+bool play(const ornate::Show& show, const std::vector<std::vector<ornate::Picture>>& pictures) {
+  core::CursesTerminal terminal;
+  core::TextScreen screen;
+  using clock = std::chrono::steady_clock;
+  for (std::size_t i = 0; i < show.scenes.size(); ++i) {
+    const auto& scene = show.scenes[i];
+    const auto start = clock::now();
+    for (;;) {
+      const double elapsed = std::chrono::duration<double>(clock::now() - start).count();
+      if (elapsed >= scene.seconds) break;
+      ornate::draw_scene(screen, scene, pictures[i], elapsed);
+      terminal.present(screen);
+      if (terminal.next_key(until_change(scene, elapsed))) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string_view first = argc > 1 ? argv[1] : "";
+  if (first == "--help" || first == "-h") {
+    std::fputs(kUsage.data(), stdout);
+    return 0;
+  }
+  if (first == "--check") {
+    if (argc != 3) {
+      std::fputs(kUsage.data(), stderr);
+      return 2;
+    }
+    return check(argv[2]);
+  }
+  if (argc > 2 || first.starts_with("-")) {
+    std::fputs(kUsage.data(), stderr);
+    return 2;
+  }
+
+  std::optional<std::filesystem::path> path;
+  if (argc == 2) path = std::filesystem::path(argv[1]);
+  else path = fonts::find_file_nocase(std::string(kShowFile));
+  if (!path) return 0;
+  ornate::ShowFault fault;
+  const auto show = load_show(*path, fault);
+  if (!show) return 0;
+
+  try {
+    play(*show, make_pictures(*show));
+  } catch (const std::exception&) {
+    // Without a terminal to play on there is nothing to show; the caller carries on.
+  }
+  return 0;
+}
