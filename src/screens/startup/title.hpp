@@ -1,10 +1,19 @@
 // The animated title screen and the demonstration mode.
 #pragma once
 
+#include <optional>
+
 #include "core/program.hpp"
 
 namespace screens {
 
 core::Step title_screen(core::Program& p);
+
+// The parts of title_screen: the page drawn once, then passes of the
+// animation for ever. A pass returns the step to leave for when R or X was
+// pressed at one of its polls, and nothing otherwise (also after the
+// demonstration, which ends the pass early).
+void draw_title_screen(core::Program& p);
+std::optional<core::Step> title_pass(core::Program& p);
 
 }  // namespace screens

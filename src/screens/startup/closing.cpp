@@ -1,0 +1,72 @@
+// The two screens that end the program on their own: the closing screen after
+// Q and Y, which removes the catalog and waits for a key, and the limit screen
+// for a directory with more than 26 font data files.
+#include "screens/startup/closing.hpp"
+
+#include <array>
+#include <string>
+
+#include "core/spine.hpp"
+#include "screens/startup/screen_text.hpp"
+
+namespace screens {
+namespace {
+
+constexpr std::array<ScreenText, 17> kClosing = {{
+    {3, 22, 11, 1, "THANK YOU FOR USING ZEPHRAN'S BANNERLY"},
+    {4, 24, 11, 1, "BIG LETTERS FOR BIG ANNOUNCEMENTS"},
+    {6, 29, 11, 1, "IF YOU SAVED YOUR FILE"},
+    {7, 24, 11, 1, "IT WILL BE FOUND ON YOUR DISK AS"},
+    {9, 35, 31, 3, "  BL.TXT  "},
+    {8, 35, 3, 1, "▄▄▄▄▄▄▄▄▄▄"},
+    {10, 35, 3, 1, "▀▀▀▀▀▀▀▀▀▀"},
+    {11, 15, 11, 1, "IT MAY BE VIEWED WITH THE  TYPE  COMMAND AND MAY BE"},
+    {11, 41, 11, 1, "\""},
+    {11, 46, 11, 1, "\""},
+    {12, 23, 11, 1, "INCORPORATED INTO ASCII TEXT FILES"},
+    {14, 14, 11, 1, "RENAME THE FILE TO AVOID APPENDING FUTURE FILES TO IT"},
+    {19, 24, 11, 1, "MAY YOUR BANNERS FLY HIGH AND WIDE"},
+    {20, 20, 11, 1, "UNTIL NEXT TIME: THINK BIG, WRITE BIGGER"},
+    {22, 24, 7, 1, "THE  SPLENDOUR  MODE IS INCLUDED TO"},
+    {22, 28, 7, 1, "\""},
+    {22, 38, 7, 1, "\""},
+}};
+
+constexpr std::array<ScreenText, 2> kLimit = {{
+    {13, 19, kKeep, kKeep, "NUMBER OF FONT DATA FILES MAY NOT EXCEED 26"},
+    {14, 22, kKeep, kKeep, "RE-RUN PROGRAM AFTER REDUCING NUMBER"},
+}};
+
+constexpr ScreenText kPressAnyKey = {25, 35, 15, kKeep, "PRESS ANY KEY"};
+
+}  // namespace
+
+core::Step exit_screen(core::Program& p) {
+  core::TextScreen& s = p.screen;
+  s.set_colour(11, 1);
+  s.clear_screen();
+  put_all(s, kClosing);
+  // Gone before the wait, so even a machine switched off here leaves no catalog behind.
+  p.runner.run_command("DEL FONTS.DIR");
+  for (std::string key; key.empty();) {
+    put(s, kPressAnyKey);
+    key = p.keyboard.next_key();
+  }
+  return core::Step{core::shut_down};
+}
+
+// Ends the program on its own road: the catalog stays, VIDSET.COM runs always.
+core::Step limit_screen(core::Program& p) {
+  core::TextScreen& s = p.screen;
+  s.clear_screen();
+  put_all(s, kLimit);
+  put(s, kPressAnyKey);
+  p.keyboard.wait_for_key();
+  s.set_colour(15, 0);
+  p.runner.run_command("VIDSET.COM");
+  s.clear_screen();
+  p.exit_status = 0;
+  return core::Step{};
+}
+
+}  // namespace screens

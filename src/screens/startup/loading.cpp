@@ -1,0 +1,47 @@
+// The loading display: the name of the font file being read, blinking in the
+// cyan box the selection screen left, a short notice for a file that could
+// not be read, and the clear after the last file.
+#include "screens/startup/loading.hpp"
+
+#include <string>
+#include <string_view>
+
+#include "core/program.hpp"
+
+namespace screens {
+namespace {
+
+// The middle row of the cyan box: row 21, columns 28..52.
+constexpr int kRow = 21, kColumn = 28, kWidth = 25;
+constexpr int kLoadingFg = 31, kNoticeFg = 15, kBoxBg = 3;
+constexpr std::string_view kLoading = "  LOADING DATA: ";
+constexpr std::string_view kUnreadable = " NOT READABLE";
+constexpr double kNoticeSeconds = 1.0;
+
+// The catalog name of chosen file i; empty when no file was chosen there.
+std::string chosen_name(const core::ProgramState& st, int i) {
+  if (i < 0 || i >= static_cast<int>(st.font_choice.size())) return {};
+  const int entry = st.font_choice[i];
+  if (entry < 1 || entry >= static_cast<int>(st.font_catalog.size())) return {};
+  return st.font_catalog[entry];
+}
+
+}  // namespace
+
+void show_loading_line(core::Program& p, int i) {
+  p.screen.set_colour(kLoadingFg, kBoxBg);
+  p.screen.print_at(kRow, kColumn, std::string(kLoading) + chosen_name(p.state, i) + "  ");
+}
+
+// The slot stays empty; the user is told so instead of meeting a blank font later.
+void show_unreadable_notice(core::Program& p, int i) {
+  std::string notice = "  " + chosen_name(p.state, i) + std::string(kUnreadable);
+  if (notice.size() < kWidth) notice.append(kWidth - notice.size(), ' ');
+  p.screen.set_colour(kNoticeFg, kBoxBg);
+  p.screen.print_at(kRow, kColumn, notice);
+  p.keyboard.wait_clock(p.keyboard.clock_seconds(), kNoticeSeconds);
+}
+
+void finish_loading(core::Program& p) { p.screen.clear_screen(); }
+
+}  // namespace screens
