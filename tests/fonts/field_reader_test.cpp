@@ -22,6 +22,9 @@ struct FieldCase {
   std::vector<std::string> fields;
 };
 
+// Cases show by name in failure messages.
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
+
 std::vector<std::string> all_fields(fonts::FieldReader& reader) {
   std::vector<std::string> fields;
   // A reader must fail at the end; the bound keeps a looping reader from hanging the test.
