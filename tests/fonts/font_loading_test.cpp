@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/screen_check.hpp"
 #include "support/scripted_program.hpp"
 #include "support/temp_dir.hpp"
 
@@ -184,6 +185,7 @@ TEST_F(LoadFonts, TwoFilesGoToSlotsOneAndTwo) {
   EXPECT_EQ(slot(1), expected_fields({"x"}));
   EXPECT_EQ(slot(2), expected_fields(quoted_rows(kFields)));
   EXPECT_EQ(st().glyph_table.entry(3, 65, 1), "kept") << "slots above choice_index are not touched";
+  EXPECT_EQ(testing_support::dump(run.terminal.shown()).find("NOT READABLE"), std::string::npos);
 }
 
 TEST_F(LoadFonts, TheSameEntryTwiceFillsBothSlots) {
@@ -206,6 +208,10 @@ TEST_F(LoadFonts, UnreadableFilesGiveEmptyFontsAndLoadingGoesOn) {
     fonts::load_fonts(run.program);
     EXPECT_EQ(slot(1), expected_fields({})) << "entry '" << u.entry << "'";
     EXPECT_EQ(slot(2), expected_fields(quoted_rows(12))) << "entry '" << u.entry << "'";
+    // The user is told, on the screen as it was shown while loading.
+    EXPECT_NE(testing_support::dump(run.terminal.shown()).find(std::string(u.entry) + " NOT READABLE"),
+              std::string::npos)
+        << testing_support::dump(run.terminal.shown());
   }
 }
 
