@@ -39,9 +39,9 @@ constexpr std::array<int, 2> kDeleteQuotes = {26, 33};  // around the file name 
 constexpr DialogBox kDeletedBox{kWhite, kGreenBackground, "│            FILE  DELETED            │",
                                 "│      PRESS ANY KEY TO CONTINUE      │"};
 // When there was nothing to delete, or the file is still there afterwards.
-constexpr DialogBox kNoFileBox{kWhite, kRed, "│      NO FILE  BL.TXT  TO DELETE     │",
+constexpr DialogBox kNoFileBox{kWhite, kRed, "│      NO FILE \"BL.TXT\" TO DELETE     │",
                                "│      PRESS ANY KEY TO CONTINUE      │"};
-constexpr DialogBox kNotDeletedBox{kWhite, kRed, "│     BL.TXT  COULD NOT BE DELETED    │",
+constexpr DialogBox kNotDeletedBox{kWhite, kRed, "│     \"BL.TXT\" COULD NOT BE DELETED   │",
                                    "│      PRESS ANY KEY TO CONTINUE      │"};
 
 constexpr int kDeleteOutputRow = 23, kDeleteOutputWipe = 14;

@@ -1,0 +1,154 @@
+// The quit and delete questions, the file-deleted box and its honest
+// variants, the command shell, and loading new fonts.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "screens/work/dialogs.hpp"
+#include "work_fixture.hpp"
+
+namespace work_test {
+namespace {
+
+std::string box_edge(const char* left, const char* right) {
+  std::string out = left;
+  for (int i = 0; i < 37; ++i) out += "─";
+  return out + right;
+}
+
+struct BoxCase {
+  const char* key;
+  const char* row16;
+  const char* row17;
+};
+class Question : public WorkScreen, public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(Question, StandsOverTheMenuInWhiteOnRedAndOnlyYOrNAnswerIt) {
+  type(GetParam().key);
+  for (const std::string& key : {std::string("\x1b"), left_key(), std::string("x"), std::string("\r"),
+                                 core::extended_key(core::scan::f11)})
+    press(key);
+  EXPECT_FALSE(start_with("HI"));
+  EXPECT_TRUE(shows(15, 21, box_edge("┌", "┐"), 15, 4));
+  EXPECT_TRUE(shows(16, 21, GetParam().row16, 15, 4));
+  EXPECT_TRUE(shows(17, 21, GetParam().row17, 15, 4));
+  EXPECT_TRUE(shows(18, 21, box_edge("└", "┘"), 15, 4));
+  EXPECT_TRUE(core::is_on(state().dialog_shown));
+  EXPECT_EQ(p.terminal.keys_left(), 0u);
+  EXPECT_TRUE(shows(2, 2, banner_row(1, "HI"), 15, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, Question,
+    ::testing::Values(BoxCase{"Q", "│         DO YOU WANT TO EXIT         │", "│         THE PROGRAM?  [Y/N]         │"},
+                      BoxCase{"d", "│    DO YOU WANT TO DELETE THE FILE   │",
+                              "│    \"BL.TXT\" FROM THE DISK?  [Y/N]   │"}));
+
+class QuitAnswer : public WorkScreen, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(QuitAnswer, YEndsTheProgramThroughTheClosingScreen) {
+  type("Q");
+  type(GetParam());
+  type("  ");  // the closing screen waits for a key
+  EXPECT_EQ(start_with("HI"), 0);
+  EXPECT_EQ(state().answer_key, "Y");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuitAnswer, ::testing::Values("Y", "y"));
+
+struct DeleteCase {
+  const char* name;
+  bool file_there;
+  const char* row16;
+  int bg;
+  bool deleted;
+};
+class DeleteAnswer : public WorkScreen, public ::testing::WithParamInterface<DeleteCase> {};
+
+TEST_P(DeleteAnswer, TheBoxSaysWhatHappenedToTheFile) {
+  const DeleteCase& c = GetParam();
+  if (c.file_there) dir.write("BL.TXT", "OLD\r\n");
+  type("D");
+  type("y");
+  EXPECT_FALSE(start_with("HI"));  // waits on the box
+  EXPECT_TRUE(shows(15, 21, box_edge("┌", "┐"), 15, c.bg));
+  EXPECT_TRUE(shows(16, 21, c.row16, 15, c.bg));
+  EXPECT_TRUE(shows(17, 21, "│      PRESS ANY KEY TO CONTINUE      │", 15, c.bg));
+  EXPECT_TRUE(shows(18, 21, box_edge("└", "┘"), 15, c.bg));
+  EXPECT_TRUE(shows(23, 1, std::string(14, ' ')));
+  EXPECT_FALSE(std::filesystem::exists("BL.TXT"));
+  EXPECT_EQ(core::is_on(state().later_save_done), c.deleted);
+  EXPECT_TRUE(core::is_off(state().first_save_done));
+  EXPECT_EQ(p.program.runner.history().back(), "DEL BL.TXT");
+}
+
+// After the box the menu comes back over it and the save status stays until
+// the next save; after a real deletion that save shows none.
+TEST_P(DeleteAnswer, TheSaveStatusFollowsWhatHappened) {
+  if (GetParam().file_there) dir.write("BL.TXT", "OLD\r\n");
+  type("D");
+  type("y");
+  type(" ");
+  start_with("HI");
+  EXPECT_TRUE(shows(15, 27, "◄──", 12, 1));
+  EXPECT_TRUE(shows(16, 27, "LEFT", 11, 1));
+  EXPECT_TRUE(shows(24, 11, "IF THE FILE", 12, 1));
+  type("S");
+  type("HI\r");
+  resume();
+  EXPECT_EQ(shows(24, 27, "FIRST LINE SAVED AS", 15, 1), !GetParam().deleted);
+  // The save started a new file.
+  EXPECT_EQ(dir.read("BL.TXT").substr(0, 10), banner_row(1, "HI") + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DeleteAnswer,
+    ::testing::Values(DeleteCase{"there", true, "│            FILE  DELETED            │", 10, true},
+                      DeleteCase{"missing", false, "│      NO FILE \"BL.TXT\" TO DELETE     │", 4, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WorkScreen, TheShellGetsACleanScreenAndTheWorkingScreenComesBack) {
+  std::string row1_while_running;
+  p.program.runner.launcher = [&](const std::vector<std::string>&) {
+    row1_while_running = testing_support::text_at(screen(), 1, 1, 40);
+    return true;
+  };
+  press(right_key());
+  type("z");
+  start_with("HI");
+  EXPECT_EQ(row1_while_running, "Type EXIT to return to BANNERLY         ");
+  ASSERT_FALSE(p.program.runner.history().empty());
+  EXPECT_EQ(p.program.runner.history().back(), "");
+  EXPECT_TRUE(shows(2, 5, banner_row(1, "HI"), 15, 1));
+  EXPECT_TRUE(shows(10, 21, " ╔", 15, 1));
+  EXPECT_TRUE(shows(20, 8, "FONT-AA", 11, 1));
+  for (core::Flag f : {state().shell_done, state().shell_sample_due}) EXPECT_FALSE(core::is_on(f));
+}
+
+TEST_F(WorkScreen, LeavingTheShellWithAnEmptyLineAsksForALine) {
+  type("Z");
+  start_with("");
+  EXPECT_TRUE(shows(13, 5, "      TYPE LINE AND PRESS ENTER/RETURN --> ", 11, 1));
+  EXPECT_TRUE(shows(1, 1, "█▀▀", 11, 1));
+  EXPECT_TRUE(core::is_on(state().shell_done));
+}
+
+TEST_F(WorkScreen, LoadingNewFontsRunsTheFontChoiceAgainAndKeepsTheHistory) {
+  state().next_tip = "ON2";
+  state().edit_tip = "MED";
+  state().first_save_done = core::Flag::on;
+  state().blank_line_mode = "DOWN";
+  state().font_key = 2;
+  state().catalog_file.reset();
+  type("L");
+  start_with("HI");  // FONTS.DIR is missing here, so the choice cannot go far
+  EXPECT_EQ(state().font_key, 0);
+  EXPECT_EQ(state().next_tip, "ON2");
+  EXPECT_EQ(state().edit_tip, "MED");
+  EXPECT_TRUE(core::is_on(state().first_save_done));
+  EXPECT_EQ(state().blank_line_mode, "DOWN");
+  EXPECT_TRUE(state().glyph_table.entry(1, 'H', 1).empty());
+}
+
+}  // namespace
+}  // namespace work_test
