@@ -1,0 +1,331 @@
+// Decoding terminal key bytes: control bytes, UTF-8 characters and the escape
+// sequences of the common terminals (xterm CSI and SS3 forms with modifiers,
+// rxvt and Linux console forms), each mapped to the PC key it stands for.
+#include "core/key_decoder.hpp"
+
+#include <array>
+#include <charconv>
+
+#include "core/cp437.hpp"
+#include "core/keyboard.hpp"
+
+namespace core {
+namespace {
+
+constexpr char kEsc = '\x1b';
+constexpr std::size_t kLongestSequence = 32;
+
+// The keys that escape sequences name.
+enum class Named { up, down, right, left, home, end, page_up, page_down, ins, del, shift_tab, f1 };
+
+struct Modifiers {
+  bool shift = false, alt = false, ctrl = false;
+};
+
+// xterm's modifier parameter: 1 + (shift 1, alt 2, ctrl 4).
+Modifiers from_parameter(int value) {
+  const int bits = value > 1 ? value - 1 : 0;
+  return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
+}
+
+// PC scan codes of the extended keys: plain, with Shift, with Ctrl, with Alt.
+// Shift leaves the grey keys unchanged, as on the PC keyboard.
+struct ScanCodes {
+  int plain, shift, ctrl, alt;
+};
+constexpr ScanCodes kCursorKeys[] = {
+    {scan::up, scan::up, 141, 152},
+    {scan::down, scan::down, 145, 160},
+    {scan::right, scan::right, scan::ctrl_right, 157},
+    {scan::left, scan::left, scan::ctrl_left, 155},
+    {scan::home, scan::home, scan::ctrl_home, 151},
+    {scan::end, scan::end, scan::ctrl_end, 159},
+    {scan::page_up, scan::page_up, 132, 153},
+    {scan::page_down, scan::page_down, scan::ctrl_page_down, 161},
+    {scan::ins, scan::ins, 146, 162},
+    {scan::del, scan::del, 147, 163},
+};
+
+ScanCodes function_key_codes(int n) {  // n = 1..12
+  if (n <= 10) return {scan::f1 + n - 1, 84 + n - 1, 94 + n - 1, 104 + n - 1};
+  return n == 11 ? ScanCodes{scan::f11, 135, 137, 139} : ScanCodes{scan::f12, 136, 138, 140};
+}
+
+DecodedKey extended(int scan_code) {
+  return {KeyKind::key, extended_key(scan_code)};
+}
+DecodedKey plain(char c) {
+  return {KeyKind::key, std::string(1, c)};
+}
+
+DecodedKey named_key(Named key, int function_number, Modifiers m) {
+  if (key == Named::shift_tab) return extended(scan::shift_tab);
+  const ScanCodes codes =
+      key == Named::f1 ? function_key_codes(function_number) : kCursorKeys[static_cast<int>(key)];
+  if (m.ctrl) return extended(codes.ctrl);
+  if (m.alt) return extended(codes.alt);
+  return extended(m.shift ? codes.shift : codes.plain);
+}
+
+// Alt with a letter or digit: the scan code of the key that carries it.
+std::optional<int> alt_scan_code(char c) {
+  static constexpr std::string_view kRows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
+  static constexpr int kRowStart[] = {16, 30, 44};
+  const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  for (int r = 0; r < 3; ++r) {
+    const std::size_t at = kRows[r].find(lower);
+    if (at != std::string_view::npos) return kRowStart[r] + static_cast<int>(at);
+  }
+  if (c >= '1' && c <= '9') return 120 + (c - '1');
+  if (c == '0') return 129;
+  return std::nullopt;
+}
+
+// How a run of bytes at the head of the input decodes.
+struct Parsed {
+  bool unfinished = false;
+  std::size_t length = 0;         // bytes taken
+  std::optional<DecodedKey> key;  // nothing: the bytes are dropped
+};
+
+Parsed done(std::size_t length, std::optional<DecodedKey> key) {
+  return {false, length, std::move(key)};
+}
+Parsed unfinished() {
+  return {true, 0, std::nullopt};
+}
+
+std::vector<int> numbers(std::string_view params) {
+  std::vector<int> out;
+  std::size_t start = 0;
+  while (start <= params.size()) {
+    std::size_t stop = params.find(';', start);
+    if (stop == std::string_view::npos) stop = params.size();
+    std::string_view field = params.substr(start, stop - start);
+    field = field.substr(0, field.find(':'));  // sub-parameters are not used
+    int value = 0;
+    std::from_chars(field.data(), field.data() + field.size(), value);
+    out.push_back(value);
+    start = stop + 1;
+  }
+  return out;
+}
+
+// ESC [ n ~ and its rxvt forms (^ Ctrl, $ Shift, @ Ctrl+Shift).
+std::optional<DecodedKey> tilde_key(int code, Modifiers m) {
+  switch (code) {
+    case 1:
+    case 7:
+      return named_key(Named::home, 0, m);
+    case 2:
+      return named_key(Named::ins, 0, m);
+    case 3:
+      return named_key(Named::del, 0, m);
+    case 4:
+    case 8:
+      return named_key(Named::end, 0, m);
+    case 5:
+      return named_key(Named::page_up, 0, m);
+    case 6:
+      return named_key(Named::page_down, 0, m);
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+      return named_key(Named::f1, code - 10, m);
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+      return named_key(Named::f1, code - 11, m);
+    case 23:
+    case 24:
+      return named_key(Named::f1, code - 12, m);
+    default:
+      return std::nullopt;
+  }
+}
+
+// The keys named by a final letter, in CSI and SS3 forms alike.
+std::optional<DecodedKey> letter_key(char final_byte, Modifiers m) {
+  switch (final_byte) {
+    case 'A':
+      return named_key(Named::up, 0, m);
+    case 'B':
+      return named_key(Named::down, 0, m);
+    case 'C':
+      return named_key(Named::right, 0, m);
+    case 'D':
+      return named_key(Named::left, 0, m);
+    case 'H':
+      return named_key(Named::home, 0, m);
+    case 'F':
+      return named_key(Named::end, 0, m);
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
+      return named_key(Named::f1, final_byte - 'P' + 1, m);
+    case 'Z':
+      return named_key(Named::shift_tab, 0, m);
+    default:
+      return std::nullopt;
+  }
+}
+
+Parsed parse_csi(std::string_view in) {
+  if (in.size() < 3) return unfinished();
+  if (in[2] == '[') {  // Linux console F1..F5: ESC [ [ A..E
+    if (in.size() < 4) return unfinished();
+    const char c = in[3];
+    if (c >= 'A' && c <= 'E') return done(4, named_key(Named::f1, c - 'A' + 1, {}));
+    return done(4, std::nullopt);
+  }
+  std::size_t i = 2;
+  while (i < in.size() && in[i] >= 0x30 && in[i] <= 0x3f) ++i;
+  const std::string_view params = in.substr(2, i - 2);
+  // rxvt ends Shift forms with '$', which is otherwise an intermediate byte.
+  while (i < in.size() && in[i] >= 0x20 && in[i] <= 0x2f && in[i] != '$') ++i;
+  if (i >= in.size()) return in.size() > kLongestSequence ? done(in.size(), std::nullopt) : unfinished();
+  const char final_byte = in[i];
+  if (final_byte != '$' && (final_byte < 0x40 || final_byte > 0x7e)) return done(i, std::nullopt);
+  const Parsed dropped = done(i + 1, std::nullopt);
+  if (i != 2 + params.size()) return dropped;                                   // intermediates: not a key
+  if (!params.empty() && (params[0] < '0' || params[0] > ';')) return dropped;  // private replies
+  const std::vector<int> n = numbers(params);
+  const Modifiers xterm = from_parameter(n.size() > 1 ? n[1] : 1);
+  switch (final_byte) {
+    case '~':
+      return done(i + 1, tilde_key(n[0], xterm));
+    case '^':
+      return done(i + 1, tilde_key(n[0], {false, false, true}));
+    case '$':
+      return done(i + 1, tilde_key(n[0], {true, false, false}));
+    case '@':
+      return done(i + 1, tilde_key(n[0], {true, false, true}));
+    case 'a':
+    case 'b':
+    case 'c':
+    case 'd':  // rxvt Shift+arrows
+      return done(i + 1, letter_key(static_cast<char>(final_byte - 'a' + 'A'), {true, false, false}));
+    default:
+      return done(i + 1, letter_key(final_byte, xterm));
+  }
+}
+
+// The keypad in application mode sends ESC O and a letter for each key.
+std::optional<DecodedKey> keypad_key(char c) {
+  static constexpr std::string_view kKeypad = "*+,-./0123456789";  // ESC O j .. ESC O y
+  if (c >= 'j' && c <= 'y') return plain(kKeypad[c - 'j']);
+  if (c == 'M') return plain('\r');
+  if (c == 'X') return plain('=');
+  return std::nullopt;
+}
+
+Parsed parse_ss3(std::string_view in) {
+  if (in.size() < 3) return unfinished();
+  std::size_t i = 2;
+  while (i < in.size() && in[i] >= '0' && in[i] <= '9') ++i;  // old xterm: ESC O 5 D
+  if (i >= in.size()) return unfinished();
+  const char c = in[i];
+  const int modifier = i > 2 ? in[i - 1] - '0' : 1;
+  if (c >= 'a' && c <= 'd')  // rxvt Ctrl+arrows
+    return done(i + 1, letter_key(static_cast<char>(c - 'a' + 'A'), {false, false, true}));
+  if (auto key = letter_key(c, from_parameter(modifier)); key && c != 'Z') return done(i + 1, key);
+  return done(i + 1, keypad_key(c));
+}
+
+Parsed parse_escape(std::string_view in) {
+  if (in.size() < 2) return unfinished();
+  const char c = in[1];
+  if (c == '[') return parse_csi(in);
+  if (c == 'O') return parse_ss3(in);
+  if (auto code = alt_scan_code(c)) return done(2, extended(*code));
+  return done(1, plain(kEsc));  // Esc, and the next byte is a key of its own
+}
+
+// The length of the UTF-8 character a lead byte starts; 0 for a byte that starts none.
+std::size_t utf8_length(unsigned char lead) {
+  if (lead >= 0xc2 && lead <= 0xdf) return 2;
+  if (lead >= 0xe0 && lead <= 0xef) return 3;
+  if (lead >= 0xf0 && lead <= 0xf4) return 4;
+  return 0;
+}
+
+Parsed parse_utf8(std::string_view in) {
+  const std::size_t length = utf8_length(static_cast<unsigned char>(in[0]));
+  const DecodedKey refused{KeyKind::refused, {}};
+  if (length == 0) return done(1, refused);
+  for (std::size_t i = 1; i < length; ++i) {
+    if (i >= in.size()) return unfinished();
+    if ((static_cast<unsigned char>(in[i]) & 0xc0) != 0x80) return done(i, refused);
+  }
+  std::size_t pos = 0;
+  const char32_t ch = next_utf8(in.substr(0, length), pos);
+  constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+  const auto code = ch >= kShortest[length] ? unicode_to_cp437(ch) : std::nullopt;
+  if (!code) return done(length, refused);
+  return done(length, plain(static_cast<char>(*code)));
+}
+
+Parsed parse(std::string_view in) {
+  const auto b = static_cast<unsigned char>(in[0]);
+  if (b == kEsc) return parse_escape(in);
+  if (b == 3) return done(1, DecodedKey{KeyKind::interrupt, {}});
+  if (b == 127 || b == 8) return done(1, plain('\b'));
+  if (b == '\n' || b == '\r') return done(1, plain('\r'));
+  if (b == 0) return done(1, extended(3));  // Ctrl+2 / Ctrl+Space
+  if (b < 0x80) return done(1, plain(static_cast<char>(b)));
+  return parse_utf8(in);
+}
+
+// The rest of a sequence never came: decide it as it stands.
+Parsed give_up(std::string_view in) {
+  if (in[0] != kEsc) return done(in.size(), DecodedKey{KeyKind::refused, {}});  // a cut UTF-8 character
+  if (in.size() == 1) return done(1, plain(kEsc));
+  if (in.size() == 2) {
+    if (auto code = alt_scan_code(in[1])) return done(2, extended(*code));  // Alt+O, or ESC O cut short
+    return done(1, plain(kEsc));
+  }
+  return done(in.size(), std::nullopt);  // a broken sequence types nothing
+}
+
+}  // namespace
+
+void KeyDecoder::feed(std::string_view bytes, double now) {
+  bytes_.append(bytes);
+  arrivals_.insert(arrivals_.end(), bytes.size(), now);
+}
+
+std::optional<DecodedKey> KeyDecoder::next(double now) {
+  while (!bytes_.empty()) {
+    // A sequence is the bytes that came in one burst: a key pressed well after
+    // an ESC is a key of its own, even when both wait to be read.
+    std::size_t burst = 1;
+    while (burst < bytes_.size() && arrivals_[burst] - arrivals_[burst - 1] <= kEscapeWait) ++burst;
+    const std::string_view head = std::string_view(bytes_).substr(0, burst);
+    Parsed p = parse(head);
+    if (p.unfinished) {
+      if (burst == bytes_.size() && now - arrivals_[burst - 1] < kEscapeWait) return std::nullopt;
+      p = give_up(head);
+    }
+    bytes_.erase(0, p.length);
+    arrivals_.erase(arrivals_.begin(), arrivals_.begin() + static_cast<std::ptrdiff_t>(p.length));
+    if (p.key) return p.key;
+  }
+  return std::nullopt;
+}
+
+std::optional<double> KeyDecoder::deadline() const {
+  if (arrivals_.empty()) return std::nullopt;
+  return arrivals_.back() + kEscapeWait;
+}
+
+void KeyDecoder::clear() {
+  bytes_.clear();
+  arrivals_.clear();
+}
+
+}  // namespace core
