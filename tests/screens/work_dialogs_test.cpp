@@ -56,18 +56,26 @@ TEST_P(QuitAnswer, YEndsTheProgramThroughTheClosingScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuitAnswer, ::testing::Values("Y", "y"));
 
+enum class Before { file, nothing, folder };
 struct DeleteCase {
   const char* name;
-  bool file_there;
+  Before before;
   const char* row16;
   int bg;
   bool deleted;
 };
-class DeleteAnswer : public WorkScreen, public ::testing::WithParamInterface<DeleteCase> {};
+class DeleteAnswer : public WorkScreen, public ::testing::WithParamInterface<DeleteCase> {
+ protected:
+  void prepare() {
+    if (GetParam().before == Before::file) dir.write("BL.TXT", "OLD\r\n");
+    // DEL removes files only: a folder of that name stays.
+    if (GetParam().before == Before::folder) std::filesystem::create_directory("BL.TXT");
+  }
+};
 
 TEST_P(DeleteAnswer, TheBoxSaysWhatHappenedToTheFile) {
   const DeleteCase& c = GetParam();
-  if (c.file_there) dir.write("BL.TXT", "OLD\r\n");
+  prepare();
   type("D");
   type("y");
   EXPECT_FALSE(start_with("HI"));  // waits on the box
@@ -76,7 +84,7 @@ TEST_P(DeleteAnswer, TheBoxSaysWhatHappenedToTheFile) {
   EXPECT_TRUE(shows(17, 21, "│      PRESS ANY KEY TO CONTINUE      │", 15, c.bg));
   EXPECT_TRUE(shows(18, 21, box_edge("└", "┘"), 15, c.bg));
   EXPECT_TRUE(shows(23, 1, std::string(14, ' ')));
-  EXPECT_FALSE(std::filesystem::exists("BL.TXT"));
+  EXPECT_EQ(std::filesystem::exists("BL.TXT"), c.before == Before::folder);
   EXPECT_EQ(core::is_on(state().later_save_done), c.deleted);
   EXPECT_TRUE(core::is_off(state().first_save_done));
   EXPECT_EQ(p.program.runner.history().back(), "DEL BL.TXT");
@@ -84,8 +92,10 @@ TEST_P(DeleteAnswer, TheBoxSaysWhatHappenedToTheFile) {
 
 // After the box the menu comes back over it and the save status stays until
 // the next save; after a real deletion that save shows none.
-TEST_P(DeleteAnswer, TheSaveStatusFollowsWhatHappened) {
-  if (GetParam().file_there) dir.write("BL.TXT", "OLD\r\n");
+class DeleteThenSave : public DeleteAnswer {};
+
+TEST_P(DeleteThenSave, TheSaveStatusFollowsWhatHappened) {
+  prepare();
   type("D");
   type("y");
   type(" ");
@@ -101,11 +111,13 @@ TEST_P(DeleteAnswer, TheSaveStatusFollowsWhatHappened) {
   EXPECT_EQ(dir.read("BL.TXT").substr(0, 10), banner_row(1, "HI") + "\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, DeleteAnswer,
-    ::testing::Values(DeleteCase{"there", true, "│            FILE  DELETED            │", 10, true},
-                      DeleteCase{"missing", false, "│      NO FILE \"BL.TXT\" TO DELETE     │", 4, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+const DeleteCase kDeleted{"there", Before::file, "│            FILE  DELETED            │", 10, true};
+const DeleteCase kNoFile{"missing", Before::nothing, "│      NO FILE \"BL.TXT\" TO DELETE     │", 4, false};
+const DeleteCase kNotDeleted{"folder", Before::folder, "│     \"BL.TXT\" COULD NOT BE DELETED   │", 4, false};
+const auto case_name = [](const auto& info) { return std::string(info.param.name); };
+
+INSTANTIATE_TEST_SUITE_P(Files, DeleteAnswer, ::testing::Values(kDeleted, kNoFile, kNotDeleted), case_name);
+INSTANTIATE_TEST_SUITE_P(Files, DeleteThenSave, ::testing::Values(kDeleted, kNoFile), case_name);
 
 TEST_F(WorkScreen, TheShellGetsACleanScreenAndTheWorkingScreenComesBack) {
   std::string row1_while_running;
@@ -133,21 +145,34 @@ TEST_F(WorkScreen, LeavingTheShellWithAnEmptyLineAsksForALine) {
   EXPECT_TRUE(core::is_on(state().shell_done));
 }
 
-TEST_F(WorkScreen, LoadingNewFontsRunsTheFontChoiceAgainAndKeepsTheHistory) {
+TEST_F(WorkScreen, LoadingNewFontsChoosesAgainFromTheCatalogAndKeepsTheHistory) {
+  dir.write("FONTS.DIR",
+            " Directory of BANNERS\r\nFONT-AA  DAT     5664 01-02-24\r\nFONT-BB  DAT     5664 01-02-24\r\n"
+            "        2 file(s)\r\n+++END\r\n");
+  dir.write("FONT-AA.DAT", font_file(1));
+  dir.write("FONT-BB.DAT", font_file(2));
   state().next_tip = "ON2";
   state().edit_tip = "MED";
   state().first_save_done = core::Flag::on;
   state().blank_line_mode = "DOWN";
   state().font_key = 2;
-  state().catalog_file.reset();
   type("L");
-  start_with("HI");  // FONTS.DIR is missing here, so the choice cannot go far
+  type("2\r1\r");  // this time the second font first
+  type("new\r");
+  start_with("HI");
+  EXPECT_EQ(state().font_choice[1], 2);
+  EXPECT_EQ(state().font_choice[2], 1);
   EXPECT_EQ(state().font_key, 0);
+  EXPECT_EQ(state().current_slot, 1);
+  EXPECT_EQ(state().line_text, "NEW");
+  EXPECT_TRUE(shows(2, 2, banner_row(2, "NEW"), 15, 1));
+  EXPECT_TRUE(shows(20, 8, "FONT-BB", 11, 1));
+  // Not reset by loading: the tips, the save history and the blank-line mode.
   EXPECT_EQ(state().next_tip, "ON2");
   EXPECT_EQ(state().edit_tip, "MED");
   EXPECT_TRUE(core::is_on(state().first_save_done));
   EXPECT_EQ(state().blank_line_mode, "DOWN");
-  EXPECT_TRUE(state().glyph_table.entry(1, 'H', 1).empty());
+  EXPECT_EQ(p.terminal.tones().size(), 1u);
 }
 
 }  // namespace
