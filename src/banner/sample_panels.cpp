@@ -11,19 +11,20 @@
 namespace banner {
 namespace {
 
-constexpr int kNameColour = 11;    // light cyan
+constexpr int kNameColour = 11;  // light cyan
 constexpr int kPanelColour = 11;
 constexpr int kSampleColour = 10;  // light green
 
 // Sample panel: the name line, the letters on rows 13-18 and the note box.
 constexpr int kNameRow = 20, kNameColumn = 8;
 constexpr int kLettersTop = 13, kLettersClearWidth = 21;
-constexpr int kNarrowColumn = 5;             // narrow samples: three blanks from column 5
-constexpr int kNarrowBelow = 9;              // widths 0-8
-constexpr int kTwoBlanksAbove = 17;          // widths 18-20 get two blanks from column 1
-constexpr int kWidestLetters = 20;           // wider than this: the A alone
+constexpr int kNarrowColumn = 5;     // narrow samples: three blanks from column 5
+constexpr int kNarrowBelow = 9;      // widths 0-8
+constexpr int kTwoBlanksAbove = 17;  // widths 18-20 get two blanks from column 1
+constexpr int kWidestLetters = 20;   // wider than this: the A alone
 constexpr int kLowerClearTop = 22, kLowerClearBottom = 24, kLowerClearColumn = 60, kLowerClearWidth = 20;
 constexpr int kNoteRow = 12, kNoteColumn = 60;
+// clang-format off
 constexpr std::array<std::string_view, 10> kNoteBox = {
     "┌──────────────────┐",
     "│Each data file in │",
@@ -36,10 +37,12 @@ constexpr std::array<std::string_view, 10> kNoteBox = {
     "│at the same time. │",
     "└──────────────────┘",
 };
+// clang-format on
 
 // Sample box: the picture of code 155 at column 20 inside a frame on rows 15-22.
 constexpr int kSampleCode = 155;
 constexpr int kBoxRow = 15, kBoxColumn = 18, kPictureColumn = 20;
+// clang-format off
 constexpr std::array<std::string_view, 8> kSampleFrame = {
     "┌───────────────────────────────────────────┐",
     "│                                           │",
@@ -50,12 +53,14 @@ constexpr std::array<std::string_view, 8> kSampleFrame = {
     "│                                           │",
     "└───────────────────────────────────────────┘",
 };
+// clang-format on
 
 // The picture rows of a text in the current slot, with no width limit.
 std::array<std::string, 7> sample_rows(const core::ProgramState& st, std::string_view text) {
   std::array<std::string, 7> rows{};
   for (int r = 1; r <= 6; ++r)
-    for (const char ch : text) rows[r] += st.glyph_table.entry(st.current_slot, static_cast<unsigned char>(ch), r);
+    for (const char ch : text)
+      rows[r] += st.glyph_table.entry(st.current_slot, static_cast<unsigned char>(ch), r);
   return rows;
 }
 

@@ -8,10 +8,13 @@
 
 namespace banner_fixture {
 
-inline std::string rep(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
+inline std::string rep(char c, int n) {
+  return std::string(static_cast<std::size_t>(n), c);
+}
 
 // Rows 1..6 of a picture, top to bottom.
-inline void set_picture(fonts::GlyphTable& table, int slot, int code, const std::array<std::string, 6>& rows) {
+inline void set_picture(fonts::GlyphTable& table, int slot, int code,
+                        const std::array<std::string, 6>& rows) {
   for (int r = 1; r <= 6; ++r) table.set(slot, code, r, rows[r - 1]);
 }
 

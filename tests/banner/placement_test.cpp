@@ -36,19 +36,16 @@ TEST_P(MoveBanner, GivesTheOffsetWithinTheLimits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MoveBanner,
-    ::testing::Values(MoveCase{"CentreEven", 20, 0, 10, 1, 30}, MoveCase{"CentreOdd", 21, 0, 11, 1, 29},
-                      MoveCase{"Centre78", 78, 5, 10, 1, 1}, MoveCase{"Centre79", 79, 0, 11, 1, 0},
-                      MoveCase{"CentreNothing", 0, 0, 10, 1, 40},
-                      MoveCase{"FineLeftFromRenderingGives1", 20, 0, 8, 1, 1},
-                      MoveCase{"FineLeft", 20, 10, 8, 1, 9},
-                      MoveCase{"FineLeftStopsAt1", 20, 10, 8, 30, 1},
-                      MoveCase{"CoarseRightFromRendering", 20, 0, 9, 1, 4},
-                      MoveCase{"CoarseRightLastStepShorter", 20, 57, 9, 1, 59},
-                      MoveCase{"CoarseRightStopsAtColumn79", 30, 0, 9, 30, 49},
-                      MoveCase{"Width79FineLeft", 79, 0, 8, 1, 0},
-                      MoveCase{"Width79CoarseRight", 79, 0, 9, 3, 0},
-                      MoveCase{"Width78CoarseRight", 78, 0, 9, 1, 1},
-                      MoveCase{"OtherCommandsMoveNothing", 20, 5, 7, 1, 5}),
+    ::testing::Values(
+        MoveCase{"CentreEven", 20, 0, 10, 1, 30}, MoveCase{"CentreOdd", 21, 0, 11, 1, 29},
+        MoveCase{"Centre78", 78, 5, 10, 1, 1}, MoveCase{"Centre79", 79, 0, 11, 1, 0},
+        MoveCase{"CentreNothing", 0, 0, 10, 1, 40}, MoveCase{"FineLeftFromRenderingGives1", 20, 0, 8, 1, 1},
+        MoveCase{"FineLeft", 20, 10, 8, 1, 9}, MoveCase{"FineLeftStopsAt1", 20, 10, 8, 30, 1},
+        MoveCase{"CoarseRightFromRendering", 20, 0, 9, 1, 4},
+        MoveCase{"CoarseRightLastStepShorter", 20, 57, 9, 1, 59},
+        MoveCase{"CoarseRightStopsAtColumn79", 30, 0, 9, 30, 49}, MoveCase{"Width79FineLeft", 79, 0, 8, 1, 0},
+        MoveCase{"Width79CoarseRight", 79, 0, 9, 3, 0}, MoveCase{"Width78CoarseRight", 78, 0, 9, 1, 1},
+        MoveCase{"OtherCommandsMoveNothing", 20, 5, 7, 1, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ShownAtOffset : ::testing::Test {

@@ -81,19 +81,19 @@ TEST_P(SamplePanel, PlacesTheLettersByTheirWidth) {
   EXPECT_TRUE(has_text(s, 20, 8, "FONT-03 DAT", 11, 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SamplePanel,
-    ::testing::Values(PanelCase{"Width8", 4, 4, 8, "AAAABBBB"}, PanelCase{"EmptySlot", 0, 0, 8, ""},
-                      PanelCase{"Width9", 5, 4, 4, "AAAAABBBB"},
-                      PanelCase{"Width17", 9, 8, 4, rep('A', 9) + rep('B', 8)},
-                      PanelCase{"Width18", 9, 9, 3, rep('A', 9) + rep('B', 9)},
-                      PanelCase{"Width20", 10, 10, 3, rep('A', 10) + rep('B', 10)},
-                      PanelCase{"ABTooWideShowsA", 12, 9, 4, rep('A', 12)},
-                      PanelCase{"ABTooWideNarrowA", 5, 40, 8, rep('A', 5)},
-                      PanelCase{"ABTooWideA19", 19, 2, 3, rep('A', 19)},
-                      PanelCase{"ATooWide", 25, 1, 4, rep('A', 25)},
-                      PanelCase{"AWiderThanTheScreen", 90, 1, 4, rep('A', 56)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SamplePanel,
+                         ::testing::Values(PanelCase{"Width8", 4, 4, 8, "AAAABBBB"},
+                                           PanelCase{"EmptySlot", 0, 0, 8, ""},
+                                           PanelCase{"Width9", 5, 4, 4, "AAAAABBBB"},
+                                           PanelCase{"Width17", 9, 8, 4, rep('A', 9) + rep('B', 8)},
+                                           PanelCase{"Width18", 9, 9, 3, rep('A', 9) + rep('B', 9)},
+                                           PanelCase{"Width20", 10, 10, 3, rep('A', 10) + rep('B', 10)},
+                                           PanelCase{"ABTooWideShowsA", 12, 9, 4, rep('A', 12)},
+                                           PanelCase{"ABTooWideNarrowA", 5, 40, 8, rep('A', 5)},
+                                           PanelCase{"ABTooWideA19", 19, 2, 3, rep('A', 19)},
+                                           PanelCase{"ATooWide", 25, 1, 4, rep('A', 25)},
+                                           PanelCase{"AWiderThanTheScreen", 90, 1, 4, rep('A', 56)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Panels, ClearsOnlyItsOwnColumnsAndDrawsTheNoteBox) {
   set_block(st.glyph_table, 2, 'A', 10);
