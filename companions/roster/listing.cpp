@@ -16,7 +16,9 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kEndMarker = "+++END";
 constexpr std::string_view kHeading = " Font data files of this directory";
 
-char fold(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char fold(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool equal_nocase(std::string_view a, std::string_view b) {
   return a.size() == b.size() &&
@@ -89,7 +91,8 @@ bool matches_pattern(std::string_view name, std::string_view pattern) {
 
 bool is_font_file_name(std::string_view name) {
   const Split n = split(name);
-  return n.base.size() == 7 && equal_nocase(n.base.substr(0, 5), "FONT-") && equal_nocase(n.extension, "DAT") &&
+  return n.base.size() == 7 && equal_nocase(n.base.substr(0, 5), "FONT-") &&
+         equal_nocase(n.extension, "DAT") &&
          std::all_of(n.base.begin() + 5, n.base.end(), fits_a_catalog_line);
 }
 
@@ -128,8 +131,8 @@ std::string format_listing(const Listing& listing) {
   char text[160];
   for (const ListedFile& file : listing.files) {
     const Split n = split(file.name);
-    std::snprintf(text, sizeof text, "%-8.*s %-3.*s %12ju  %s", static_cast<int>(n.base.size()), n.base.data(),
-                  static_cast<int>(n.extension.size()), n.extension.data(), file.size,
+    std::snprintf(text, sizeof text, "%-8.*s %-3.*s %12ju  %s", static_cast<int>(n.base.size()),
+                  n.base.data(), static_cast<int>(n.extension.size()), n.extension.data(), file.size,
                   date_of(file.modified).c_str());
     line(text);
     total += file.size;

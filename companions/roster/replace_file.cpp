@@ -13,7 +13,9 @@
 namespace roster {
 namespace {
 
-std::string failed(std::string_view what) { return std::string(what) + ": " + std::strerror(errno); }
+std::string failed(std::string_view what) {
+  return std::string(what) + ": " + std::strerror(errno);
+}
 
 // The new file until it is renamed into place: closed and removed unless kept.
 class PendingFile {
@@ -71,7 +73,8 @@ std::string replace_file(const std::filesystem::path& target, std::string_view b
   if (::fchmod(pending.fd(), 0666 & ~mask) != 0) return failed("cannot set the mode of " + pending.path());
   if (::fsync(pending.fd()) != 0) return failed("cannot write " + pending.path());
   if (!pending.close()) return failed("cannot write " + pending.path());
-  if (::rename(pending.path().c_str(), target.c_str()) != 0) return failed("cannot replace " + target.string());
+  if (::rename(pending.path().c_str(), target.c_str()) != 0)
+    return failed("cannot replace " + target.string());
   pending.keep();
   return {};
 }

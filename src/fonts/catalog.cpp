@@ -16,7 +16,9 @@ constexpr std::size_t kHyphenPlace = 4;  // the fifth character
 constexpr int kFull = 27;                // the next free position when 26 are read
 
 // A directory listing line of a font data file: FONT-xx as its first seven characters.
-bool is_entry(std::string_view field) { return field.find('-') == kHyphenPlace; }
+bool is_entry(std::string_view field) {
+  return field.find('-') == kHyphenPlace;
+}
 
 }  // namespace
 

@@ -14,15 +14,18 @@ namespace {
 constexpr std::string_view kFontExtension = ".dat";
 constexpr int kFieldsPerCode = kGlyphRows - 1;  // rows 1..6
 
-char fold(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool equal_nocase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return fold(x) == fold(y);
-         });
+char fold(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-std::string_view stem(std::string_view name) { return name.substr(0, name.rfind('.')); }
+bool equal_nocase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return fold(x) == fold(y); });
+}
+
+std::string_view stem(std::string_view name) {
+  return name.substr(0, name.rfind('.'));
+}
 
 // Among names that differ only in case the one spelled as asked wins, then
 // one whose base name is spelled as asked, then the first in byte order.
@@ -86,8 +89,8 @@ void load_fonts(core::Program& p) {
                         !st.font_catalog[static_cast<std::size_t>(choice)].empty();
     bool loaded = false;
     if (listed) {
-      const auto path = find_file_nocase(st.font_catalog[static_cast<std::size_t>(choice)] +
-                                         std::string(kFontExtension));
+      const auto path =
+          find_file_nocase(st.font_catalog[static_cast<std::size_t>(choice)] + std::string(kFontExtension));
       loaded = path && load_font_file(st.glyph_table, i, *path);
     }
     if (!loaded) screens::show_unreadable_notice(p, i);

@@ -25,7 +25,9 @@ struct CatalogCase {
 };
 
 // Cases show by name in failure messages.
-void PrintTo(const CatalogCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CatalogCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // n directory listing lines of font files, FONT-00 upwards.
 std::string listing_lines(int n) {
@@ -50,14 +52,17 @@ const CatalogCase kCases[] = {
      {"FONT-AB", "FONT-CD"}},
     {"IndentedEntry", "   FONT-AB  DAT  12345\r\n+++END\r\n", {"FONT-AB"}},
     {"TabIndentedEntry", "\tFONT-AB  DAT\r\n+++END\r\n", {"FONT-AB"}},
-    {"CommaMakesTwoFields", "HEADING,FONT-XY  DAT\r\nFONT-AB,FONT-CD\r\n+++END\r\n",
+    {"CommaMakesTwoFields",
+     "HEADING,FONT-XY  DAT\r\nFONT-AB,FONT-CD\r\n+++END\r\n",
      {"FONT-XY", "FONT-AB", "FONT-CD"}},
     {"HeadingAndTotalsIgnored",
      " Volume in drive C is FONTS-1991\r\n Directory of  C:\\FONTS-X\r\n\r\n"
      "FONT-AB  DAT     12345  03-14-91  10:22a\r\n        1 File(s)    362496 bytes free\r\n+++END\r\n",
      {"FONT-AB"}},
     {"HyphenNotFifthIgnored", "FON-T  DAT\r\nFONTAB-X\r\n-ABCD\r\nABCDEF\r\nAB-CD-EF\r\n+++END\r\n", {}},
-    {"FirstSevenCharactersOnly", "ABCD-EFGHIJ\r\nFONT-\r\nWXYZ-A\r\n+++END\r\n", {"ABCD-EF", "FONT-", "WXYZ-A"}},
+    {"FirstSevenCharactersOnly",
+     "ABCD-EFGHIJ\r\nFONT-\r\nWXYZ-A\r\n+++END\r\n",
+     {"ABCD-EF", "FONT-", "WXYZ-A"}},
     {"QuotedFieldKeepsItsBlanks", "\"  FONT-AB\"\r\n\"FONT-CD  \"\r\n+++END\r\n", {"FONT-CD"}},
     {"EndInTheMiddleOfALine", "FONT-AB\r\nsome text +++END more\r\nFONT-CD\r\n", {"FONT-AB"}},
     {"EndInsideAnEntryField", "FONT-+++END\r\nFONT-CD\r\n", {}},
@@ -65,7 +70,7 @@ const CatalogCase kCases[] = {
     {"OnlyTheEndMarker", "+++END\r\n", {}},
     {"NoEndMarkerOffersWhatWasRead", "FONT-AB  DAT\r\nFONT-CD  DAT\r\n", {"FONT-AB", "FONT-CD"}},
     {"EmptyFile", "", {}},
-    {"Byte26EndsTheCatalog", "FONT-AB\r\n\x1a" "FONT-CD\r\n+++END\r\n", {"FONT-AB"}},
+    {"Byte26EndsTheCatalog", "FONT-AB\r\n\032FONT-CD\r\n+++END\r\n", {"FONT-AB"}},
     {"BinaryBytes", "\0FONT-AB\0\r\n\xff\xfe-AB\r\n\x01\x02-\x03\r\n+++END"s, {"FONT-AB"}},
     {"TwentySixEntries", listing_lines(26) + "+++END\r\n", entry_names(26)},
     {"TwentySevenEntries", listing_lines(27) + "+++END\r\n", entry_names(26), Next::limit},

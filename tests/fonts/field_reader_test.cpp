@@ -23,7 +23,9 @@ struct FieldCase {
 };
 
 // Cases show by name in failure messages.
-void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FieldCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 std::vector<std::string> all_fields(fonts::FieldReader& reader) {
   std::vector<std::string> fields;
@@ -83,10 +85,10 @@ const FieldCase kFieldCases[] = {
     {"MissingClosingQuoteRunsToTheEnd", "\"abc, def\r\nghi", {"abc, def\r\nghi"}},
     {"QuotedKeepsNuls", "\"a\0b\""s, {"a\0b"s}},
     // Byte 26 is the end of the file.
-    {"Byte26EndsTheFile", "a\r\nb\x1a" "c\r\n", {"a", "b"}},
+    {"Byte26EndsTheFile", "a\r\nb\032c\r\n", {"a", "b"}},
     {"Byte26BeforeAField", "a\r\n  \x1a more\r\n", {"a"}},
-    {"Byte26InsideQuotes", "\"ab\x1a" "cd\"\r\n", {"ab"}},
-    {"Byte26First", "\x1a" "abc", {}},
+    {"Byte26InsideQuotes", "\"ab\032cd\"\r\n", {"ab"}},
+    {"Byte26First", "\032abc", {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules, ReadField, testing::ValuesIn(kFieldCases),

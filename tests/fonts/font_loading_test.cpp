@@ -22,8 +22,10 @@ using testing_support::TempDir;
 constexpr int kFields = 942;
 
 // Field k (from 1) of a test font: blanks at both ends so that losing them shows.
-std::string row_text(int k) { return std::string(k % 3, ' ') + "c" + std::to_string((k - 1) / 6 + 1) + "r" +
-                                      std::to_string((k - 1) % 6 + 1) + " "; }
+std::string row_text(int k) {
+  return std::string(k % 3, ' ') + "c" + std::to_string((k - 1) / 6 + 1) + "r" +
+         std::to_string((k - 1) % 6 + 1) + " ";
+}
 
 std::string quoted_font(int fields) {
   std::string bytes;
@@ -64,7 +66,9 @@ struct FontCase {
 };
 
 // Cases show by name in failure messages.
-void PrintTo(const FontCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FontCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const std::string kHuge(1 << 20, '#');
 
@@ -74,7 +78,9 @@ const FontCase kFontCases[] = {
     {"Byte26MidFile", quoted_font(300) + "\x1a" + quoted_font(kFields).substr(quoted_font(300).size()),
      quoted_rows(300)},
     {"FieldsAfter942AreNotRead", quoted_font(kFields) + "\"extra\"\r\n", quoted_rows(kFields)},
-    {"UnquotedRowsLoseTheirBlanksAndSplitAtCommas", "  a b  \r\nc,d\r\n\" e \"\r\n", {"a b", "c", "d", " e "}},
+    {"UnquotedRowsLoseTheirBlanksAndSplitAtCommas",
+     "  a b  \r\nc,d\r\n\" e \"\r\n",
+     {"a b", "c", "d", " e "}},
     {"SingleHugeField", kHuge, {kHuge}},
     {"MissingClosingQuote", "\"ok\"\r\n\"unclosed, row\r\nmore", {"ok", "unclosed, row\r\nmore"}},
     {"NoLineEnds", "\"a\"\"b\"\"c\"", {"a", "b", "c"}},
@@ -106,7 +112,10 @@ TEST(LoadFontFileBadInput, BinaryGarbageFillsWhatItsFieldsGive) {
     std::vector<std::string> read;
     fonts::FieldReader reader(bytes);
     while (read.size() < kFields)
-      if (auto field = reader.read_field()) read.push_back(*field); else break;
+      if (auto field = reader.read_field())
+        read.push_back(*field);
+      else
+        break;
     EXPECT_EQ(slot_fields(*table, 1), expected_fields(read)) << "seed " << seed;
   }
 }
@@ -128,7 +137,9 @@ struct FindCase {
 };
 
 // Cases show by name in failure messages.
-void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FindCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const FindCase kFindCases[] = {
     {"SameSpelling", {"FONT-AB.dat"}, "FONT-AB.dat", "FONT-AB.dat"},
@@ -199,9 +210,7 @@ TEST_F(LoadFonts, TheSameEntryTwiceFillsBothSlots) {
 TEST_F(LoadFonts, UnreadableFilesGiveEmptyFontsAndLoadingGoesOn) {
   dir.write("FONT-OK.DAT", quoted_font(12));
   std::filesystem::create_directory("FONT-DI.DAT");
-  const struct {
-    const char* entry;
-  } unreadable[] = {{"FONT-NO"}, {"FONT-DI"}, {""}};
+  const struct { const char* entry; } unreadable[] = {{"FONT-NO"}, {"FONT-DI"}, {""}};
   for (const auto& u : unreadable) {
     st().glyph_table.reset();
     choose({u.entry, "FONT-OK"}, {1, 2});

@@ -15,7 +15,8 @@ struct Place {
 TEST(GlyphTable, HoldsEveryEntryOfItsShape) {
   auto table = std::make_unique<fonts::GlyphTable>();
   for (const Place p : {Place{0, 0, 0}, Place{1, 1, 1}, Place{2, 157, 6}, Place{4, 65, 3}}) {
-    const std::string text = std::to_string(p.slot) + ":" + std::to_string(p.code) + ":" + std::to_string(p.row);
+    const std::string text =
+        std::to_string(p.slot) + ":" + std::to_string(p.code) + ":" + std::to_string(p.row);
     table->set(p.slot, p.code, p.row, text);
     EXPECT_EQ(table->entry(p.slot, p.code, p.row), text);
   }
@@ -25,8 +26,8 @@ TEST(GlyphTable, HoldsEveryEntryOfItsShape) {
 
 TEST(GlyphTable, OutsideTheTableReadsEmptyAndIsNotWritten) {
   auto table = std::make_unique<fonts::GlyphTable>();
-  const Place outside[] = {{-1, 1, 1}, {5, 1, 1}, {1, -1, 1}, {1, 158, 1}, {1, 255, 1},
-                           {1, 1000, 1}, {1, 1, -1}, {1, 1, 7}};
+  const Place outside[] = {{-1, 1, 1},  {5, 1, 1},    {1, -1, 1}, {1, 158, 1},
+                           {1, 255, 1}, {1, 1000, 1}, {1, 1, -1}, {1, 1, 7}};
   for (const Place p : outside) {
     table->set(p.slot, p.code, p.row, "x");
     EXPECT_EQ(table->entry(p.slot, p.code, p.row), "") << p.slot << "," << p.code << "," << p.row;

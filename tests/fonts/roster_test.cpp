@@ -89,7 +89,9 @@ struct ListingCase {
   bool over_limit = false;
 };
 
-void PrintTo(const ListingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ListingCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const ListingCase kListingCases[] = {
     {"PlainNames", {"FONT-AB.DAT", "FONT-CD.DAT"}, {"FONT-AB", "FONT-CD"}},
@@ -98,12 +100,16 @@ const ListingCase kListingCases[] = {
      {"Font-0B", "FONT-AA", "font-mm", "FONT-ZZ"}},
     {"LowerCaseNames", {"font-ab.dat", "Font-Cd.Dat"}, {"font-ab", "Font-Cd"}},
     {"LowerCasePattern", {"FONT-AB.DAT", "font-cd.dat"}, {"FONT-AB", "font-cd"}, "font*.dat"},
-    {"PatternNarrowsTheList", {"FONT-AB.DAT", "FONT-AC.DAT", "FONT-BB.DAT"}, {"FONT-AB", "FONT-AC"}, "FONT-A?.DAT"},
+    {"PatternNarrowsTheList",
+     {"FONT-AB.DAT", "FONT-AC.DAT", "FONT-BB.DAT"},
+     {"FONT-AB", "FONT-AC"},
+     "FONT-A?.DAT"},
     {"OtherFormsAreLeftOut",
-     {"FONT-AB.DAT", "FONTX.DAT", "FONT-ABC.DAT", "FONT-A.DAT", "FONT-AB.TXT", "XFONT-AB.DAT", "FONT-AB.DAT.BAK",
-      "FONT.DAT", "FONTAB-X.DAT", "FONT-,A.DAT", "FONT-A,.DAT", "OTHER.TXT"},
+     {"FONT-AB.DAT", "FONTX.DAT", "FONT-ABC.DAT", "FONT-A.DAT", "FONT-AB.TXT", "XFONT-AB.DAT",
+      "FONT-AB.DAT.BAK", "FONT.DAT", "FONTAB-X.DAT", "FONT-,A.DAT", "FONT-A,.DAT", "OTHER.TXT"},
      {"FONT-AB"}},
-    {"NamesWithBlanksQuotesAndHyphens", {"FONT- A.DAT", "FONT-\"B.DAT", "FONT--C.DAT"},
+    {"NamesWithBlanksQuotesAndHyphens",
+     {"FONT- A.DAT", "FONT-\"B.DAT", "FONT--C.DAT"},
      {"FONT- A", "FONT-\"B", "FONT--C"}},
     {"NoFontFiles", {"README.TXT"}, {}},
     {"TwentySixFiles", with_extension(numbered_fonts(26)), numbered_fonts(26)},
@@ -172,7 +178,8 @@ TEST(RosterFiles, ReplacesTheCatalogAndNeverWritesThroughALink) {
 
   dir.write("FONT-CD.DAT", "\"x\"\r\n");
   ASSERT_EQ(run_roster({"FONT*.DAT", "FONTS.DIR"}).status, 0);
-  EXPECT_EQ(read_back().entries, (std::vector<std::string>{"FONT-AB", "FONT-CD"})) << "an old catalog is replaced";
+  EXPECT_EQ(read_back().entries, (std::vector<std::string>{"FONT-AB", "FONT-CD"}))
+      << "an old catalog is replaced";
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(".")) ++files;
   EXPECT_EQ(files, 4u) << "no file of the replacement is left behind";
@@ -205,7 +212,8 @@ TEST(RosterCommandLine, HelpAndWrongUse) {
   const Ran help = run_roster({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.output.find("roster PATTERN OUTFILE"), std::string::npos);
-  for (const auto& args : {std::vector<std::string>{}, {"FONT*.DAT"}, {"FONT*.DAT", "A", "B"}, {"FONT*.DAT", ""}}) {
+  for (const auto& args :
+       {std::vector<std::string>{}, {"FONT*.DAT"}, {"FONT*.DAT", "A", "B"}, {"FONT*.DAT", ""}}) {
     const Ran wrong = run_roster(args);
     EXPECT_EQ(wrong.status, 2) << args.size() << " arguments";
     EXPECT_NE(wrong.output.find("usage"), std::string::npos);
