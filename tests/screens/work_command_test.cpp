@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                       core::extended_key(core::scan::page_up), core::extended_key(core::scan::page_down),
                       core::extended_key(core::scan::ins), core::extended_key(core::scan::del),
                       core::extended_key(core::scan::f11), core::extended_key(core::scan::ctrl_left),
-                      core::extended_key(core::scan::alt_a), "X", "x", "O", "H", "!", "\x1b", "\r", " ",
-                      "3", std::string(1, '\x9c')));
+                      core::extended_key(core::scan::alt_a), "X", "x", "O", "H", "!", "\x1b", "\r", " ", "3",
+                      std::string(1, '\x9c')));
 
 TEST_F(WorkScreen, AFontKeySwitchesFontsWithoutRedrawingTheMenu) {
   start_with("HI");
@@ -145,18 +145,18 @@ std::string saved(std::string_view text, int offset, bool blank_line) {
 }
 
 TEST_F(WorkScreen, BlTxtHoldsEverySaveWithItsOffsetAndSeparator) {
-  type("S");                                                           // HI at 0, with the blank line
+  type("S");  // HI at 0, with the blank line
   type("AB\r");
   press(right_key());
   press(right_key());
-  type("0");                                                           // AB at 8, no blank line
+  type("0");  // AB at 8, no blank line
   type("AB\r");
-  type("S");                                                           // after 0, S has it again
+  type("S");  // after 0, S has it again
   type("\r");
-  type("S");                                                           // the empty line
+  type("S");  // the empty line
   type("HI\r");
   type("C");
-  type("S");                                                           // centred at 36
+  type("S");  // centred at 36
   type("HI\r");
   start_with("HI");
   const std::string expected =

@@ -38,11 +38,11 @@ TEST_P(Question, StandsOverTheMenuInWhiteOnRedAndOnlyYOrNAnswerIt) {
   EXPECT_TRUE(shows(2, 2, banner_row(1, "HI"), 15, 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dialogs, Question,
-    ::testing::Values(BoxCase{"Q", "│         DO YOU WANT TO EXIT         │", "│         THE PROGRAM?  [Y/N]         │"},
-                      BoxCase{"d", "│    DO YOU WANT TO DELETE THE FILE   │",
-                              "│    \"BL.TXT\" FROM THE DISK?  [Y/N]   │"}));
+INSTANTIATE_TEST_SUITE_P(Dialogs, Question,
+                         ::testing::Values(BoxCase{"Q", "│         DO YOU WANT TO EXIT         │",
+                                                   "│         THE PROGRAM?  [Y/N]         │"},
+                                           BoxCase{"d", "│    DO YOU WANT TO DELETE THE FILE   │",
+                                                   "│    \"BL.TXT\" FROM THE DISK?  [Y/N]   │"}));
 
 class QuitAnswer : public WorkScreen, public ::testing::WithParamInterface<const char*> {};
 

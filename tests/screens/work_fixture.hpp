@@ -20,7 +20,9 @@ namespace work_test {
 // Slot 1: every letter is three of itself and a blank in each row (4 columns),
 // with a sample picture for code 155. Slot 2: five and a blank (6 columns),
 // and no sample picture.
-inline int letter_width(int slot) { return slot == 1 ? 4 : 6; }
+inline int letter_width(int slot) {
+  return slot == 1 ? 4 : 6;
+}
 
 inline std::string glyph(int slot, int code, int row) {
   if (code == 155) return slot == 1 ? "<" + std::to_string(row) + ">" : "";
@@ -44,10 +46,18 @@ inline std::string font_file(int slot) {
   return out;
 }
 
-inline std::string left_key() { return core::extended_key(core::scan::left); }
-inline std::string right_key() { return core::extended_key(core::scan::right); }
-inline std::string up_key() { return core::extended_key(core::scan::up); }
-inline std::string down_key() { return core::extended_key(core::scan::down); }
+inline std::string left_key() {
+  return core::extended_key(core::scan::left);
+}
+inline std::string right_key() {
+  return core::extended_key(core::scan::right);
+}
+inline std::string up_key() {
+  return core::extended_key(core::scan::up);
+}
+inline std::string down_key() {
+  return core::extended_key(core::scan::down);
+}
 
 class WorkScreen : public ::testing::Test {
  protected:

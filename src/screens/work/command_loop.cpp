@@ -46,11 +46,16 @@ enum Command {
 int arrow_command(const std::string& key) {
   if (key.size() != 2 || key[0] != '\0') return 0;
   switch (static_cast<unsigned char>(key[1])) {
-    case core::scan::left: return kFineLeft;
-    case core::scan::right: return kCoarseRight;
-    case core::scan::up: return kCentreUp;
-    case core::scan::down: return kCentreDown;
-    default: return 0;
+    case core::scan::left:
+      return kFineLeft;
+    case core::scan::right:
+      return kCoarseRight;
+    case core::scan::up:
+      return kCentreUp;
+    case core::scan::down:
+      return kCentreDown;
+    default:
+      return 0;
   }
 }
 
@@ -122,21 +127,30 @@ core::Step command_loop(core::Program& p) {
         banner::font_sample_panel(p);
         st.switch_render = Flag::on;
         return core::Step{banner::render_line};
-      case kView: return core::Step{view_file};
-      case kSaveWithoutBlank: return save(p, true);
-      case kQuit: return core::Step{quit_dialog};
-      case kEdit: return core::Step{edit_screen};
-      case kSave: return save(p, false);
+      case kView:
+        return core::Step{view_file};
+      case kSaveWithoutBlank:
+        return save(p, true);
+      case kQuit:
+        return core::Step{quit_dialog};
+      case kEdit:
+        return core::Step{edit_screen};
+      case kSave:
+        return save(p, false);
       case kFineLeft:
       case kCoarseRight:
       case kCentreUp:
       case kCentreDown:
         banner::move_banner(st, command);
         return core::Step{redisplay_banner};
-      case kDelete: return core::Step{delete_dialog};
-      case kShell: return core::Step{command_shell};
-      case kLoadFonts: return core::Step{load_new_fonts};
-      default: continue;
+      case kDelete:
+        return core::Step{delete_dialog};
+      case kShell:
+        return core::Step{command_shell};
+      case kLoadFonts:
+        return core::Step{load_new_fonts};
+      default:
+        continue;
     }
   }
 }

@@ -64,7 +64,9 @@ void show_box(core::TextScreen& s, const DialogBox& box) {
   s.print_at(kBoxRow + 3, kBoxColumn, core::cp437(edge("└", "┘")));
 }
 
-bool output_file_exists() { return fonts::find_file_nocase(banner::kOutputFile).has_value(); }
+bool output_file_exists() {
+  return fonts::find_file_nocase(banner::kOutputFile).has_value();
+}
 
 // After viewing the file or the shell: an empty line is asked for again at
 // once; otherwise the redraw flags rebuild the whole working screen.
@@ -148,6 +150,8 @@ core::Step command_shell(core::Program& p) {
   return back_to_working_screen(p);
 }
 
-core::Step load_new_fonts(core::Program&) { return core::Step{core::run_sequence}; }
+core::Step load_new_fonts(core::Program&) {
+  return core::Step{core::run_sequence};
+}
 
 }  // namespace screens

@@ -41,7 +41,7 @@ constexpr MenuItem kLowerItem{22, 24, "< >ELETE    < >DOS-SHELL   < >UIT ", "DZQ
 
 constexpr int kLegendColumn = 27;
 constexpr std::string_view kArrowLegend = "◄──          ↓          ──►";  // row 15, light red
-constexpr std::string_view kMoveLegend = "LEFT       CENTER      RIGHT";   // row 16
+constexpr std::string_view kMoveLegend = "LEFT       CENTER      RIGHT";  // row 16
 
 // The menu box stands on rows 10-23 from column 21, with a blank column
 // on each side of its white frame.
@@ -92,7 +92,8 @@ void put_item(core::TextScreen& s, const MenuItem& item) {
 }
 
 void put_box_edge(core::TextScreen& s, int row, std::string_view left, std::string_view right) {
-  put(s, row, kBoxColumn, std::string(" ") + std::string(left) + repeat("═", kBoxInside) + std::string(right) + " ");
+  put(s, row, kBoxColumn,
+      std::string(" ") + std::string(left) + repeat("═", kBoxInside) + std::string(right) + " ");
 }
 
 void put_box_sides(core::TextScreen& s, int row) {

@@ -126,7 +126,9 @@ std::string upper_case_letters(std::string_view text) {
   return out;
 }
 
-core::Step first_line_screen(core::Program&) { return core::Step{fonts::read_catalog}; }
+core::Step first_line_screen(core::Program&) {
+  return core::Step{fonts::read_catalog};
+}
 
 core::Step first_line_input(core::Program& p) {
   core::TextScreen& s = p.screen;
