@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,9 +39,19 @@ class CommandRunner {
 
   // Tests replace the starting of child programs with this; it gets the argv
   // that would be run and returns false if the child could not be started.
+  // A companion that no companion folder holds is given by its bare name.
   std::function<bool(const std::vector<std::string>& argv)> launcher;
 
  private:
+  struct ChildRun;
+  void fail(int code);
+  int start(const ChildRun& run);  // 0 when the child ran, else the failure code
+  void run_companion(const std::string& name, const std::vector<std::string>& words);
+  void run_interpreter(std::string_view line);
+  void run_shell();
+  std::optional<std::filesystem::path> find_companion(const std::string& name) const;
+  void after_command();
+
   Terminal& terminal_;
   TextScreen& screen_;
   std::vector<std::filesystem::path> companion_dirs_;

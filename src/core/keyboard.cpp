@@ -29,7 +29,9 @@ int function_key_number(std::string_view key) {
 
 }  // namespace
 
-std::string extended_key(int scan_code) { return std::string{'\0', static_cast<char>(scan_code)}; }
+std::string extended_key(int scan_code) {
+  return std::string{'\0', static_cast<char>(scan_code)};
+}
 
 Keyboard::Keyboard(Terminal& terminal, TextScreen& screen) : terminal_(terminal), screen_(screen) {}
 
@@ -49,7 +51,9 @@ std::string Keyboard::take_key(double timeout_seconds) {
   return key;
 }
 
-std::string Keyboard::read_key() { return take_key(0); }
+std::string Keyboard::read_key() {
+  return take_key(0);
+}
 
 std::string Keyboard::next_key() {
   for (;;) {
@@ -112,7 +116,9 @@ void Keyboard::wait_clock(double since, double delay) {
   }
 }
 
-void Keyboard::beep() { terminal_.beep(); }
+void Keyboard::beep() {
+  terminal_.beep();
+}
 
 // A negative duration goes to the screen's failure handling, like every other
 // bad argument of the platform operations.

@@ -14,8 +14,8 @@ namespace {
 
 namespace ctrl {
 inline constexpr unsigned char b = 2, e = 5, f = 6, backspace = 8, tab = 9, line_feed = 10, k = 11,
-                               enter = 13, n = 14, r = 18, t = 20, u = 21, escape = 27,
-                               backslash = 28, bracket = 29;
+                               enter = 13, n = 14, r = 18, t = 20, u = 21, escape = 27, backslash = 28,
+                               bracket = 29;
 }  // namespace ctrl
 
 // Control characters that are typed into the line like any other character.

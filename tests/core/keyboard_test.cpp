@@ -213,7 +213,9 @@ TEST_F(KeyboardTest, ShorterLineBlanksItsFormerTail) {
   terminal.type("abcdefgh");
   terminal.press(extended_key(scan::home));
   terminal.press(extended_key(scan::ctrl_right));  // past the only word: to the end
-  terminal.type("\x1b" "xy\r");
+  terminal.type(
+      "\x1b"
+      "xy\r");
   EXPECT_EQ(keyboard.read_line(""), "xy");
   EXPECT_TRUE(has_text(screen, 2, 75, "xy    "));
   EXPECT_TRUE(has_text(screen, 3, 1, "   "));

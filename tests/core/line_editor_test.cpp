@@ -15,15 +15,16 @@ namespace {
 using core::extended_key;
 namespace scan = core::scan;
 
-const std::string kUp = extended_key(scan::up), kDown = extended_key(scan::down), kLeft = extended_key(scan::left),
-                  kRight = extended_key(scan::right), kHome = extended_key(scan::home), kEnd = extended_key(scan::end),
+const std::string kUp = extended_key(scan::up), kDown = extended_key(scan::down),
+                  kLeft = extended_key(scan::left), kRight = extended_key(scan::right),
+                  kHome = extended_key(scan::home), kEnd = extended_key(scan::end),
                   kIns = extended_key(scan::ins), kDel = extended_key(scan::del),
                   kCtrlLeft = extended_key(scan::ctrl_left), kCtrlRight = extended_key(scan::ctrl_right),
                   kCtrlEnd = extended_key(scan::ctrl_end), kCtrlHome = extended_key(scan::ctrl_home),
                   kPgUp = extended_key(scan::page_up), kPgDn = extended_key(scan::page_down),
                   kShiftTab = extended_key(scan::shift_tab), kAltA = extended_key(scan::alt_a),
-                  kF1 = extended_key(scan::f1), kF10 = extended_key(scan::f10), kF11 = extended_key(scan::f11),
-                  kF12 = extended_key(scan::f12);
+                  kF1 = extended_key(scan::f1), kF10 = extended_key(scan::f10),
+                  kF11 = extended_key(scan::f11), kF12 = extended_key(scan::f12);
 
 // A part that starts with "\0" is one extended key; any other part is typed
 // one character at a time.
@@ -65,7 +66,9 @@ struct Case {
   int beeps;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LineEditorKeys : public testing::TestWithParam<Case> {};
 
@@ -105,13 +108,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ctrl+\\ at the end types a blank", keys({"ab", "\x1c"}), "ab ", 3, false, 0},
         Case{"home and end", keys({"abc", kHome, kEnd, kLeft}), "abc", 2, false, 0},
         Case{"ctrl+k home, ctrl+n end", keys({"abc", "\x0b", "X", "\x0e", "Y"}), "XbcY", 4, false, 0},
-        Case{"ctrl+left to the word before", keys({"one, two  three", kCtrlLeft}), "one, two  three", 10, false, 0},
-        Case{"ctrl+left twice", keys({"one, two  three", kCtrlLeft, kCtrlLeft}), "one, two  three", 5, false, 0},
+        Case{"ctrl+left to the word before", keys({"one, two  three", kCtrlLeft}), "one, two  three", 10,
+             false, 0},
+        Case{"ctrl+left twice", keys({"one, two  three", kCtrlLeft, kCtrlLeft}), "one, two  three", 5, false,
+             0},
         Case{"ctrl+left from inside a word", keys({"one two", kLeft, "\x02"}), "one two", 4, false, 0},
         Case{"ctrl+left at the start", keys({"  ab", kHome, kCtrlLeft}), "  ab", 0, false, 0},
         Case{"ctrl+right to the next word", keys({"one, two", kHome, kCtrlRight}), "one, two", 5, false, 0},
-        Case{"ctrl+right past the last word", keys({"one, two", kHome, "\x06", "\x06"}), "one, two", 8, false, 0},
-        Case{"ctrl+end deletes to the end", keys({"abcdef", kHome, kRight, kRight, kCtrlEnd}), "ab", 2, false, 0},
+        Case{"ctrl+right past the last word", keys({"one, two", kHome, "\x06", "\x06"}), "one, two", 8, false,
+             0},
+        Case{"ctrl+end deletes to the end", keys({"abcdef", kHome, kRight, kRight, kCtrlEnd}), "ab", 2, false,
+             0},
         Case{"ctrl+e is ctrl+end", keys({"abcdef", kLeft, kLeft, "\x05"}), "abcd", 4, false, 0},
         Case{"esc erases", keys({"abc", kLeft, "\x1b"}), "", 0, false, 0},
         Case{"ctrl+u erases", keys({"abc", "\x15", "d"}), "d", 1, false, 0},
@@ -121,8 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"tab inserts", keys({"ab", kHome, kIns, "\t"}), "        ab", 8, true, 0},
         Case{"ignored keys", keys({"ab", kF1, kF10, kF11, kF12, "\n", "\x14"}), "ab", 2, false, 0},
         Case{"beeping keys",
-             keys({"ab", kUp, kDown, kPgUp, kPgDn, kCtrlHome, kShiftTab, kAltA, "\x07", "\x0c", "\x1e", "\x1f"}), "ab",
-             2, false, 11},
+             keys({"ab", kUp, kDown, kPgUp, kPgDn, kCtrlHome, kShiftTab, kAltA, "\x07", "\x0c", "\x1e",
+                   "\x1f"}),
+             "ab", 2, false, 11},
         Case{"the 256th character beeps", keys({k255, "b"}), k255, 255, false, 1},
         Case{"a full line can be overwritten", keys({k255, kHome, "b"}), "b" + k255.substr(1), 1, false, 0},
         Case{"a full line refuses an insert", keys({k255, kHome, kIns, "b"}), k255, 0, true, 1},
@@ -147,13 +155,14 @@ TEST_P(InsertModeAfter, Key) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, InsertModeAfter,
-    testing::Values(ModeCase{"\r", false}, ModeCase{kLeft, false}, ModeCase{"\x1d", false}, ModeCase{kRight, false},
-                    ModeCase{"\x1c", false}, ModeCase{kHome, false}, ModeCase{"\x0b", false}, ModeCase{kEnd, false},
-                    ModeCase{"\x0e", false}, ModeCase{kCtrlLeft, false}, ModeCase{"\x02", false},
-                    ModeCase{kCtrlRight, false}, ModeCase{"\x06", false}, ModeCase{kCtrlEnd, false},
-                    ModeCase{"\x05", false}, ModeCase{"\x1b", false}, ModeCase{"\x15", false},
-                    ModeCase{"\n", false}, ModeCase{"\b", true}, ModeCase{kDel, true}, ModeCase{"\t", true},
-                    ModeCase{"x", true}, ModeCase{kUp, true}, ModeCase{kF1, true}));
+    testing::Values(ModeCase{"\r", false}, ModeCase{kLeft, false}, ModeCase{"\x1d", false},
+                    ModeCase{kRight, false}, ModeCase{"\x1c", false}, ModeCase{kHome, false},
+                    ModeCase{"\x0b", false}, ModeCase{kEnd, false}, ModeCase{"\x0e", false},
+                    ModeCase{kCtrlLeft, false}, ModeCase{"\x02", false}, ModeCase{kCtrlRight, false},
+                    ModeCase{"\x06", false}, ModeCase{kCtrlEnd, false}, ModeCase{"\x05", false},
+                    ModeCase{"\x1b", false}, ModeCase{"\x15", false}, ModeCase{"\n", false},
+                    ModeCase{"\b", true}, ModeCase{kDel, true}, ModeCase{"\t", true}, ModeCase{"x", true},
+                    ModeCase{kUp, true}, ModeCase{kF1, true}));
 
 TEST(LineEditor, EnterEndsTheInputAndReportsChanges) {
   core::LineEditor editor;

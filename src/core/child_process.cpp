@@ -1,0 +1,152 @@
+// fork and exec of one child program. Everything the child needs is built
+// before the fork, so the child itself only makes async-signal-safe calls.
+#include "core/child_process.hpp"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+extern char** environ;
+
+namespace core {
+
+namespace {
+
+// Signals the child starts with at their defaults, whatever this program did with them.
+constexpr std::array kDefaultSignals{SIGINT,  SIGQUIT, SIGPIPE, SIGTSTP, SIGTTIN,
+                                     SIGTTOU, SIGHUP,  SIGTERM, SIGCHLD};
+
+// Ctrl+C and Ctrl+\ reach the whole foreground group: while the child runs
+// they are the child's business, so the waiting program ignores them.
+class IgnoreKeyboardSignals {
+ public:
+  IgnoreKeyboardSignals() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGINT, &ignore, &old_int_);
+    sigaction(SIGQUIT, &ignore, &old_quit_);
+  }
+  ~IgnoreKeyboardSignals() {
+    sigaction(SIGINT, &old_int_, nullptr);
+    sigaction(SIGQUIT, &old_quit_, nullptr);
+  }
+  IgnoreKeyboardSignals(const IgnoreKeyboardSignals&) = delete;
+  IgnoreKeyboardSignals& operator=(const IgnoreKeyboardSignals&) = delete;
+
+ private:
+  struct sigaction old_int_ {};
+  struct sigaction old_quit_ {};
+};
+
+class Pipe {
+ public:
+  Pipe() {
+    if (::pipe2(fds_.data(), O_CLOEXEC) != 0) fds_ = {-1, -1};
+  }
+  ~Pipe() {
+    close_read();
+    close_write();
+  }
+  Pipe(const Pipe&) = delete;
+  Pipe& operator=(const Pipe&) = delete;
+  bool ok() const { return fds_[0] >= 0; }
+  int read_end() const { return fds_[0]; }
+  int write_end() const { return fds_[1]; }
+  void close_read() { close(0); }
+  void close_write() { close(1); }
+
+ private:
+  void close(int i) {
+    if (fds_[i] >= 0) ::close(fds_[i]);
+    fds_[i] = -1;
+  }
+  std::array<int, 2> fds_{};
+};
+
+// The environment of the child: this program's, with `env` set on top.
+std::vector<std::string> child_environment(const ChildProgram& child) {
+  std::vector<std::string> out;
+  for (char** e = environ; e && *e; ++e) {
+    const std::string_view entry(*e);
+    const std::string_view name = entry.substr(0, entry.find('='));
+    bool replaced = false;
+    for (const auto& [key, value] : child.env) replaced = replaced || key == name;
+    if (!replaced) out.emplace_back(entry);
+  }
+  for (const auto& [key, value] : child.env) out.emplace_back(key).append("=").append(value);
+  return out;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& texts) {
+  std::vector<char*> out;
+  out.reserve(texts.size() + 1);
+  for (std::string& t : texts) out.push_back(t.data());
+  out.push_back(nullptr);
+  return out;
+}
+
+// In the child, between fork and exec; reports an exec failure through the pipe.
+[[noreturn]] void become_child(const char* path, char* const* argv, char* const* envp, bool detached,
+                               int report_fd) {
+  struct sigaction defaults {};
+  defaults.sa_handler = SIG_DFL;
+  sigemptyset(&defaults.sa_mask);
+  for (const int sig : kDefaultSignals) sigaction(sig, &defaults, nullptr);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  int error = 0;
+  if (detached) {
+    const int null_fd = ::open("/dev/null", O_RDWR);
+    if (null_fd < 0) error = errno;
+    for (int fd = 0; fd <= 2 && error == 0; ++fd)
+      if (::dup2(null_fd, fd) < 0) error = errno;
+    if (null_fd > 2) ::close(null_fd);
+  }
+  if (error == 0) {
+    ::execve(path, argv, envp);
+    error = errno;
+  }
+  while (::write(report_fd, &error, sizeof error) < 0 && errno == EINTR) {
+  }
+  ::_exit(127);
+}
+
+}  // namespace
+
+ChildOutcome run_child(const ChildProgram& child) {
+  if (child.argv.empty()) return ChildOutcome::cannot_start;
+  std::vector<std::string> argv_texts = child.argv;
+  std::vector<std::string> env_texts = child_environment(child);
+  const std::vector<char*> argv = pointers(argv_texts);
+  const std::vector<char*> envp = pointers(env_texts);
+
+  Pipe report;
+  if (!report.ok()) return errno == ENOMEM ? ChildOutcome::out_of_memory : ChildOutcome::cannot_start;
+  const IgnoreKeyboardSignals ignore;
+  const pid_t pid = ::fork();
+  if (pid < 0) return errno == ENOMEM ? ChildOutcome::out_of_memory : ChildOutcome::cannot_start;
+  if (pid == 0)
+    become_child(argv[0], argv.data(), envp.data(), child.detached_from_terminal, report.write_end());
+
+  report.close_write();
+  int exec_error = 0;
+  ssize_t got;
+  while ((got = ::read(report.read_end(), &exec_error, sizeof exec_error)) < 0 && errno == EINTR) {
+  }
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (got == static_cast<ssize_t>(sizeof exec_error))
+    return exec_error == ENOMEM ? ChildOutcome::out_of_memory : ChildOutcome::cannot_start;
+  return ChildOutcome::ran;
+}
+
+}  // namespace core

@@ -1,0 +1,23 @@
+// Starting a child program and waiting for it: the exec failure is seen
+// through a close-on-exec pipe, the parent ignores Ctrl+C and Ctrl+\ while it
+// waits and the child gets them back at their defaults.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace core {
+
+enum class ChildOutcome { ran, cannot_start, out_of_memory };
+
+struct ChildProgram {
+  std::vector<std::string> argv;                         // argv[0] is the path run, never searched
+  std::vector<std::pair<std::string, std::string>> env;  // set on top of this program's environment
+  bool detached_from_terminal = false;                   // stdin, stdout, stderr on /dev/null
+};
+
+// Runs the child to its end; its exit status is not examined.
+ChildOutcome run_child(const ChildProgram& child);
+
+}  // namespace core

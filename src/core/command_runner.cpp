@@ -1,0 +1,219 @@
+// The command runner: which line goes where. DEL, REN and TYPE are done here;
+// the companion programs are looked for only in the program's own folders, so
+// a folder of banners can never plant one; the rest goes to the interpreter.
+#include "core/command_runner.hpp"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+
+#include "core/child_process.hpp"
+#include "core/failure.hpp"
+#include "core/file_commands.hpp"
+#include "core/shell_session.hpp"
+#include "core/terminal.hpp"
+#include "core/text_screen.hpp"
+
+#ifndef BANNERLY_LIBEXEC_REL
+#define BANNERLY_LIBEXEC_REL "../libexec/bannerly"
+#endif
+
+namespace core {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<std::string_view, 5> kCompanions{"VIDSET", "ROSTER", "GLANCER", "PROOFER", "ORNATE"};
+// The lister is short and silent, so it runs without taking the screen away.
+constexpr std::string_view kSilentCompanion = "ROSTER";
+constexpr std::string_view kBadCommand = "Bad command or file name";
+constexpr std::string_view kShellHint = "Type EXIT to return to BANNERLY\n";
+constexpr std::string_view kDefaultShell = "/bin/sh";
+
+std::vector<std::string> split(std::string_view line, std::string_view separators) {
+  std::vector<std::string> words;
+  std::size_t pos = 0;
+  while ((pos = line.find_first_not_of(separators, pos)) != std::string_view::npos) {
+    const std::size_t end = std::min(line.find_first_of(separators, pos), line.size());
+    words.emplace_back(line.substr(pos, end - pos));
+    pos = end;
+  }
+  return words;
+}
+
+std::string upper(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+std::string lower(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+// The companion a command word names ("vidset.com", "ROSTER" ...), in upper case.
+std::optional<std::string> companion_of(const std::string& word) {
+  std::string name = upper(word);
+  if (name.size() > 4 && name.ends_with(".COM")) name.resize(name.size() - 4);
+  if (std::find(kCompanions.begin(), kCompanions.end(), name) == kCompanions.end()) return std::nullopt;
+  return name;
+}
+
+std::string env_value(const char* name) {
+  const char* value = ::getenv(name);
+  return value ? value : "";
+}
+
+bool is_executable_file(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec) && ::access(path.c_str(), X_OK) == 0;
+}
+
+// The interpreter or shell to run: a name with a slash must be an absolute
+// path; a bare name is looked up in PATH's absolute folders only, never in
+// the current directory.
+std::optional<std::string> find_program(const std::string& name) {
+  if (name.find('/') != std::string::npos) {
+    if (name[0] == '/') return name;
+    return std::nullopt;
+  }
+  for (const std::string& dir : split(env_value("PATH"), ":")) {
+    if (dir[0] != '/') continue;
+    const fs::path candidate = fs::path(dir) / name;
+    if (is_executable_file(candidate)) return candidate.string();
+  }
+  return std::nullopt;
+}
+
+// The folder of the running program, then the installed companions' folder beside it.
+std::vector<fs::path> default_companion_dirs() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  const fs::path dir = exe.parent_path();
+  return {dir, (dir / BANNERLY_LIBEXEC_REL).lexically_normal()};
+}
+
+// The terminal is the child's while it runs; taken back on every way out.
+class TerminalLoan {
+ public:
+  TerminalLoan(Terminal& terminal, bool lend) : terminal_(terminal), lend_(lend) {
+    if (lend_) terminal_.suspend();
+  }
+  ~TerminalLoan() {
+    if (lend_) terminal_.resume();
+  }
+  TerminalLoan(const TerminalLoan&) = delete;
+  TerminalLoan& operator=(const TerminalLoan&) = delete;
+
+ private:
+  Terminal& terminal_;
+  bool lend_;
+};
+
+}  // namespace
+
+struct CommandRunner::ChildRun {
+  const ChildProgram& child;
+  bool lend_terminal;
+  std::string_view hint;  // written on the terminal before the child starts
+};
+
+CommandRunner::CommandRunner(Terminal& terminal, TextScreen& screen)
+    : terminal_(terminal), screen_(screen), companion_dirs_(default_companion_dirs()) {}
+
+void CommandRunner::fail(int code) {
+  if (on_failure) on_failure(code);
+}
+
+void CommandRunner::run_command(std::string_view line) {
+  history_.emplace_back(line);
+  if (line.size() > kMaxCommandLine) return fail(kIllegalFunctionCall);
+  if (line.empty()) return run_shell();
+  const std::vector<std::string> words = split(line, " \t");
+  if (run_file_command(words, screen_, terminal_)) return after_command();
+  if (!words.empty()) {
+    if (const auto companion = companion_of(words[0])) return run_companion(*companion, words);
+  }
+  run_interpreter(line);
+}
+
+int CommandRunner::start(const ChildRun& run) {
+  if (launcher) return launcher(run.child.argv) ? 0 : kIllegalFunctionCall;
+  ChildOutcome outcome;
+  {
+    const TerminalLoan loan(terminal_, run.lend_terminal);
+    if (!run.hint.empty()) {
+      [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, run.hint.data(), run.hint.size());
+    }
+    outcome = run_child(run.child);
+  }
+  switch (outcome) {
+    case ChildOutcome::ran:
+      return 0;
+    case ChildOutcome::out_of_memory:
+      return kOutOfMemory;
+    case ChildOutcome::cannot_start:
+      break;
+  }
+  return kIllegalFunctionCall;
+}
+
+std::optional<fs::path> CommandRunner::find_companion(const std::string& name) const {
+  for (const fs::path& dir : companion_dirs_) {
+    if (!dir.is_absolute()) continue;  // a relative folder would be the current directory's
+    const fs::path candidate = dir / name;
+    if (is_executable_file(candidate)) return candidate;
+  }
+  return std::nullopt;
+}
+
+void CommandRunner::run_companion(const std::string& name, const std::vector<std::string>& words) {
+  const std::string file_name = lower(name);
+  const auto path = find_companion(file_name);
+  if (!path && !launcher) {
+    screen_.print_line(kBadCommand);
+    return after_command();
+  }
+  ChildProgram child;
+  child.argv = words;
+  child.argv[0] = path ? path->string() : file_name;
+  child.detached_from_terminal = name == kSilentCompanion;
+  if (const int code = start({child, !child.detached_from_terminal, {}})) return fail(code);
+  after_command();
+}
+
+void CommandRunner::run_interpreter(std::string_view line) {
+  std::string name = env_value("COMSPEC");
+  if (name.empty()) name = env_value("SHELL");
+  if (name.empty()) name = kDefaultShell;
+  const auto path = find_program(name);
+  if (!path) return fail(kIllegalFunctionCall);
+  ChildProgram child;
+  child.argv = {*path, "-c", std::string(line)};
+  if (const int code = start({child, true, {}})) return fail(code);
+  after_command();
+}
+
+void CommandRunner::run_shell() {
+  std::string name = env_value("SHELL");
+  if (name.empty()) name = kDefaultShell;
+  const auto path = find_program(name);
+  if (!path) return fail(kIllegalFunctionCall);
+  const ShellSession session(*path);
+  if (const int code = start({session.child(), true, kShellHint})) return fail(code);
+  after_command();
+}
+
+// The cursor goes on where the command left it; below the text window the
+// line is ended once, which brings it back into the window.
+void CommandRunner::after_command() {
+  if (screen_.raw_cursor_row() > screen_.window_bottom()) screen_.end_line();
+}
+
+}  // namespace core

@@ -1,0 +1,89 @@
+// Start-up files for the shells: bash gets an rcfile, zsh a ZDOTDIR, fish an
+// init command and every other shell an ENV file; each first reads the user's
+// own start-up file and then defines EXIT.
+#include "core/shell_session.hpp"
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kBashRc =
+    "if [ -r /etc/bash.bashrc ]; then . /etc/bash.bashrc; fi\n"
+    "if [ -r \"$HOME/.bashrc\" ]; then . \"$HOME/.bashrc\"; fi\n"
+    "EXIT() { builtin exit \"$@\"; }\n";
+
+constexpr std::string_view kShEnv =
+    "if [ -n \"${BANNERLY_USER_ENV-}\" ] && [ -r \"$BANNERLY_USER_ENV\" ]; then . \"$BANNERLY_USER_ENV\"; "
+    "fi\n"
+    "EXIT() { exit \"$@\"; }\n";
+
+constexpr std::string_view kZshEnv =
+    "if [[ -r \"${BANNERLY_USER_ZDOTDIR:-$HOME}/.zshenv\" ]]; then . "
+    "\"${BANNERLY_USER_ZDOTDIR:-$HOME}/.zshenv\"; fi\n";
+constexpr std::string_view kZshRc =
+    "ZDOTDIR=\"${BANNERLY_USER_ZDOTDIR:-$HOME}\"\n"
+    "if [[ -r \"$ZDOTDIR/.zshrc\" ]]; then . \"$ZDOTDIR/.zshrc\"; fi\n"
+    "EXIT() { exit \"$@\"; }\n";
+
+constexpr std::string_view kFishInit = "function EXIT; exit $argv; end";
+
+std::string env_or_empty(const char* name) {
+  const char* value = ::getenv(name);
+  return value ? value : "";
+}
+
+}  // namespace
+
+ShellSession::ShellSession(const std::string& shell) {
+  child_.argv = {shell};
+  const std::string name = fs::path(shell).filename().string();
+  if (name == "fish") {
+    child_.argv.insert(child_.argv.end(), {"-i", "-C", std::string(kFishInit)});
+    return;
+  }
+  if (!make_folder()) return;  // the shell still runs; only EXIT is missing
+  if (name == "bash") {
+    if (write_file("bashrc", std::string(kBashRc)))
+      child_.argv.insert(child_.argv.end(), {"--rcfile", (folder_ / "bashrc").string(), "-i"});
+  } else if (name == "zsh") {
+    if (write_file(".zshenv", std::string(kZshEnv)) && write_file(".zshrc", std::string(kZshRc))) {
+      child_.env = {{"ZDOTDIR", folder_.string()}, {"BANNERLY_USER_ZDOTDIR", env_or_empty("ZDOTDIR")}};
+      child_.argv.push_back("-i");
+    }
+  } else if (write_file("env.sh", std::string(kShEnv))) {
+    child_.env = {{"ENV", (folder_ / "env.sh").string()}, {"BANNERLY_USER_ENV", env_or_empty("ENV")}};
+    child_.argv.push_back("-i");
+  }
+}
+
+ShellSession::~ShellSession() {
+  std::error_code ec;
+  if (!folder_.empty()) fs::remove_all(folder_, ec);
+}
+
+bool ShellSession::make_folder() {
+  const std::string tmp = env_or_empty("TMPDIR");
+  std::string pattern =
+      (tmp.size() > 1 && tmp[0] == '/' ? tmp : std::string("/tmp")) + "/bannerly-shell-XXXXXX";
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  if (!::mkdtemp(buffer.data())) return false;
+  folder_ = buffer.data();
+  return true;
+}
+
+bool ShellSession::write_file(const std::string& name, const std::string& text) const {
+  std::ofstream out(folder_ / name, std::ios::binary);
+  out << text;
+  return static_cast<bool>(out.flush());
+}
+
+}  // namespace core

@@ -1,0 +1,395 @@
+// The command runner: DEL, REN and TYPE on real files, the 124-character
+// limit, where companion programs may come from, the interpreter chosen, the
+// interactive shell's EXIT and children that cannot be started.
+#include "core/command_runner.hpp"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+
+#include "core/failure.hpp"
+#include "core/scripted_terminal.hpp"
+#include "core/text_screen.hpp"
+#include "support/screen_check.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::has_text;
+using testing_support::TempDir;
+
+// Sets (or, with nullopt, removes) an environment variable for one test.
+class EnvVar {
+ public:
+  EnvVar(const char* name, std::optional<std::string> value) : name_(name) {
+    if (const char* old = ::getenv(name)) old_ = old;
+    if (value) {
+      ::setenv(name, value->c_str(), 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~EnvVar() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+  EnvVar(const EnvVar&) = delete;
+  EnvVar& operator=(const EnvVar&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// Points one standard stream at a file for one test.
+class Redirect {
+ public:
+  Redirect(int fd, const fs::path& file, int flags) : fd_(fd), saved_(::dup(fd)) {
+    const int opened = ::open(file.c_str(), flags | O_CLOEXEC, 0644);
+    ::dup2(opened, fd);
+    ::close(opened);
+  }
+  ~Redirect() {
+    ::dup2(saved_, fd_);
+    ::close(saved_);
+  }
+  Redirect(const Redirect&) = delete;
+  Redirect& operator=(const Redirect&) = delete;
+
+ private:
+  int fd_;
+  int saved_;
+};
+
+void write_script(const fs::path& path, const std::string& body) {
+  fs::create_directories(path.parent_path());
+  {
+    std::ofstream out(path);
+    out << "#!/bin/sh\n" << body << "\n";
+  }
+  fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+}
+
+// The regular files of a folder and their contents.
+std::map<std::string, std::string> files_in(const TempDir& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(dir.path()))
+    if (entry.is_regular_file())
+      files[entry.path().filename().string()] = dir.read(entry.path().filename().string());
+  return files;
+}
+
+struct RunnerTest : testing::Test {
+  TempDir dir;
+  core::ScriptedTerminal terminal;
+  core::TextScreen screen;
+  core::CommandRunner runner{terminal, screen};
+  std::vector<int> failures;
+  std::vector<std::vector<std::string>> launched;
+  RunnerTest() {
+    runner.on_failure = [this](int code) { failures.push_back(code); };
+    screen.set_text_window(1, 25);
+  }
+  void record_launches(bool result = true) {
+    runner.launcher = [this, result](const std::vector<std::string>& argv) {
+      launched.push_back(argv);
+      return result;
+    };
+  }
+};
+
+// DEL, REN and TYPE: files before, the command, the message at the cursor
+// ("" for none) and the files after with their contents. Each file starts
+// holding its own name.
+struct FileCase {
+  const char* name;
+  std::vector<std::string> before;
+  std::string command;
+  std::string message;
+  std::map<std::string, std::string> after;
+};
+
+void PrintTo(const FileCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FileCommands : public RunnerTest, public testing::WithParamInterface<FileCase> {};
+
+TEST_P(FileCommands, ChangeFilesAndWriteTheInterpretersMessage) {
+  const FileCase& c = GetParam();
+  fs::create_directory("SUB");
+  for (const std::string& f : c.before) dir.write(f, f);
+  screen.move_cursor(23, 1);
+  runner.run_command(c.command);
+
+  EXPECT_EQ(files_in(dir), c.after);
+  EXPECT_TRUE(fs::is_directory("SUB"));
+  if (c.message.empty()) {
+    EXPECT_TRUE(has_text(screen, 23, 1, std::string(40, ' ')));
+    EXPECT_EQ(screen.cursor_row(), 23);
+  } else {
+    EXPECT_TRUE(has_text(screen, 23, 1, c.message + " "));
+    EXPECT_EQ(screen.cursor_row(), 24);
+    EXPECT_EQ(screen.cursor_column(), 1);
+  }
+  EXPECT_TRUE(failures.empty());
+  EXPECT_EQ(terminal.suspends(), 0);
+}
+
+const std::string kNotFound = "File not found";
+const std::string kRenRefused = "Duplicate file name or file not found";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileCommands,
+    testing::Values(
+        FileCase{"del", {"BL.TXT", "KEEP"}, "DEL BL.TXT", "", {{"KEEP", "KEEP"}}},
+        FileCase{"del any case", {"BL.TXT"}, "del bl.txt", "", {}},
+        FileCase{"del lower-case file", {"bl.txt"}, "DEL BL.TXT", "", {}},
+        FileCase{"del exact spelling first", {"bl.txt", "BL.TXT"}, "DEL BL.TXT", "", {{"bl.txt", "bl.txt"}}},
+        FileCase{"del missing", {"KEEP"}, "DEL BL.TXT", kNotFound, {{"KEEP", "KEEP"}}},
+        FileCase{"del no name", {"KEEP"}, "DEL", "Required parameter missing", {{"KEEP", "KEEP"}}},
+        FileCase{"del no wildcards", {"A.TXT"}, "DEL *.TXT", kNotFound, {{"A.TXT", "A.TXT"}}},
+        FileCase{"del no paths", {"A.TXT"}, "DEL ./A.TXT", kNotFound, {{"A.TXT", "A.TXT"}}},
+        FileCase{"del not a folder", {}, "DEL SUB", kNotFound, {}},
+        FileCase{"ren", {"GLYPHS.PAK"}, "REN GLYPHS.PAK ORNATE.COM", "", {{"ORNATE.COM", "GLYPHS.PAK"}}},
+        FileCase{
+            "ren any case", {"glyphs.pak"}, "ren GLYPHS.PAK ORNATE.COM", "", {{"ORNATE.COM", "glyphs.pak"}}},
+        FileCase{"ren never replaces", {"A", "B"}, "REN A B", kRenRefused, {{"A", "A"}, {"B", "B"}}},
+        FileCase{
+            "ren never replaces another case", {"A", "b"}, "REN A B", kRenRefused, {{"A", "A"}, {"b", "b"}}},
+        FileCase{"ren onto a folder", {"A"}, "REN A sub", kRenRefused, {{"A", "A"}}},
+        FileCase{"ren missing", {"B"}, "REN A C", kRenRefused, {{"B", "B"}}},
+        FileCase{"ren into a folder", {"A"}, "REN A SUB/A", kRenRefused, {{"A", "A"}}},
+        FileCase{"ren one name", {"A"}, "REN A", "Invalid number of parameters", {{"A", "A"}}},
+        FileCase{"type missing", {"A"}, "TYPE BL.TXT", kNotFound, {{"A", "A"}}},
+        FileCase{"type a folder", {}, "TYPE SUB", kNotFound, {}}));
+
+TEST_F(RunnerTest, TypeShowsTheFileByThePrintingRules) {
+  dir.write("bl.txt", std::string("ONE\r\nA\tB\r\n") + std::string(85, 'x') + "\nCR\rZ\r\nEND\x1aHIDDEN");
+  screen.clear_screen();
+  runner.run_command("type BL.TXT");
+  EXPECT_TRUE(has_text(screen, 1, 1, "ONE "));
+  EXPECT_TRUE(has_text(screen, 2, 1, "A       B "));
+  EXPECT_TRUE(has_text(screen, 3, 1, std::string(80, 'x')));
+  EXPECT_TRUE(has_text(screen, 4, 1, "xxxxx "));
+  EXPECT_TRUE(has_text(screen, 5, 1, "ZR "));  // a lone CR goes back to column 1
+  EXPECT_TRUE(has_text(screen, 6, 1, "END "));
+  EXPECT_EQ(screen.cursor_row(), 6);
+  EXPECT_EQ(screen.cursor_column(), 4);
+}
+
+TEST_F(RunnerTest, TypeScrollsOnlyTheTextWindow) {
+  screen.print_at(25, 1, "ROW 25");
+  screen.set_text_window(1, 24);
+  std::string text;
+  for (int i = 1; i <= 30; ++i) text += "LINE" + std::to_string(i) + "\r\n";
+  dir.write("BL.TXT", text);
+  runner.run_command("TYPE BL.TXT");
+  // 30 line ends from row 1 leave the cursor on the bottom row after 7 scrolls.
+  EXPECT_TRUE(has_text(screen, 1, 1, "LINE8 "));
+  EXPECT_TRUE(has_text(screen, 23, 1, "LINE30 "));
+  EXPECT_TRUE(has_text(screen, 24, 1, "      "));
+  EXPECT_TRUE(has_text(screen, 25, 1, "ROW 25"));
+  EXPECT_EQ(screen.cursor_row(), 24);
+}
+
+TEST_F(RunnerTest, LinesOver124CharactersFailWithoutRunning) {
+  record_launches();
+  dir.write("KEEP", "");
+  const std::string at_limit = "DEL " + std::string(120, 'N');
+  runner.run_command(at_limit);
+  EXPECT_TRUE(failures.empty());
+  EXPECT_TRUE(has_text(screen, 1, 1, kNotFound));
+
+  runner.run_command("VIDSET.COM " + std::string(114, 'a'));
+  runner.run_command("DEL KEEP" + std::string(117, ' '));
+  EXPECT_EQ(failures, (std::vector<int>{core::kIllegalFunctionCall, core::kIllegalFunctionCall}));
+  EXPECT_TRUE(launched.empty());
+  EXPECT_TRUE(fs::exists("KEEP"));
+  ASSERT_EQ(runner.history().size(), 3u);
+  EXPECT_EQ(runner.history()[0], at_limit);
+}
+
+TEST_F(RunnerTest, CompanionsComeOnlyFromTheCompanionFolders) {
+  TempDir planted_path(false), own(false);
+  for (const fs::path& where : {dir.path(), planted_path.path()})
+    write_script(where / "vidset", "touch " + (dir.path() / "PLANTED").string());
+  const EnvVar path("PATH", planted_path.path().string() + ":.:" + ::getenv("PATH"));
+
+  runner.set_companion_dirs({own.path(), "."});
+  runner.run_command("VIDSET.COM");
+  EXPECT_FALSE(fs::exists("PLANTED"));
+  EXPECT_TRUE(has_text(screen, 1, 1, "Bad command or file name"));
+  EXPECT_TRUE(failures.empty());
+
+  write_script(own.path() / "vidset", "echo \"$0 $*\" > RAN");
+  runner.run_command("vidset.com -x  two");
+  EXPECT_FALSE(fs::exists("PLANTED"));
+  EXPECT_EQ(dir.read("RAN"), (own.path() / "vidset").string() + " -x two\n");
+  EXPECT_EQ(terminal.suspends(), 1);
+}
+
+TEST_F(RunnerTest, TheListerRunsWithoutTakingTheScreenAndGetsItsPatternUnexpanded) {
+  TempDir own(false);
+  write_script(own.path() / "roster", "echo to-the-screen; printf '%s\\n' \"$1\" > \"$2\"");
+  dir.write("FONT-AB.DAT", "");
+  runner.set_companion_dirs({own.path()});
+  {
+    const Redirect out(STDOUT_FILENO, dir.path() / "STDOUT", O_WRONLY | O_CREAT | O_TRUNC);
+    runner.run_command("ROSTER FONT*.DAT FONTS.DIR");
+  }
+  EXPECT_EQ(dir.read("FONTS.DIR"), "FONT*.DAT\n");
+  EXPECT_EQ(dir.read("STDOUT"), "");
+  EXPECT_EQ(terminal.suspends(), 0);
+}
+
+TEST_F(RunnerTest, DefaultCompanionFoldersAreBesideTheProgram) {
+  const fs::path exe_dir = fs::read_symlink("/proc/self/exe").parent_path();
+  ASSERT_EQ(runner.companion_dirs().size(), 2u);
+  EXPECT_EQ(runner.companion_dirs()[0], exe_dir);
+  EXPECT_EQ(runner.companion_dirs()[1], (exe_dir / BANNERLY_LIBEXEC_REL).lexically_normal());
+}
+
+TEST_F(RunnerTest, LauncherGetsTheArgvAndItsRefusalIsFailure5) {
+  TempDir own(false);
+  write_script(own.path() / "roster", "exit 0");
+  runner.set_companion_dirs({own.path()});
+  record_launches();
+  runner.run_command("ROSTER FONT*.DAT FONTS.DIR");
+  runner.run_command("Ornate");
+  runner.run_command("DEL NOTHERE");  // done by the program, never launched
+  ASSERT_EQ(launched.size(), 2u);
+  EXPECT_EQ(launched[0],
+            (std::vector<std::string>{(own.path() / "roster").string(), "FONT*.DAT", "FONTS.DIR"}));
+  EXPECT_EQ(launched[1], std::vector<std::string>{"ornate"});
+  EXPECT_TRUE(failures.empty());
+
+  record_launches(false);
+  runner.run_command("GLANCER.COM");
+  EXPECT_EQ(failures, std::vector<int>{core::kIllegalFunctionCall});
+  EXPECT_EQ(runner.history(),
+            (std::vector<std::string>{"ROSTER FONT*.DAT FONTS.DIR", "Ornate", "DEL NOTHERE", "GLANCER.COM"}));
+}
+
+struct InterpreterCase {
+  std::optional<std::string> comspec, shell;
+  std::string expected;
+};
+
+class InterpreterChoice : public RunnerTest, public testing::WithParamInterface<InterpreterCase> {};
+
+TEST_P(InterpreterChoice, ComspecThenShellThenSh) {
+  const EnvVar comspec("COMSPEC", GetParam().comspec);
+  const EnvVar shell("SHELL", GetParam().shell);
+  record_launches();
+  runner.run_command("echo hi");
+  ASSERT_EQ(launched.size(), 1u);
+  EXPECT_EQ(launched[0], (std::vector<std::string>{GetParam().expected, "-c", "echo hi"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, InterpreterChoice,
+                         testing::Values(InterpreterCase{"/opt/interp", "/bin/bash", "/opt/interp"},
+                                         InterpreterCase{std::nullopt, "/bin/bash", "/bin/bash"},
+                                         InterpreterCase{"", "/usr/bin/dash", "/usr/bin/dash"},
+                                         InterpreterCase{std::nullopt, std::nullopt, "/bin/sh"}));
+
+TEST_F(RunnerTest, TheInterpreterRunsTheLineInTheCurrentDirectory) {
+  const EnvVar comspec("COMSPEC", std::nullopt);
+  const EnvVar shell("SHELL", "/bin/sh");
+  runner.run_command("echo made > OUT.TXT");
+  EXPECT_EQ(dir.read("OUT.TXT"), "made\n");
+  EXPECT_TRUE(failures.empty());
+  EXPECT_EQ(terminal.suspends(), 1);
+}
+
+TEST_F(RunnerTest, AChildThatCannotBeStartedIsFailure5) {
+  write_script(dir.path() / "planted", "touch PLANTED");
+  const EnvVar path("PATH", std::string(".:") + ::getenv("PATH"));
+  for (const char* interpreter : {"/nonexistent/interp", "planted", "./planted", "no-such-interpreter"}) {
+    failures.clear();
+    const EnvVar comspec("COMSPEC", interpreter);
+    runner.run_command("echo hi");
+    EXPECT_EQ(failures, std::vector<int>{core::kIllegalFunctionCall}) << interpreter;
+  }
+  EXPECT_FALSE(fs::exists("PLANTED"));
+
+  // A companion that is there but is no program the system can start.
+  TempDir own(false);
+  std::ofstream(own.path() / "proofer") << "\x7f"
+                                           "ELF garbage";
+  fs::permissions(own.path() / "proofer", fs::perms::owner_all);
+  runner.set_companion_dirs({own.path()});
+  failures.clear();
+  runner.run_command("PROOFER.COM");
+  EXPECT_EQ(failures, std::vector<int>{core::kIllegalFunctionCall});
+}
+
+TEST_F(RunnerTest, WhileAChildRunsCtrlCIsTheChildsOnly) {
+  const EnvVar comspec("COMSPEC", "/bin/sh");
+  struct sigaction before {};
+  sigaction(SIGINT, nullptr, &before);
+  // The waiting program would die of this if it did not ignore it.
+  runner.run_command("kill -INT $PPID; touch PARENT_LIVED");
+  // The child has Ctrl+C at its default, so it ends at once.
+  runner.run_command("kill -INT $$; touch CHILD_LIVED");
+  EXPECT_TRUE(fs::exists("PARENT_LIVED"));
+  EXPECT_FALSE(fs::exists("CHILD_LIVED"));
+  struct sigaction after {};
+  sigaction(SIGINT, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, before.sa_handler);
+  EXPECT_TRUE(failures.empty());
+}
+
+// The empty command: the user's shell, left with EXIT, with a hint first and
+// no start-up files left behind.
+class InteractiveShell : public RunnerTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(InteractiveShell, ExitInCapitalsLeavesIt) {
+  if (!fs::exists(GetParam())) GTEST_SKIP() << GetParam() << " is not installed";
+  TempDir tmp(false), home(false);
+  const EnvVar shell("SHELL", GetParam());
+  const EnvVar tmpdir("TMPDIR", tmp.path().string());
+  const EnvVar home_var("HOME", home.path().string());
+  const EnvVar env("ENV", std::nullopt);
+  dir.write("INPUT", "touch BEFORE\nEXIT\ntouch AFTER\n");
+  {
+    const Redirect in(STDIN_FILENO, dir.path() / "INPUT", O_RDONLY);
+    const Redirect out(STDOUT_FILENO, dir.path() / "STDOUT", O_WRONLY | O_CREAT | O_TRUNC);
+    const Redirect err(STDERR_FILENO, "/dev/null", O_WRONLY);
+    runner.run_command("");
+  }
+  EXPECT_TRUE(fs::exists("BEFORE"));
+  EXPECT_FALSE(fs::exists("AFTER"));
+  EXPECT_EQ(dir.read("STDOUT").rfind("Type EXIT to return to BANNERLY\n", 0), 0u);
+  EXPECT_TRUE(fs::is_empty(tmp.path()));
+  EXPECT_EQ(terminal.suspends(), 1);
+  EXPECT_TRUE(failures.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, InteractiveShell, testing::Values("/bin/sh", "/bin/bash", "/usr/bin/zsh"),
+                         [](const auto& info) { return fs::path(info.param).filename().string(); });
+
+TEST_F(RunnerTest, CursorBelowTheWindowComesBackAfterACommand) {
+  screen.set_text_window(1, 24);
+  screen.print_at(24, 1, "BOTTOM");
+  screen.move_cursor(25, 10);
+  runner.run_command("DEL NONE");
+  // The message fills row 25 from column 10; the line end after it scrolls
+  // the window, and the cursor is then inside it.
+  EXPECT_TRUE(has_text(screen, 25, 10, kNotFound));
+  EXPECT_TRUE(has_text(screen, 23, 1, "BOTTOM"));
+  EXPECT_EQ(screen.cursor_row(), 24);
+}
+
+}  // namespace
