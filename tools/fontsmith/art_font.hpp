@@ -1,0 +1,24 @@
+// FIGlet (.flf, Latin-1) and TOIlet (.tlf, UTF-8) fonts: text-art glyphs of a
+// fixed number of rows, read as the source draws them (no smushing).
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "picture.hpp"
+
+namespace fontsmith {
+
+struct ArtFont {
+  int height = 0;
+  int baseline = 0;  // rows from the top down to the bottom of the capitals
+  std::map<char32_t, std::vector<Row>> glyphs;  // hardblanks already blanks
+  std::vector<std::string> comments;           // UTF-8
+};
+
+// Reads the unpacked bytes of a .flf or .tlf file; throws Error.
+ArtFont parse_art_font(std::string_view bytes);
+
+}  // namespace fontsmith

@@ -1,0 +1,121 @@
+// convert: source file -> pictures -> FONT-xx.DAT; check: the faults of font
+// files; show: a text in a font, through the program's own font loader.
+#include "commands.hpp"
+
+#include <fstream>
+#include <sstream>
+
+#include "art_font.hpp"
+#include "bitmap_font.hpp"
+#include "core/cp437.hpp"
+#include "dat_file.hpp"
+#include "error.hpp"
+#include "font_builder.hpp"
+#include "font_check.hpp"
+#include "fonts/font_loading.hpp"
+#include "fonts/glyph_table.hpp"
+#include "inflate.hpp"
+#include "source_pictures.hpp"
+
+namespace fontsmith {
+namespace {
+
+std::string read_bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw Error("cannot read " + path.string());
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+bool starts_with(const std::string& s, std::string_view prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+
+// A file the program lists: FONT, a hyphen and two more characters, .DAT.
+bool listed_name(const std::filesystem::path& path) {
+  std::string name = path.filename().string();
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name.size() == 11 && starts_with(name, "FONT-") && name.substr(7) == ".DAT";
+}
+
+}  // namespace
+
+std::string convert_source(const ConvertOptions& options, std::vector<std::string>* notes) {
+  auto unpacked = unpack(read_bytes(options.source));
+  if (!unpacked) throw Error(options.source.string() + ": the compressed file is damaged");
+  const std::string& bytes = *unpacked;
+  SourcePictures source;
+  if (starts_with(bytes, "flf2a") || starts_with(bytes, "tlf2a")) {
+    source = art_pictures(parse_art_font(bytes), options);
+  } else if (starts_with(bytes, "STARTFONT")) {
+    source = bitmap_pictures(parse_bdf(bytes), options);
+  } else if (is_psf(bytes)) {
+    source = bitmap_pictures(parse_psf(bytes), options);
+  } else if (starts_with(bytes, "\x01" "fcp")) {
+    throw Error(options.source.string() + " is a PCF font: turn it into BDF first (pcf2bdf)");
+  } else {
+    throw Error(options.source.string() + " is not a FIGlet, TOIlet, BDF or PSF font");
+  }
+  BuiltFont font = build_font(source, options);
+  if (notes) *notes = font.notes;
+  return dat_bytes(encode(font));
+}
+
+int run_convert(const ConvertOptions& options, bool show_notes, std::ostream& out, std::ostream& err) {
+  try {
+    std::vector<std::string> notes;
+    std::string bytes = convert_source(options, &notes);
+    write_file(options.output, bytes);
+    if (show_notes)
+      for (const std::string& n : notes) out << options.output.filename().string() << ": " << n << "\n";
+    if (!listed_name(options.output))
+      err << "fontsmith: note: the program offers only files named FONT-xx.DAT\n";
+    return 0;
+  } catch (const Error& e) {
+    err << "fontsmith: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+int run_check(const std::vector<std::filesystem::path>& files, std::ostream& out, std::ostream& err) {
+  int faulty = 0;
+  for (const auto& file : files) {
+    std::vector<std::string> faults = check_font_file(file);
+    for (const std::string& f : faults) err << file.string() << ": " << f << "\n";
+    if (faults.empty())
+      out << file.string() << ": ok\n";
+    else
+      ++faulty;
+  }
+  return faulty ? 1 : 0;
+}
+
+int run_show(const std::filesystem::path& file, const std::string& text, std::ostream& out, std::ostream& err) {
+  fonts::GlyphTable table;
+  if (!fonts::load_font_file(table, 1, file)) {
+    err << "fontsmith: cannot read " << file.string() << "\n";
+    return 1;
+  }
+  std::string codes;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    char32_t ch = core::next_utf8(text, pos);
+    auto code = core::unicode_to_cp437(ch);
+    if (!code) {
+      std::string name;
+      core::append_utf8(name, ch);
+      err << "fontsmith: " << name << " has no code page 437 code\n";
+      return 1;
+    }
+    // The program upper-cases what is typed.
+    if (*code >= 'a' && *code <= 'z') *code = static_cast<std::uint8_t>(*code - 32);
+    codes += static_cast<char>(*code);
+  }
+  for (int row = 1; row <= kRows; ++row) {
+    std::string line;
+    for (unsigned char c : codes) line += table.entry(1, c, row);
+    out << core::cp437_to_utf8(line) << "\n";
+  }
+  return 0;
+}
+
+}  // namespace fontsmith

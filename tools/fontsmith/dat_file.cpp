@@ -1,0 +1,67 @@
+// The font data file's bytes, and writing them safely.
+#include "dat_file.hpp"
+
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+
+#include "core/cp437.hpp"
+#include "error.hpp"
+
+namespace fontsmith {
+
+bool row_byte_allowed(unsigned char byte) { return (byte >= 0x20 && byte <= 0x7E && byte != '"') || byte >= 0x80; }
+
+FontRows encode(const BuiltFont& font) {
+  FontRows out{};
+  for (int code = kFirstCode; code <= kLastCode; ++code) {
+    const Picture& p = font.pictures[static_cast<std::size_t>(code)];
+    for (int row = 0; row < kRows; ++row) {
+      std::string& bytes = out[static_cast<std::size_t>(code)][static_cast<std::size_t>(row)];
+      for (char32_t ch : p.rows[static_cast<std::size_t>(row)]) {
+        auto byte = core::unicode_to_cp437(ch);
+        if (!byte || !row_byte_allowed(*byte)) {
+          std::string name;
+          core::append_utf8(name, ch);
+          char hex[16];
+          std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(ch));
+          throw Error("the picture of " + describe_code(code) + " uses " + hex + " " + name + ", which " +
+                      (byte ? "code page 437 holds only as a control code" : "has no code page 437 code") +
+                      "; a font file cannot hold it");
+        }
+        bytes += static_cast<char>(*byte);
+      }
+    }
+  }
+  return out;
+}
+
+std::string dat_bytes(const FontRows& rows) {
+  std::string out;
+  for (int code = kFirstCode; code <= kLastCode; ++code)
+    for (const std::string& row : rows[static_cast<std::size_t>(code)]) out += "\"" + row + "\"\r\n";
+  return out;
+}
+
+void write_file(const std::filesystem::path& path, const std::string& bytes) {
+  std::filesystem::path temp = path;
+  temp += ".part";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+      std::error_code ignored;
+      std::filesystem::remove(temp, ignored);
+      throw Error("cannot write " + path.string());
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, path, ec);
+  if (ec) {
+    std::filesystem::remove(temp, ec);
+    throw Error("cannot write " + path.string());
+  }
+}
+
+}  // namespace fontsmith

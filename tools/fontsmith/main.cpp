@@ -1,0 +1,168 @@
+// fontsmith: makes font data files (FONT-xx.DAT) from FIGlet, TOIlet, BDF and
+// PSF fonts, checks them, and shows a text in one. Reads its command line here.
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commands.hpp"
+#include "options.hpp"
+
+namespace {
+
+constexpr std::string_view kHelp = R"(usage:
+  fontsmith convert SOURCE -o FONT-xx.DAT [options]
+  fontsmith check FILE...
+  fontsmith show FILE TEXT
+
+convert reads a FIGlet (.flf) or TOIlet (.tlf, also zipped) font, a BDF font or
+a PSF console font (also gzipped) and writes a font data file: six rows for each
+of the codes 1-157, in code page 437. Characters the source lacks are composed
+(accented letters) or drawn from built-in public-domain bitmaps (the pictographs
+of codes 1-31 and 127, and signs). Code 155 holds the font's "ABC" sample.
+
+text-art fonts (FIGlet, TOIlet):
+  --window N        keep source rows N to N+5 of a taller font (default: the
+                    six rows that hold the capitals)
+  --top N           blank rows above a font of fewer than six rows
+                    (default: half the rows left over)
+  --lines single|double
+                    draw heavy box lines as single or double ones
+  --quadrants       draw every source column as two half-block columns, so
+                    that quadrant blocks can be kept exactly
+  --trim            drop the blank columns at both sides of each glyph, so
+                    that only the spacing parts letters
+bitmap fonts (BDF, PSF):
+  --pixels half|full
+                    half: 12 pixel rows as half blocks; full: 6 pixel rows as
+                    full blocks (default: half for fonts taller than 8 pixels)
+  --columns N       text columns a pixel (default 1)
+  --ink C           full-block ink: one of full dark medium light square, or
+                    the character itself (default full)
+  --shadow          a light-shade drop shadow down and right (full blocks)
+  --shift N         move the glyphs N pixel rows down (negative: up) from
+                    the font's ascent line (default: 0, or 1 where half
+                    blocks would split the baseline)
+  --tight           make each glyph as wide as its ink plus one pixel
+every font:
+  --spacing N       blank columns that end every picture (default 1)
+  --space N         width of the blank (default: the source's, at least half
+                    an average capital)
+  --notes           list how each missing character was filled
+
+check validates font data files: 942 readable fields, allowed bytes only, no
+quotation mark inside a row, rows at most 79 columns, a character's rows of
+equal width, letters that do not touch, and pictures for the capitals, digits,
+punctuation, the accented capitals and signs the function keys type, and the
+sample. One message per fault; the exit status is 1 when any file has one.
+
+show prints TEXT in the font, as the program draws it (upper-cased), in UTF-8.
+)";
+
+int usage(const std::string& message) {
+  std::cerr << "fontsmith: " << message << "\nTry 'fontsmith --help'.\n";
+  return 2;
+}
+
+bool to_int(const std::string& text, int& value) {
+  char* end = nullptr;
+  long v = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || v < -100 || v > 100) return false;
+  value = static_cast<int>(v);
+  return true;
+}
+
+int convert(const std::vector<std::string>& args) {
+  fontsmith::ConvertOptions o;
+  bool notes = false;
+  const std::map<std::string, char32_t> inks = {
+      {"full", U'\u2588'}, {"█", U'\u2588'}, {"dark", U'\u2593'}, {"▓", U'\u2593'},  {"medium", U'\u2592'},
+      {"▒", U'\u2592'},   {"light", U'\u2591'}, {"░", U'\u2591'}, {"square", U'\u25A0'}, {"■", U'\u25A0'}};
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    auto number = [&](int& out, int low, int high) {
+      std::string v;
+      return value(v) && to_int(v, out) && out >= low && out <= high;
+    };
+    std::string v;
+    int n = 0;
+    if (a == "-o") {
+      if (!value(v)) return usage("-o needs a file name");
+      o.output = v;
+    } else if (a == "--window") {
+      if (!number(n, 1, 40)) return usage("--window needs a row number");
+      o.window = n;
+    } else if (a == "--top") {
+      if (!number(n, 0, 5)) return usage("--top needs 0 to 5");
+      o.top = n;
+    } else if (a == "--lines") {
+      if (!value(v) || (v != "single" && v != "double")) return usage("--lines needs single or double");
+      o.lines = v == "single" ? fontsmith::HeavyLines::single : fontsmith::HeavyLines::twin;
+    } else if (a == "--quadrants") {
+      o.quadrants = true;
+    } else if (a == "--trim") {
+      o.trim = true;
+    } else if (a == "--pixels") {
+      if (!value(v) || (v != "half" && v != "full")) return usage("--pixels needs half or full");
+      o.pixels = v == "half" ? fontsmith::PixelMode::half : fontsmith::PixelMode::full;
+    } else if (a == "--columns") {
+      if (!number(o.columns, 1, 4)) return usage("--columns needs 1 to 4");
+    } else if (a == "--ink") {
+      if (!value(v) || !inks.count(v)) return usage("--ink needs one of full dark medium light square");
+      o.ink = inks.at(v);
+    } else if (a == "--shadow") {
+      o.shadow = true;
+    } else if (a == "--shift") {
+      if (!number(n, -12, 12)) return usage("--shift needs -12 to 12");
+      o.shift = n;
+    } else if (a == "--tight") {
+      o.tight = true;
+    } else if (a == "--spacing") {
+      if (!number(o.spacing, 0, 8)) return usage("--spacing needs 0 to 8");
+    } else if (a == "--space") {
+      if (!number(n, 1, 40)) return usage("--space needs 1 to 40");
+      o.space = n;
+    } else if (a == "--notes") {
+      notes = true;
+    } else if (!a.empty() && a[0] == '-') {
+      return usage("unknown option " + a);
+    } else if (o.source.empty()) {
+      o.source = a;
+    } else {
+      return usage("one source font at a time");
+    }
+  }
+  if (o.source.empty()) return usage("convert needs a source font");
+  if (o.output.empty()) return usage("convert needs -o FONT-xx.DAT");
+  return fontsmith::run_convert(o, notes, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) return usage("no command given");
+  const std::string command = args[0];
+  args.erase(args.begin());
+  if (command == "--help" || command == "-h" || command == "help") {
+    std::cout << kHelp;
+    return 0;
+  }
+  if (command == "convert") return convert(args);
+  if (command == "check") {
+    if (args.empty()) return usage("check needs font files");
+    return fontsmith::run_check({args.begin(), args.end()}, std::cout, std::cerr);
+  }
+  if (command == "show") {
+    if (args.size() != 2) return usage("show needs a font file and a text");
+    return fontsmith::run_show(args[0], args[1], std::cout, std::cerr);
+  }
+  return usage("unknown command " + command);
+}

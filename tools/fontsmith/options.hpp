@@ -1,0 +1,33 @@
+// The settings of one conversion, as given on fontsmith's command line.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace fontsmith {
+
+enum class PixelMode { automatic, half, full };  // half: 12 px as ▀ ▄ █; full: 6 px as blocks
+enum class HeavyLines { keep, single, twin };    // heavy box lines become single or double ones
+
+struct ConvertOptions {
+  std::filesystem::path source;
+  std::filesystem::path output;
+  // Text-art fonts.
+  std::optional<int> window;  // first source row (from 1) of the six kept rows
+  std::optional<int> top;     // blank rows above a font of fewer than six rows
+  HeavyLines lines = HeavyLines::keep;
+  bool quadrants = false;     // quadrant blocks become two half-block columns
+  bool trim = false;          // blank columns at both sides go before the spacing is added
+  // Bitmap fonts.
+  PixelMode pixels = PixelMode::automatic;
+  int columns = 1;            // text columns a pixel
+  char32_t ink = U'\u2588';   // full-block ink
+  bool shadow = false;        // ░ shadow down and right of the ink
+  std::optional<int> shift;   // pixel rows the glyphs move down (negative: up)
+  bool tight = false;         // each glyph as wide as its ink plus one pixel
+  // Every font.
+  int spacing = 1;            // blank columns that end every picture
+  std::optional<int> space;   // width of the blank
+};
+
+}  // namespace fontsmith
