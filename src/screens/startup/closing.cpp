@@ -39,6 +39,10 @@ constexpr std::array<ScreenText, 2> kLimit = {{
 
 constexpr ScreenText kPressAnyKey = {25, 35, 15, kKeep, "PRESS ANY KEY"};
 
+// An empty row of the closing screen: the interpreter's message, if the
+// catalog was already gone, is written there and wiped again.
+constexpr int kMessageRow = 16;
+
 }  // namespace
 
 core::Step exit_screen(core::Program& p) {
@@ -47,7 +51,10 @@ core::Step exit_screen(core::Program& p) {
   s.clear_screen();
   put_all(s, kClosing);
   // Gone before the wait, so even a machine switched off here leaves no catalog behind.
+  s.move_cursor(kMessageRow, 1);
   p.runner.run_command("DEL FONTS.DIR");
+  s.set_colour(11, 1);
+  s.print_at(kMessageRow, 1, std::string(core::kColumns, ' '));
   for (std::string key; key.empty();) {
     put(s, kPressAnyKey);
     key = p.keyboard.next_key();
