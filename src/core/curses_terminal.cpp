@@ -1,2 +1,447 @@
-// The real terminal through ncursesw (being written).
+// The real terminal through ncursesw: draws the cells that changed since the
+// last frame, waits for key bytes with poll() and decodes them, follows
+// resizes, lends the terminal to children and gives it back as it was.
 #include "core/curses_terminal.hpp"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <limits>
+#include <stdexcept>
+
+#include "core/cp437.hpp"
+#include "core/curses_guard.hpp"
+#include "core/failure.hpp"
+#include "core/key_decoder.hpp"
+#include "core/text_screen.hpp"
+
+namespace core {
+namespace {
+
+// Shown instead of the program while the terminal is smaller than 80x25.
+constexpr const char* kTooSmallLines[] = {
+    "BANNERLY needs a terminal of at least 80 columns and 25 rows.",
+    "This one has %d columns and %d rows: please enlarge it.",
+};
+
+constexpr int kInterruptStatus = 130;     // Ctrl+C, as the shell reports an interrupted program
+constexpr int kTerminalLostStatus = 129;  // the terminal hung up
+constexpr double kForever = std::numeric_limits<double>::infinity();
+
+// PC colour order (black, blue, green, cyan, red, magenta, brown, grey) to ANSI.
+constexpr std::array<short, 8> kPcToAnsi = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                            COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+short ansi_colour(int pc) {
+  return static_cast<short>(kPcToAnsi[pc & 7] + (pc >= 8 ? 8 : 0));
+}
+
+enum class ColourMode { sixteen, eight, none };
+enum CursorMode { hidden = 0, overwrite = 1, insert = 2 };
+
+// What the display shows: the cells and the cursor.
+struct Frame {
+  std::array<std::array<Cell, kColumns>, kRows> cells{};
+  int cursor_row = 1;
+  int cursor_column = 1;
+  int cursor_mode = hidden;
+};
+
+double monotonic_seconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+bool locale_is_utf8() {
+  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+}
+
+// The glyphs need a UTF-8 character type even when LANG is unset or C. Only
+// the character type is taken from the environment: numbers stay in C form.
+void choose_utf8_locale() {
+  if (std::setlocale(LC_CTYPE, "") && locale_is_utf8()) return;
+  for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"})
+    if (std::setlocale(LC_CTYPE, name) && locale_is_utf8()) return;
+}
+
+struct FileCloser {
+  void operator()(FILE* f) const { std::fclose(f); }
+};
+using FilePtr = std::unique_ptr<FILE, FileCloser>;
+struct ScreenDeleter {
+  void operator()(SCREEN* s) const { delscreen(s); }
+};
+
+FilePtr open_stream(int fd, const char* mode) {
+  const int copy = ::dup(fd);
+  FILE* f = copy >= 0 ? ::fdopen(copy, mode) : nullptr;
+  if (!f) {
+    if (copy >= 0) ::close(copy);
+    throw std::runtime_error("cannot open the terminal");
+  }
+  return FilePtr(f);
+}
+
+// A terminfo string as it is sent (padding dropped: a terminal emulator needs
+// none), or "" when the terminal lacks it.
+std::string capability_text(const char* name, int parameter = -1) {
+  const char* cap = tigetstr(name);
+  if (cap == nullptr || cap == reinterpret_cast<const char*>(-1)) return {};
+  std::string text = parameter >= 0 ? tiparm(cap, parameter) : cap;
+  for (std::size_t at; (at = text.find("$<")) != std::string::npos;) {
+    const std::size_t end = text.find('>', at);
+    text.erase(at, end == std::string::npos ? std::string::npos : end - at + 1);
+  }
+  return text;
+}
+
+}  // namespace
+
+struct CursesTerminal::Impl {
+  Impl(int input, int output, const std::string& type);
+  ~Impl();
+
+  void init_colours();
+  void put_cell(int row, int column, const Cell& cell);
+  void apply_cursor(int mode);
+  void draw(const Frame& frame);
+  bool too_small() const { return LINES < kRows || COLS < kColumns; }
+  void draw_notice();
+  void wait_until_big_enough();
+  void follow_resize();
+  void read_input();
+  void wait_for_input(double until);
+
+  int input_fd;
+  int output_fd;
+  TerminalGuard guard;  // first: ncurses leaves signals alone that already have handlers
+  FilePtr in_file;
+  FilePtr out_file;
+  std::unique_ptr<SCREEN, ScreenDeleter> screen;
+  KeyDecoder decoder;
+  ColourMode colours = ColourMode::none;
+  short pair_base = 1;            // eight colours on 64 pairs: pair 0 is taken by black on black
+  bool has_cursor_style = false;  // the terminal can set the cursor's shape
+  Frame shown;                    // what the display shows, when shown_valid
+  bool shown_valid = false;
+  Frame latest;  // the frame last presented, kept for redraws
+  bool have_latest = false;
+  std::uint64_t latest_generation = 0;
+  int shown_cursor_mode = -1;
+  bool suspended = false;
+};
+
+CursesTerminal::Impl::Impl(int input, int output, const std::string& type)
+    : input_fd(input), output_fd(output), guard(input, output) {
+  if (!::isatty(input_fd)) throw std::runtime_error("standard input is not a terminal");
+  choose_utf8_locale();
+  in_file = open_stream(input_fd, "r");
+  out_file = open_stream(output_fd, "w");
+  screen.reset(newterm(type.empty() ? nullptr : type.c_str(), out_file.get(), in_file.get()));
+  if (!screen) throw std::runtime_error("unknown terminal type");
+  raw();  // Ctrl+C, Ctrl+S, Ctrl+Q and Ctrl+Z reach the program as keys
+  noecho();
+  nonl();
+  keypad(stdscr, FALSE);  // the key decoder reads every form itself
+  typeahead(-1);          // never cut a frame short because keys are waiting
+  scrollok(stdscr, FALSE);
+  has_cursor_style = !capability_text("Ss", 2).empty();
+  init_colours();
+  guard.set_reset_text(capability_text("Se") + capability_text("sgr0") + capability_text("cnorm") +
+                       capability_text("rmcup"));
+}
+
+CursesTerminal::Impl::~Impl() {
+  if (!suspended) {
+    if (has_cursor_style) putp(capability_text("Se").c_str());
+    endwin();
+  }
+  guard.disarm();
+  guard.discard_typeahead();
+}
+
+// Pairs by PC colours: 1 + fg * 8 + bg on sixteen colours; on eight, the
+// bright foregrounds are bold and pair fg * 8 + bg (from 1 when pairs allow).
+void CursesTerminal::Impl::init_colours() {
+  if (!has_colors() || start_color() == ERR) return;
+  if (COLORS >= 16 && COLOR_PAIRS > 16 * 8) {
+    colours = ColourMode::sixteen;
+    for (int fg = 0; fg < 16; ++fg)
+      for (int bg = 0; bg < 8; ++bg)
+        init_pair(static_cast<short>(1 + fg * 8 + bg), ansi_colour(fg), ansi_colour(bg));
+  } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
+    colours = ColourMode::eight;
+    pair_base = COLOR_PAIRS > 64 ? 1 : 0;
+    for (int fg = 0; fg < 8; ++fg)
+      for (int bg = 0; bg < 8; ++bg)
+        if (pair_base + fg * 8 + bg > 0)
+          init_pair(static_cast<short>(pair_base + fg * 8 + bg), ansi_colour(fg), ansi_colour(bg));
+  }
+}
+
+void CursesTerminal::Impl::put_cell(int row, int column, const Cell& cell) {
+  wchar_t glyph[2] = {static_cast<wchar_t>(cp437_to_unicode(cell.code)), L'\0'};
+  attr_t attrs = cell.blink ? A_BLINK : A_NORMAL;
+  short pair = 0;
+  switch (colours) {
+    case ColourMode::sixteen:
+      pair = static_cast<short>(1 + cell.fg * 8 + cell.bg);
+      break;
+    case ColourMode::eight:
+      pair = static_cast<short>(pair_base + (cell.fg & 7) * 8 + cell.bg);
+      if (cell.fg >= 8) attrs |= A_BOLD;
+      if (pair == 0) {  // black on black has no pair of its own here
+        pair = static_cast<short>(7 * 8);
+        if (cell.fg == 0)
+          glyph[0] = L' ';
+        else
+          attrs = (attrs & ~A_BOLD) | A_DIM;
+      }
+      break;
+    case ColourMode::none:
+      if (cell.fg >= 8) attrs |= A_BOLD;
+      if (cell.bg != 0) attrs |= A_REVERSE;
+      break;
+  }
+  cchar_t cc{};
+  setcchar(&cc, glyph, attrs, pair, nullptr);
+  // The last cell of an exactly 80x25 terminal reports an error but is drawn.
+  mvadd_wch(row - 1, column - 1, &cc);
+}
+
+// Overwrite mode shows an underline cursor and insert mode a block, as on the PC.
+void CursesTerminal::Impl::apply_cursor(int mode) {
+  if (mode == shown_cursor_mode) return;
+  if (mode == hidden) {
+    curs_set(0);
+  } else {
+    if (has_cursor_style) putp(capability_text("Ss", mode == insert ? 2 : 4).c_str());
+    curs_set(1);
+    if (!has_cursor_style && mode == insert) curs_set(2);
+  }
+  shown_cursor_mode = mode;
+}
+
+void CursesTerminal::Impl::draw(const Frame& frame) {
+  const bool all = !shown_valid;
+  if (all) {
+    // The area beside and below the 80x25 screen is black, as around a PC screen.
+    chtype background = ' ';
+    if (colours == ColourMode::sixteen) background |= COLOR_PAIR(1 + 7 * 8);
+    if (colours == ColourMode::eight) background |= COLOR_PAIR(pair_base + 7 * 8);
+    wbkgdset(stdscr, background);
+    werase(stdscr);
+  }
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kColumns; ++c)
+      if (all || frame.cells[r][c] != shown.cells[r][c]) put_cell(r + 1, c + 1, frame.cells[r][c]);
+  wmove(stdscr, frame.cursor_row - 1, std::min(frame.cursor_column, kColumns) - 1);
+  apply_cursor(frame.cursor_mode);
+  wnoutrefresh(stdscr);
+  doupdate();
+  shown = frame;
+  shown_valid = true;
+}
+
+void CursesTerminal::Impl::draw_notice() {
+  wbkgdset(stdscr, ' ');
+  werase(stdscr);
+  const int top = std::max(0, LINES / 2 - 1);
+  for (int i = 0; i < 2; ++i) {
+    char line[128];
+    std::snprintf(line, sizeof line, kTooSmallLines[i], COLS, LINES);
+    const int length = static_cast<int>(std::strlen(line));
+    mvaddnstr(top + i, std::max(0, (COLS - length) / 2), line, COLS);
+  }
+  curs_set(0);
+  shown_cursor_mode = hidden;
+  wnoutrefresh(stdscr);
+  doupdate();
+  shown_valid = false;
+}
+
+// The program stands still behind the notice; keys typed meanwhile are
+// dropped, except Ctrl+C, which still ends it.
+void CursesTerminal::Impl::wait_until_big_enough() {
+  while (too_small()) {
+    draw_notice();
+    pollfd fds[2] = {{input_fd, POLLIN, 0}, {guard.resize_fd(), POLLIN, 0}};
+    if (::poll(fds, 2, -1) < 0) continue;
+    if (fds[1].revents != 0) follow_resize();
+    if (fds[0].revents != 0) {
+      read_input();
+      while (auto key = decoder.next(monotonic_seconds()))
+        if (key->kind == KeyKind::interrupt) throw TerminalInterrupt{kInterruptStatus};
+    }
+  }
+  clearok(curscr, TRUE);
+  shown_valid = false;
+}
+
+// Takes the new size; the caller redraws.
+void CursesTerminal::Impl::follow_resize() {
+  guard.take_resize();
+  winsize ws{};
+  if (::ioctl(output_fd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
+    resize_term(ws.ws_row, ws.ws_col);
+  clearok(curscr, TRUE);
+  shown_valid = false;
+}
+
+void CursesTerminal::Impl::read_input() {
+  char buffer[4096];
+  const ssize_t n = ::read(input_fd, buffer, sizeof buffer);
+  if (n > 0) {
+    decoder.feed(std::string_view(buffer, static_cast<std::size_t>(n)), monotonic_seconds());
+  } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+    throw TerminalInterrupt{kTerminalLostStatus};
+  }
+}
+
+// Sleeps in poll() until input, a resize or the time `until` (never spins).
+void CursesTerminal::Impl::wait_for_input(double until) {
+  int ms = -1;
+  if (until != kForever) {
+    const double left = (until - monotonic_seconds()) * 1000.0;
+    ms = left <= 0 ? 0 : static_cast<int>(std::min(std::ceil(left), 1e9));
+  }
+  pollfd fds[2] = {{input_fd, POLLIN, 0}, {guard.resize_fd(), POLLIN, 0}};
+  if (::poll(fds, 2, ms) <= 0) return;
+  if (fds[1].revents != 0) {
+    follow_resize();
+    if (too_small()) wait_until_big_enough();
+    if (have_latest) draw(latest);
+  }
+  if (fds[0].revents != 0) read_input();
+}
+
+CursesTerminal::CursesTerminal() : impl_(std::make_unique<Impl>(STDIN_FILENO, STDOUT_FILENO, "")) {}
+
+CursesTerminal::CursesTerminal(int input_fd, int output_fd, const std::string& terminal_type)
+    : impl_(std::make_unique<Impl>(input_fd, output_fd, terminal_type)) {}
+
+CursesTerminal::~CursesTerminal() = default;
+
+void CursesTerminal::present(const TextScreen& screen) {
+  Impl& t = *impl_;
+  if (t.suspended) return;
+  pollfd resize{t.guard.resize_fd(), POLLIN, 0};
+  if (::poll(&resize, 1, 0) > 0) t.follow_resize();
+  if (t.too_small()) t.wait_until_big_enough();
+
+  Frame& f = t.latest;
+  const int mode = !screen.cursor_visible()                       ? hidden
+                   : screen.cursor_shape() == CursorShape::insert ? insert
+                                                                  : overwrite;
+  const bool same = t.have_latest && t.shown_valid && screen.generation() == t.latest_generation &&
+                    f.cursor_row == screen.raw_cursor_row() &&
+                    f.cursor_column == screen.raw_cursor_column() && f.cursor_mode == mode;
+  if (same) return;
+  if (!t.have_latest || screen.generation() != t.latest_generation || !t.shown_valid)
+    for (int r = 0; r < kRows; ++r)
+      for (int c = 0; c < kColumns; ++c) f.cells[r][c] = screen.cell(r + 1, c + 1);
+  f.cursor_row = screen.raw_cursor_row();
+  f.cursor_column = screen.raw_cursor_column();
+  f.cursor_mode = mode;
+  t.latest_generation = screen.generation();
+  t.have_latest = true;
+  t.draw(f);
+}
+
+std::optional<std::string> CursesTerminal::next_key(double timeout_seconds) {
+  Impl& t = *impl_;
+  const double deadline = timeout_seconds < 0 ? kForever : monotonic_seconds() + timeout_seconds;
+  bool looked = false;
+  for (;;) {
+    while (auto key = t.decoder.next(monotonic_seconds())) {
+      if (key->kind == KeyKind::interrupt) throw TerminalInterrupt{kInterruptStatus};
+      if (key->kind == KeyKind::refused) {
+        ::beep();
+        continue;
+      }
+      return key->text;
+    }
+    // The rest of an escape sequence is worth its short wait even when the caller's time is up.
+    if (auto rest = t.decoder.deadline()) {
+      t.wait_for_input(*rest);
+      continue;
+    }
+    // Always look at the terminal once, so a poll without waiting sees keys typed.
+    if (looked && monotonic_seconds() >= deadline) return std::nullopt;
+    t.wait_for_input(deadline);
+    looked = true;
+  }
+}
+
+double CursesTerminal::time_of_day() {
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  tm local{};
+  localtime_r(&ts.tv_sec, &local);
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+void CursesTerminal::sleep_for(double seconds) {
+  if (!(seconds > 0)) return;
+  const double until = monotonic_seconds() + seconds;
+  timespec target{};
+  target.tv_sec = static_cast<time_t>(until);
+  target.tv_nsec = static_cast<long>((until - std::floor(until)) * 1e9);
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &target, nullptr) == EINTR) {
+  }
+}
+
+void CursesTerminal::beep() {
+  ::beep();
+}
+
+// The terminal has no speaker of its own: a tone is its bell.
+void CursesTerminal::tone(int, double) {
+  ::beep();
+}
+
+void CursesTerminal::suspend() {
+  Impl& t = *impl_;
+  if (t.suspended) return;
+  if (t.has_cursor_style) putp(capability_text("Se").c_str());
+  def_prog_mode();
+  endwin();
+  t.suspended = true;
+}
+
+void CursesTerminal::resume() {
+  Impl& t = *impl_;
+  if (!t.suspended) return;
+  t.suspended = false;
+  reset_prog_mode();
+  // The child may have seen a resize that the program did not.
+  t.follow_resize();
+  t.shown_cursor_mode = -1;
+}
+
+int run_on_terminal(Step first) {
+  try {
+    CursesTerminal terminal;
+    Program program(terminal);
+    return run_steps(program, first);
+  } catch (const TerminalInterrupt& interrupt) {
+    return interrupt.exit_status;
+  } catch (const std::exception& e) {
+    // The terminal is restored by now: the report lands on the shell's screen.
+    std::fprintf(stderr, "bannerly: %s\n", e.what());
+    return 1;
+  }
+}
+
+}  // namespace core

@@ -4,15 +4,24 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/program.hpp"
 #include "core/terminal.hpp"
 
 namespace core {
 
+// Thrown out of a key wait to end the program: Ctrl+C, or the terminal is gone.
+struct TerminalInterrupt {
+  int exit_status;
+};
+
 class CursesTerminal : public Terminal {
  public:
+  // The controlling terminal on standard input and output.
   CursesTerminal();
+  // A terminal of the given type on other descriptors (benchmarks draw to a pty).
+  CursesTerminal(int input_fd, int output_fd, const std::string& terminal_type);
   ~CursesTerminal() override;
   CursesTerminal(const CursesTerminal&) = delete;
   CursesTerminal& operator=(const CursesTerminal&) = delete;
@@ -32,7 +41,8 @@ class CursesTerminal : public Terminal {
 };
 
 // Runs the program on the real terminal from `first`; restores the terminal on
-// every way out and returns the exit status.
+// every way out and returns the exit status. A failure that stops the program
+// is reported on stderr in one line, with status 1.
 int run_on_terminal(Step first);
 
 }  // namespace core

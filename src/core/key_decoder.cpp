@@ -308,7 +308,7 @@ std::optional<DecodedKey> KeyDecoder::next(double now) {
     const std::string_view head = std::string_view(bytes_).substr(0, burst);
     Parsed p = parse(head);
     if (p.unfinished) {
-      if (burst == bytes_.size() && now - arrivals_[burst - 1] < kEscapeWait) return std::nullopt;
+      if (burst == bytes_.size() && now < arrivals_[burst - 1] + kEscapeWait) return std::nullopt;
       p = give_up(head);
     }
     bytes_.erase(0, p.length);

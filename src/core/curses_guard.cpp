@@ -1,0 +1,175 @@
+// Restoring the terminal from signal handlers and at exit: only
+// async-signal-safe calls (write, tcsetattr, tcflush, raise) on state saved
+// beforehand, then the signal goes on to its default action.
+#include "core/curses_guard.hpp"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+namespace core {
+
+UniqueFd::~UniqueFd() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = other.release();
+  }
+  return *this;
+}
+
+int UniqueFd::release() {
+  const int fd = fd_;
+  fd_ = -1;
+  return fd;
+}
+
+namespace {
+
+// Ending signals restore and then end the program as they would have; the
+// crash signals do the same after a fault.
+constexpr std::array kEndingSignals = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
+                                       SIGABRT, SIGBUS,  SIGFPE, SIGILL};
+
+// What the handlers need, saved while the program is still sane.
+struct Saved {
+  int input_fd = -1;
+  int output_fd = -1;
+  termios modes{};
+  bool have_modes = false;
+  std::array<char, 512> reset{};
+  std::size_t reset_length = 0;
+  int resize_write = -1;
+  volatile sig_atomic_t armed = 0;
+  bool exists = false;
+};
+Saved saved;
+
+std::array<struct sigaction, kEndingSignals.size()> previous_ending{};
+struct sigaction previous_resize {};
+stack_t previous_stack{};
+std::vector<char> signal_stack;  // also there when the program's stack has overflowed
+bool exit_hook_registered = false;
+
+void write_all(int fd, const char* data, std::size_t length) {
+  while (length > 0) {
+    const ssize_t n = ::write(fd, data, length);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    data += n;
+    length -= static_cast<std::size_t>(n);
+  }
+}
+
+void restore_now() {
+  if (!saved.armed) return;
+  saved.armed = 0;
+  write_all(saved.output_fd, saved.reset.data(), saved.reset_length);
+  if (saved.have_modes) ::tcsetattr(saved.input_fd, TCSAFLUSH, &saved.modes);
+  ::tcflush(saved.input_fd, TCIFLUSH);
+}
+
+extern "C" void on_ending_signal(int signal_number) {
+  restore_now();
+  // The handler was reset on entry: this ends the program as the signal would have.
+  ::raise(signal_number);
+}
+
+extern "C" void on_resize_signal(int) {
+  const int saved_errno = errno;
+  if (saved.resize_write >= 0) {
+    const char byte = 'r';
+    [[maybe_unused]] const ssize_t n = ::write(saved.resize_write, &byte, 1);
+  }
+  errno = saved_errno;
+}
+
+extern "C" void on_exit() {
+  restore_now();
+}
+
+}  // namespace
+
+TerminalGuard::TerminalGuard(int input_fd, int output_fd) {
+  if (saved.exists) throw std::logic_error("only one terminal can be open at a time");
+  int fds[2];
+  if (::pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) throw std::runtime_error("cannot create a pipe");
+  resize_read_ = UniqueFd(fds[0]);
+  resize_write_ = UniqueFd(fds[1]);
+
+  saved.exists = true;
+  saved.input_fd = input_fd;
+  saved.output_fd = output_fd;
+  saved.have_modes = ::tcgetattr(input_fd, &saved.modes) == 0;
+  saved.reset_length = 0;
+  saved.resize_write = resize_write_.get();
+  saved.armed = 1;
+
+  signal_stack.assign(64 * 1024, 0);
+  stack_t stack{};
+  stack.ss_sp = signal_stack.data();
+  stack.ss_size = signal_stack.size();
+  ::sigaltstack(&stack, &previous_stack);
+
+  struct sigaction ending {};
+  ending.sa_handler = on_ending_signal;
+  ending.sa_flags = SA_RESETHAND | SA_NODEFER | SA_ONSTACK;
+  sigemptyset(&ending.sa_mask);
+  for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
+    ::sigaction(kEndingSignals[i], &ending, &previous_ending[i]);
+
+  struct sigaction resize {};
+  resize.sa_handler = on_resize_signal;
+  resize.sa_flags = SA_RESTART;
+  sigemptyset(&resize.sa_mask);
+  ::sigaction(SIGWINCH, &resize, &previous_resize);
+
+  if (!exit_hook_registered) exit_hook_registered = std::atexit(on_exit) == 0;
+}
+
+TerminalGuard::~TerminalGuard() {
+  restore_now();
+  for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
+    ::sigaction(kEndingSignals[i], &previous_ending[i], nullptr);
+  ::sigaction(SIGWINCH, &previous_resize, nullptr);
+  ::sigaltstack(&previous_stack, nullptr);
+  saved.resize_write = -1;
+  saved.exists = false;
+}
+
+void TerminalGuard::set_reset_text(const std::string& text) {
+  const std::size_t length = std::min(text.size(), saved.reset.size());
+  saved.armed = 0;  // no handler reads a half-written text
+  std::memcpy(saved.reset.data(), text.data(), length);
+  saved.reset_length = length;
+  saved.armed = 1;
+}
+
+bool TerminalGuard::take_resize() {
+  bool resized = false;
+  char buffer[64];
+  while (::read(resize_read_.get(), buffer, sizeof buffer) > 0) resized = true;
+  return resized;
+}
+
+void TerminalGuard::discard_typeahead() const {
+  ::tcflush(saved.input_fd, TCIFLUSH);
+}
+
+void TerminalGuard::disarm() {
+  saved.armed = 0;
+}
+
+}  // namespace core

@@ -1,0 +1,53 @@
+// What puts the real terminal back on ways out that skip the orderly close:
+// fatal signals, crashes and exit(); and the resize signal, turned into a
+// readable descriptor so that key waits notice it. No curses here.
+#pragma once
+
+#include <string>
+
+namespace core {
+
+// One file descriptor, closed with its owner.
+class UniqueFd {
+ public:
+  UniqueFd() = default;
+  explicit UniqueFd(int fd) : fd_(fd) {}
+  ~UniqueFd();
+  UniqueFd(UniqueFd&& other) noexcept : fd_(other.release()) {}
+  UniqueFd& operator=(UniqueFd&& other) noexcept;
+  int get() const { return fd_; }
+  int release();
+
+ private:
+  int fd_ = -1;
+};
+
+// Only one lives at a time: the signal handlers share its saved state.
+class TerminalGuard {
+ public:
+  // Saves the tty modes of input_fd and installs the handlers.
+  TerminalGuard(int input_fd, int output_fd);
+  ~TerminalGuard();
+  TerminalGuard(const TerminalGuard&) = delete;
+  TerminalGuard& operator=(const TerminalGuard&) = delete;
+
+  // The terminal's own strings that undo what the program set (attributes,
+  // cursor shape and visibility, the alternate screen); written on a fatal way out.
+  void set_reset_text(const std::string& text);
+
+  // Readable after a resize; take_resize() empties it and tells whether one came.
+  int resize_fd() const { return resize_read_.get(); }
+  bool take_resize();
+
+  // Keys typed and never read are thrown away, so none reach the shell.
+  void discard_typeahead() const;
+
+  // The orderly close has restored the terminal: nothing more to do on exit.
+  void disarm();
+
+ private:
+  UniqueFd resize_read_;
+  UniqueFd resize_write_;
+};
+
+}  // namespace core
