@@ -258,6 +258,24 @@ INSTANTIATE_TEST_SUITE_P(Keys, TitleKey,
                                            KeyCase{"X", &core::shut_down, {"DEL FONTS.DIR"}},
                                            KeyCase{"x", &core::shut_down, {"DEL FONTS.DIR"}}));
 
+// From the program's start: R in any pass, whatever colours the logo shows,
+// leads through the run sequence to the same selection screen.
+TEST(TitleScreen, RInAnyPassLeadsToTheSelectionScreen) {
+  for (const int passes : {0, 1, 3, 4}) {
+    TempDir dir;
+    dir.write("FONTS.DIR", "FONT-AA DAT 100 01-01-90\r\nFONT-BB DAT 100 01-01-90\r\n+++END\r\n");
+    ScriptedProgram run;
+    for (int i = 0; i < 19 * passes; ++i) run.terminal.type("?");
+    run.terminal.type("r");
+    EXPECT_FALSE(run.run(core::Step{core::start_up}).has_value()) << "waits at the selection prompt";
+    EXPECT_EQ(run.state().title_colour_index, (passes + 1) % 5 + 1);
+    EXPECT_TRUE(has_text(run.screen(), 4, 27, "FONT DATA FILES ON THIS DISK", 15, 1)) << passes;
+    EXPECT_TRUE(has_text(run.screen(), 6, 35, " 1. FONT-AA", 11, 1));
+    EXPECT_TRUE(has_text(run.screen(), 7, 35, " 2. FONT-BB", 11, 1));
+    EXPECT_TRUE(has_text(run.screen(), 21, 36, "1ST", 31, 3));
+  }
+}
+
 TEST(TitleDemonstration, RunsTheShowUnderItsOwnNameAndReducesTheMenu) {
   for (const char* s_key : {"S", "s"}) {
     TitleRun t;
