@@ -93,10 +93,11 @@ ArtFont parse_art_font(std::string_view bytes) {
     return true;
   };
 
+  // A font may end early; what it has drawn so far is kept.
   for (char32_t ch = 32; ch < 127; ++ch)
-    if (!read_glyph(ch)) throw Error("the font ends inside its required characters");
+    if (!read_glyph(ch)) return font;
   for (char32_t ch : {U'Ä', U'Ö', U'Ü', U'ä', U'ö', U'ü', U'ß'})
-    if (!read_glyph(ch)) return font;  // old fonts stop after ASCII
+    if (!read_glyph(ch)) return font;
 
   while (at < lines.size()) {
     long code = 0;

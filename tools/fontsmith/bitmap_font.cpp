@@ -102,7 +102,8 @@ std::uint32_t le32(std::string_view b, std::size_t at) {
   return v;
 }
 
-// The baseline of a console font: under the lowest ink row of H (or the cell's bottom).
+// The baseline of a console font: under the lowest ink row of H (or of the
+// first capital there is, or the cell's bottom).
 int baseline_from_capitals(const std::vector<BitmapGlyph>& glyphs, int cell_height, int h_index) {
   if (h_index < 0 || h_index >= static_cast<int>(glyphs.size())) return cell_height;
   const auto& px = glyphs[static_cast<std::size_t>(h_index)].pixels;
@@ -194,8 +195,11 @@ BitmapFont parse_psf(std::string_view b) {
 
   BitmapFont font;
   int h_index = -1;
-  for (std::size_t g = 0; g < count; ++g)
-    if (std::find(chars[g].begin(), chars[g].end(), U'H') != chars[g].end()) h_index = static_cast<int>(g);
+  for (char32_t capital : std::u32string(U"HABCDEFGIJKLMNOPQRSTUVWXYZ")) {
+    for (std::size_t g = 0; g < count && h_index < 0; ++g)
+      if (std::find(chars[g].begin(), chars[g].end(), capital) != chars[g].end()) h_index = static_cast<int>(g);
+    if (h_index >= 0) break;
+  }
   font.ascent = baseline_from_capitals(glyphs, height, h_index);
   font.descent = height - font.ascent;
   for (std::size_t g = 0; g < count; ++g) {

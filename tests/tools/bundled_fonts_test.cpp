@@ -1,0 +1,98 @@
+// The bundled fonts: all 24 pass fontsmith check, and each renders a line
+// through the program's own font loader and renderer with every letter drawn,
+// apart from its neighbours; the font list documents each of them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "banner/renderer.hpp"
+#include "core/cp437.hpp"
+#include "font_check.hpp"
+#include "fonts/font_loading.hpp"
+#include "fonts/glyph_table.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> bundled_fonts() {
+  std::vector<fs::path> fonts;
+  for (const auto& entry : fs::directory_iterator(testing_support::source_dir() / "fonts")) {
+    std::string name = entry.path().filename().string();
+    if (name.rfind("FONT-", 0) == 0 && entry.path().extension() == ".DAT") fonts.push_back(entry.path());
+  }
+  std::sort(fonts.begin(), fonts.end());
+  return fonts;
+}
+
+std::string text_of(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(BundledFonts, TwentyFourFontsPassCheck) {
+  auto fonts = bundled_fonts();
+  ASSERT_EQ(fonts.size(), 24u);
+  std::string command = "'" + (testing_support::build_dir() / "fontsmith").string() + "' check";
+  for (const auto& f : fonts) command += " '" + f.string() + "'";
+  EXPECT_EQ(std::system((command + " >/dev/null").c_str()), 0);
+  for (const auto& f : fonts) EXPECT_EQ(fontsmith::check_font_file(f), std::vector<std::string>{}) << f;
+}
+
+TEST(BundledFonts, EachRendersALineWithEveryLetterApart) {
+  // Letters, digits, punctuation and the characters the function keys type.
+  const std::string line = core::cp437("HI, 42! ÄÅÉÆÖÜ☺⌂£¥");
+  for (const auto& f : bundled_fonts()) {
+    SCOPED_TRACE(f.filename().string());
+    fonts::GlyphTable table;
+    ASSERT_TRUE(fonts::load_font_file(table, 1, f));
+    std::size_t whole = 0;
+    for (unsigned char c : line) whole += table.entry(1, c, 1).size();
+    if (whole > 79) continue;  // a line the renderer would cut proves nothing here
+    banner::BuiltRows built = banner::build_rows(table, 1, line);
+    ASSERT_EQ(built.cuts, 0);
+    for (int row = 1; row <= 6; ++row) EXPECT_EQ(built.rows[static_cast<std::size_t>(row)].size(), whole);
+
+    std::size_t at = 0;
+    for (unsigned char c : line) {
+      std::size_t width = table.entry(1, c, 1).size();
+      bool inked = false, blank_after = true;
+      for (int row = 1; row <= 6; ++row) {
+        std::string part = built.rows[static_cast<std::size_t>(row)].substr(at, width);
+        inked = inked || part.find_first_not_of(' ') != std::string::npos;
+        blank_after = blank_after && !part.empty() && part.back() == ' ';
+      }
+      EXPECT_EQ(inked, c != ' ') << "code " << int(c);
+      EXPECT_TRUE(blank_after) << "code " << int(c) << " touches the next letter";
+      at += width;
+    }
+  }
+}
+
+TEST(BundledFonts, SampleFitsTheSampleBox) {
+  for (const auto& f : bundled_fonts()) {
+    fonts::GlyphTable table;
+    ASSERT_TRUE(fonts::load_font_file(table, 1, f));
+    std::size_t abc = 0;
+    for (char c : {'A', 'B', 'C'}) abc += table.entry(1, c, 1).size();
+    std::size_t sample = table.entry(1, 155, 1).size();
+    EXPECT_LE(sample, 43u) << f;
+    EXPECT_TRUE(sample == abc || abc > 43) << f << ": the sample is not the font's ABC";
+  }
+}
+
+TEST(BundledFonts, ListedWithTheirLicences) {
+  std::string readme = text_of(testing_support::source_dir() / "fonts" / "README.md");
+  std::string notice = text_of(testing_support::source_dir() / "fonts" / "NOTICE");
+  ASSERT_FALSE(notice.empty());
+  for (const auto& f : bundled_fonts())
+    EXPECT_NE(readme.find(f.filename().string()), std::string::npos) << f << " is not in fonts/README.md";
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// fontsmith check: a sound converted font passes; each kind of fault, made in
+// a copy of it, is found and named; the command's exit status follows.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "commands.hpp"
+#include "fixture_fonts.hpp"
+#include "font_check.hpp"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The file's lines without their CR LF.
+Lines split(const std::string& bytes) {
+  Lines lines;
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    std::size_t end = bytes.find("\r\n", pos);
+    lines.push_back(bytes.substr(pos, end - pos));
+    pos = end + 2;
+  }
+  return lines;
+}
+
+std::string join(const Lines& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += l + "\r\n";
+  return out;
+}
+
+// Line of a code's row (both from 1).
+std::size_t line_of(int code, int row) { return static_cast<std::size_t>((code - 1) * 6 + row - 1); }
+
+std::string good_font() {
+  fontsmith_tests::Flags trim;
+  trim.trim = true;
+  return fontsmith::convert_source(fontsmith_tests::options_for("tiny.flf", trim));
+}
+
+struct FaultCase {
+  const char* name;
+  std::function<std::string(Lines)> spoil;
+  const char* message;  // a part of the fault's message
+};
+
+class CheckFault : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(CheckFault, IsFoundAndNamed) {
+  const FaultCase& c = GetParam();
+  std::vector<std::string> faults = fontsmith::check_font_bytes(c.spoil(split(good_font())));
+  bool named = std::any_of(faults.begin(), faults.end(),
+                           [&](const std::string& f) { return f.find(c.message) != std::string::npos; });
+  EXPECT_TRUE(named) << "faults found:\n" << ::testing::PrintToString(faults);
+}
+
+std::string set_row(Lines lines, int code, int row, const std::string& text) {
+  lines[line_of(code, row)] = "\"" + text + "\"";
+  return join(lines);
+}
+
+std::string set_picture(Lines lines, int code, const std::string& row_text) {
+  for (int row = 1; row <= 6; ++row) lines[line_of(code, row)] = "\"" + row_text + "\"";
+  return join(lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BrokenCopies, CheckFault,
+    ::testing::Values(
+        FaultCase{"lf_without_cr",
+                  [](Lines l) {
+                    std::string b = join(l);
+                    return b.replace(b.find("\r\n", 200), 2, "\n");
+                  },
+                  "does not end with CR LF"},
+        FaultCase{"unquoted_row", [](Lines l) { l[line_of(66, 2)] = "|--<"; return join(l); },
+                  "not one row in double quotation marks"},
+        FaultCase{"quotation_mark_inside", [](Lines l) { l[line_of(66, 2)] = "\"|-\"-<\""; return join(l); },
+                  "quotation mark inside the row"},
+        FaultCase{"control_byte", [](Lines l) { return set_row(l, 66, 3, std::string("|_\x1a/ ")); }, "byte 0x1A"},
+        FaultCase{"rows_of_unequal_width", [](Lines l) { return set_row(l, 66, 1, "|~~\\     "); },
+                  "code 66 B (U+0042): its rows differ in width"},
+        FaultCase{"row_wider_than_79", [](Lines l) { return set_picture(l, 66, std::string(80, '#') + " "); },
+                  "81 columns wide; at most 79"},
+        FaultCase{"too_few_fields",
+                  [](Lines l) {
+                    l.resize(600);
+                    return join(l);
+                  },
+                  "only 600 of the 942 fields"},
+        FaultCase{"missing_capital", [](Lines l) { return set_picture(l, 'A', "    "); },
+                  "code 65 A (U+0041) has no picture"},
+        FaultCase{"missing_pound_sign", [](Lines l) { return set_picture(l, 156, "   "); }, "code 156 £"},
+        FaultCase{"letters_touch", [](Lines l) { return set_picture(l, 'B', "|~~\\"); },
+                  "code 66 B (U+0042) has ink in its last column"},
+        FaultCase{"blank_without_width", [](Lines l) { return set_picture(l, ' ', ""); }, "the blank has no width"},
+        FaultCase{"sample_too_wide", [](Lines l) { return set_picture(l, 155, std::string(44, 'S')); },
+                  "the sample box holds 43"},
+        FaultCase{"empty_sample", [](Lines l) { return set_picture(l, 155, "   "); }, "sample picture (code 155) is empty"},
+        FaultCase{"text_after_the_last_row",
+                  [](Lines l) {
+                    l.push_back("\"extra\"");
+                    return join(l);
+                  },
+                  "text follows the 942nd row"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Check, SoundFontHasNoFault) { EXPECT_EQ(fontsmith::check_font_bytes(good_font()), std::vector<std::string>{}); }
+
+TEST(Check, CommandNamesEachFileAndFailsOnAnyFault) {
+  testing_support::TempDir dir;
+  Lines lines = split(good_font());
+  dir.write("FONT-OK.DAT", join(lines));
+  lines[line_of(66, 1)] = "\"|~~\\     \"";
+  dir.write("FONT-BD.DAT", join(lines));
+  std::string fontsmith = (testing_support::build_dir() / "fontsmith").string();
+
+  struct Run {
+    std::string files;
+    int status;
+    const char* in_errors;
+  };
+  const Run runs[] = {
+      {"FONT-OK.DAT", 0, ""},
+      {"FONT-OK.DAT FONT-BD.DAT", 1, "FONT-BD.DAT: code 66 B (U+0042): its rows differ in width"},
+      {"FONT-NO.DAT", 1, "FONT-NO.DAT: cannot be read"},
+  };
+  for (const Run& r : runs) {
+    SCOPED_TRACE(r.files);
+    int status = std::system(("'" + fontsmith + "' check " + r.files + " >out.txt 2>err.txt").c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), r.status);
+    EXPECT_NE(dir.read("err.txt").find(r.in_errors), std::string::npos) << dir.read("err.txt");
+    EXPECT_EQ(dir.read("out.txt").find("FONT-OK.DAT: ok") != std::string::npos,
+              r.files.find("FONT-OK.DAT") != std::string::npos);
+  }
+}
+
+TEST(Check, ConvertCommandWritesAFileThatShowReads) {
+  testing_support::TempDir dir;
+  std::string fontsmith = (testing_support::build_dir() / "fontsmith").string();
+  std::string source = fontsmith_tests::fixture("tiny.flf").string();
+  ASSERT_EQ(std::system(("'" + fontsmith + "' convert '" + source + "' -o FONT-TY.DAT --trim").c_str()), 0);
+  ASSERT_EQ(std::system(("'" + fontsmith + "' show FONT-TY.DAT ab >shown.txt").c_str()), 0);
+  auto p = fontsmith_tests::read_back(dir.read("FONT-TY.DAT"));
+  std::string expected;
+  for (int row = 0; row < 6; ++row)
+    expected += p['A'][static_cast<std::size_t>(row)] + p['B'][static_cast<std::size_t>(row)] + "\n";
+  EXPECT_EQ(dir.read("shown.txt"), expected);
+  // A usage fault is not a conversion.
+  EXPECT_NE(std::system(("'" + fontsmith + "' convert '" + source + "' 2>/dev/null").c_str()), 0);
+}
+
+}  // namespace
