@@ -1,10 +1,20 @@
 // The working screen under load: the time from a font key to the redrawn
-// screen, and how much of the screen a fine move of a 40-column banner changes.
+// screen, the bytes a fine move of a 40-column banner sends to a real
+// terminal, and the CPU the command loop uses while it waits for a key.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <deque>
+#include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "banner/renderer.hpp"
+#include "core/curses_terminal.hpp"
 #include "core/keyboard.hpp"
 #include "core/scripted_terminal.hpp"
 #include "screens/work/command_loop.hpp"
@@ -100,6 +110,171 @@ void BM_FineMoveChangedCells(benchmark::State& state) {
   state.counters["rows_changed"] = rows;
 }
 BENCHMARK(BM_FineMoveChangedCells)->Unit(benchmark::kMicrosecond);
+
+// A pseudo-terminal of 80x25: the program draws on its terminal side, the
+// benchmark reads what was sent from the other side.
+class Pty {
+ public:
+  Pty() {
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
+    const char* name = ::ptsname(master_);
+    if (name) terminal_ = ::open(name, O_RDWR | O_NOCTTY);
+    winsize size{};
+    size.ws_row = core::kRows;
+    size.ws_col = core::kColumns;
+    if (terminal_ >= 0) ::ioctl(terminal_, TIOCSWINSZ, &size);
+    ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+  }
+  ~Pty() {
+    if (terminal_ >= 0) ::close(terminal_);
+    if (master_ >= 0) ::close(master_);
+  }
+  Pty(const Pty&) = delete;
+  Pty& operator=(const Pty&) = delete;
+
+  bool ready() const { return master_ >= 0 && terminal_ >= 0; }
+  int terminal_fd() const { return terminal_; }
+  // Reads everything sent so far; returns its length.
+  std::size_t drain() const {
+    std::size_t total = 0;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(master_, buffer, sizeof buffer)) > 0;) total += static_cast<std::size_t>(n);
+    return total;
+  }
+  void send(std::string_view bytes) const {
+    if (::write(master_, bytes.data(), bytes.size()) < 0) return;
+  }
+
+ private:
+  int master_ = -1;
+  int terminal_ = -1;
+};
+
+struct KeysUsedUp {};
+
+// The real terminal's output with keys from a queue, so that one command runs
+// to its next key wait and stops there.
+class QueuedKeys : public core::Terminal {
+ public:
+  explicit QueuedKeys(core::Terminal& real) : real_(real) {}
+  std::deque<std::string> keys;
+
+  void present(const core::TextScreen& screen) override { real_.present(screen); }
+  std::optional<std::string> next_key(double) override {
+    if (keys.empty()) throw KeysUsedUp{};
+    std::string key = std::move(keys.front());
+    keys.pop_front();
+    return key;
+  }
+  double time_of_day() override { return real_.time_of_day(); }
+  void sleep_for(double seconds) override { real_.sleep_for(seconds); }
+  void beep() override {}
+  void tone(int, double) override {}
+  void suspend() override { real_.suspend(); }
+  void resume() override { real_.resume(); }
+
+ private:
+  core::Terminal& real_;
+};
+
+void run_command(core::Program& program, core::Step step) {
+  try {
+    core::run_steps(program, step);
+  } catch (const KeysUsedUp&) {
+  }
+}
+
+// A fine move as it reaches the terminal: only the changed cells are sent.
+void BM_FineMoveTerminalBytes(benchmark::State& state) {
+  Pty pty;
+  if (!pty.ready()) return state.SkipWithError("no pseudo-terminal");
+  core::CursesTerminal real(pty.terminal_fd(), pty.terminal_fd(), "xterm-256color");
+  QueuedKeys terminal(real);
+  core::Program program(terminal);
+  core::ProgramState& st = prepare(program);
+  run_command(program, core::Step{banner::render_line});
+  pty.drain();
+  std::size_t bytes = 0, moves = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (st.offset <= 1) {
+      st.offset = 79 - kBannerWidth;
+      run_command(program, core::Step{screens::redisplay_banner});
+      pty.drain();
+    }
+    state.ResumeTiming();
+    terminal.keys.push_back(core::extended_key(core::scan::left));
+    run_command(program, core::Step{screens::command_loop});
+    state.PauseTiming();
+    bytes += pty.drain();
+    ++moves;
+    state.ResumeTiming();
+  }
+  state.counters["bytes_per_move"] = static_cast<double>(bytes) / static_cast<double>(moves);
+}
+BENCHMARK(BM_FineMoveTerminalBytes)->Unit(benchmark::kMicrosecond);
+
+// Key to redrawn screen for a font switch, with the terminal output included.
+void BM_FontSwitchOnTerminal(benchmark::State& state) {
+  Pty pty;
+  if (!pty.ready()) return state.SkipWithError("no pseudo-terminal");
+  core::CursesTerminal real(pty.terminal_fd(), pty.terminal_fd(), "xterm-256color");
+  QueuedKeys terminal(real);
+  core::Program program(terminal);
+  prepare(program);
+  run_command(program, core::Step{banner::render_line});
+  pty.drain();
+  bool second = true;
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    terminal.keys.push_back(second ? "2" : "1");
+    second = !second;
+    run_command(program, core::Step{screens::command_loop});
+    state.PauseTiming();
+    bytes += pty.drain();
+    state.ResumeTiming();
+  }
+  state.counters["bytes_per_switch"] = static_cast<double>(bytes) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FontSwitchOnTerminal)->Unit(benchmark::kMicrosecond);
+
+double cpu_seconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The command loop waiting on the real terminal for two seconds, then Ctrl+C.
+void BM_CommandLoopWaitingCpu(benchmark::State& state) {
+  Pty pty;
+  if (!pty.ready()) return state.SkipWithError("no pseudo-terminal");
+  double cpu_percent = 0;
+  for (auto _ : state) {
+    std::thread program_thread([&pty] {
+      core::CursesTerminal terminal(pty.terminal_fd(), pty.terminal_fd(), "xterm-256color");
+      core::Program program(terminal);
+      prepare(program);
+      try {
+        core::run_steps(program, core::Step{banner::render_line});
+      } catch (const core::TerminalInterrupt&) {
+      }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // drawn and waiting
+    pty.drain();
+    const double cpu_start = cpu_seconds();
+    const auto wall_start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
+    cpu_percent = 100.0 * (cpu_seconds() - cpu_start) / wall;
+    pty.send("\x03");
+    program_thread.join();
+    pty.drain();
+  }
+  state.counters["cpu_percent"] = cpu_percent;
+}
+BENCHMARK(BM_CommandLoopWaitingCpu)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
