@@ -323,15 +323,29 @@ TEST(TitleDemonstration, SStillWorksAfterwardsAndXStillEnds) {
   EXPECT_TRUE(has_text(t.screen(), 25, 35, "<R>UN PROGRAM"));
 }
 
-TEST(TitleDemonstration, AMissingShowStillLeavesTheReducedMenu) {
+// Without the show file the renames fail with the interpreter's message; the
+// page looks just as it does after a show that ran.
+TEST(TitleDemonstration, AMissingShowLeavesThePageAsAfterAShow) {
+  TitleRun with_show;
+  with_show.run.terminal.type("sr");
+  EXPECT_EQ(screens::title_screen(with_show.run.program).fn, &core::run_sequence);
+
   TitleRun t;
   std::filesystem::remove(t.dir.path() / "GLYPHS.PAK");
   t.run.terminal.type("sr");
   EXPECT_EQ(screens::title_screen(t.run.program).fn, &core::run_sequence);
   EXPECT_TRUE(core::is_on(t.run.state().demo_ran));
-  EXPECT_TRUE(has_text(t.screen(), 25, 35, "<R>UN PROGRAM"));
   EXPECT_EQ(t.run.program.runner.history(), kDemoCommands);
   EXPECT_FALSE(std::filesystem::exists(t.dir.path() / "ORNATE.COM"));
+  // A blank shows only its background.
+  const auto looks = [](const core::Cell& c) { return c.code == ' ' ? core::Cell{' ', 0, c.bg, false} : c; };
+  for (int row = 1; row <= 25; ++row)
+    for (int column = 1; column <= 80; ++column)
+      ASSERT_EQ(looks(t.screen().cell(row, column)), looks(with_show.screen().cell(row, column)))
+          << row << "," << column << "\n"
+          << testing_support::dump(t.screen());
+  EXPECT_EQ(t.screen().window_top(), 1);
+  EXPECT_EQ(t.screen().window_bottom(), 25);
 }
 
 }  // namespace

@@ -114,14 +114,24 @@ void remove_dots(core::TextScreen& s) {
   }
 }
 
+// The interpreter's message, when the show file is missing, is written on
+// row 25 and scrolls away there, leaving it black, instead of scrolling the page.
+void run_on_menu_row(core::Program& p, std::string_view line) {
+  p.screen.set_colour(0, 0);
+  p.screen.set_text_window(25, 25);
+  p.runner.run_command(line);
+  p.screen.reset_text_window();
+}
+
 void demo_launch(core::Program& p) {
   p.state.demo_ran = core::Flag::on;
   put_all(p.screen, kDemoLoading);
   // The demonstration is kept as GLYPHS.PAK and carries its runnable name only while it runs.
-  p.runner.run_command("REN GLYPHS.PAK ORNATE.COM");
+  run_on_menu_row(p, "REN GLYPHS.PAK ORNATE.COM");
+  put_all(p.screen, kDemoLoading);
   remove_dots(p.screen);
-  p.runner.run_command("ORNATE");
-  p.runner.run_command("REN ORNATE.COM GLYPHS.PAK");
+  run_on_menu_row(p, "ORNATE");
+  run_on_menu_row(p, "REN ORNATE.COM GLYPHS.PAK");
   put_all(p.screen, kReducedMenu);
 }
 
