@@ -65,6 +65,12 @@ int plain_command(const std::string& key) {
   return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
 }
 
+// W, H, O in turn show the credits box: "A" after W, "B" after H, "C" once shown.
+// (Assigned as one character: GCC 12 warns falsely about a short literal here.)
+void set_credits_step(core::ProgramState& st, char step) {
+  st.credits_step.assign(1, step);
+}
+
 std::string upper_key(const std::string& key) {
   // An extended key keeps its scan code as it is.
   return key.size() == 1 ? upper_case_letters(key) : key;
@@ -101,15 +107,15 @@ core::Step command_loop(core::Program& p) {
   for (;;) {
     st.key_text = upper_key(p.keyboard.next_key());
     if (st.key_text == "O" && st.credits_step == "B") {
-      st.credits_step = "C";
+      set_credits_step(st, 'C');
       return core::Step{credits_box};
     }
     if (st.key_text == "H" && st.credits_step == "A") {
-      st.credits_step = "B";
+      set_credits_step(st, 'B');
       continue;
     }
     if (st.key_text == "W") {
-      st.credits_step = "A";
+      set_credits_step(st, 'A');
       continue;
     }
     const int command = st.key_text.size() > 1 ? arrow_command(st.key_text) : plain_command(st.key_text);
