@@ -85,7 +85,8 @@ class FontFolder {
     path_ = pattern;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(fs::path(BANNERLY_SOURCE_DIR) / "fonts", ec))
-      if (entry.path().extension() == ".DAT") fs::copy_file(entry.path(), path_ / entry.path().filename(), ec);
+      if (entry.path().extension() == ".DAT")
+        fs::copy_file(entry.path(), path_ / entry.path().filename(), ec);
     previous_ = fs::current_path();
     fs::current_path(path_);
   }

@@ -11,8 +11,8 @@
 #include "core/keyboard.hpp"
 #include "core/spine.hpp"
 #include "fonts/catalog.hpp"
-#include "support/scripted_program.hpp"
 #include "support/screen_check.hpp"
+#include "support/scripted_program.hpp"
 #include "support/temp_dir.hpp"
 
 using testing_support::has_text;
@@ -61,9 +61,7 @@ TEST(ExitScreen, ShowsItsTextsAndDeletesTheCatalogBeforeTheKey) {
   const core::TextScreen& s = e.run.screen();
   for (const auto& x : expected) EXPECT_TRUE(has_text(s, x.row, x.column, x.text, x.fg, x.bg));
   // The slogan and the two free lines start at their columns and fit their rows.
-  const struct {
-    int row, column;
-  } free_lines[] = {{4, 24}, {19, 24}, {20, 20}};
+  const struct { int row, column; } free_lines[] = {{4, 24}, {19, 24}, {20, 20}};
   for (const auto& f : free_lines) {
     EXPECT_TRUE(has_text(s, f.row, f.column - 1, " ", -1, 1));
     EXPECT_NE(s.cell(f.row, f.column).code, ' ') << f.row;
@@ -101,7 +99,8 @@ TEST(ExitScreen, AnyKeyIsTakenAndShutDownEndsTheProgram) {
 std::string catalog_of(int files) {
   std::string catalog = " Volume in drive C has no label\r\n Directory of C:\\BANNERS\r\n\r\n";
   for (int n = 1; n <= files; ++n)
-    catalog += std::string("FONT-") + (n < 10 ? "0" : "") + std::to_string(n) + " DAT     5120 01-02-90  12:00p\r\n";
+    catalog +=
+        std::string("FONT-") + (n < 10 ? "0" : "") + std::to_string(n) + " DAT     5120 01-02-90  12:00p\r\n";
   catalog += "       " + std::to_string(files) + " File(s)\r\n+++END\r\n";
   return catalog;
 }

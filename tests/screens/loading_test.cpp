@@ -7,8 +7,8 @@
 #include <string>
 
 #include "fonts/font_loading.hpp"
-#include "support/scripted_program.hpp"
 #include "support/screen_check.hpp"
+#include "support/scripted_program.hpp"
 #include "support/temp_dir.hpp"
 
 using testing_support::has_text;
@@ -77,7 +77,8 @@ TEST(LoadingScreen, EndsWithTheWholeScreenCyan) {
   l.run.program.screen.print_at(3, 3, "LEFT OVER");
   screens::show_loading_line(l.run.program, 2);
   screens::finish_loading(l.run.program);
-  for (int row = 1; row <= 25; ++row) EXPECT_TRUE(has_text(l.run.screen(), row, 1, std::string(80, ' '), -1, 3)) << row;
+  for (int row = 1; row <= 25; ++row)
+    EXPECT_TRUE(has_text(l.run.screen(), row, 1, std::string(80, ' '), -1, 3)) << row;
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 #include "core/spine.hpp"
 #include "fonts/catalog.hpp"
 #include "screens/work/line_entry.hpp"
-#include "support/scripted_program.hpp"
 #include "support/screen_check.hpp"
+#include "support/scripted_program.hpp"
 #include "support/temp_dir.hpp"
 
 using testing_support::has_text;
@@ -24,7 +24,9 @@ using testing_support::TempDir;
 
 namespace {
 
-std::string font_name(int n) { return std::string("FONT-") + (n < 10 ? "0" : "") + std::to_string(n); }
+std::string font_name(int n) {
+  return std::string("FONT-") + (n < 10 ? "0" : "") + std::to_string(n);
+}
 
 // The selection screen as read_catalog leaves it: `count` entries, the
 // screen cleared in blue, the first file asked for.
@@ -108,10 +110,10 @@ TEST_P(EntryPlace, IsTabledByTheNumberOfEntries) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, EntryPlace,
-                         ::testing::Values(PlaceCase{1, 1, 6, 35}, PlaceCase{13, 1, 6, 35}, PlaceCase{13, 13, 18, 35},
-                                           PlaceCase{14, 1, 6, 26}, PlaceCase{14, 13, 18, 26},
-                                           PlaceCase{14, 14, 6, 45}, PlaceCase{26, 20, 12, 45},
-                                           PlaceCase{26, 26, 18, 45}));
+                         ::testing::Values(PlaceCase{1, 1, 6, 35}, PlaceCase{13, 1, 6, 35},
+                                           PlaceCase{13, 13, 18, 35}, PlaceCase{14, 1, 6, 26},
+                                           PlaceCase{14, 13, 18, 26}, PlaceCase{14, 14, 6, 45},
+                                           PlaceCase{26, 20, 12, 45}, PlaceCase{26, 26, 18, 45}));
 
 TEST(SelectionScreen, DrawsTheListHeadingAndFirstPrompt) {
   Selection sel(13);
@@ -240,7 +242,8 @@ TEST_P(QuietReask, KeepsAskingForTheSameFile) {
   EXPECT_EQ(second.run.state().font_choice[2], 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, QuietReask, ::testing::Values("6", "7X", "9", "5.6", "1E5", "0.4", "0.5", "1E-3"));
+INSTANTIATE_TEST_SUITE_P(Values, QuietReask,
+                         ::testing::Values("6", "7X", "9", "5.6", "1E5", "0.4", "0.5", "1E-3"));
 
 struct ValueCase {
   const char* text;
@@ -258,8 +261,8 @@ TEST_P(AcceptedValue, SelectsTheEntryItRoundsTo) {
   EXPECT_EQ(sel.run.state().font_choice[1], n);
   const int row = n <= 13 ? n + 5 : n - 8;
   const int column = n <= 13 ? 26 : 45;
-  EXPECT_TRUE(has_text(sel.screen(), row, column, (n < 10 ? " " : "") + std::to_string(n) + ". " + font_name(n) + " ",
-                       15, 3));
+  EXPECT_TRUE(has_text(sel.screen(), row, column,
+                       (n < 10 ? " " : "") + std::to_string(n) + ". " + font_name(n) + " ", 15, 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, AcceptedValue,
@@ -267,8 +270,8 @@ INSTANTIATE_TEST_SUITE_P(Values, AcceptedValue,
                                            ValueCase{"8ABC", 8}, ValueCase{"1 2", 12}, ValueCase{"1.5", 2},
                                            ValueCase{"2.5", 2}, ValueCase{"0.6", 1}, ValueCase{"3.4", 3},
                                            ValueCase{"25.6", 26}, ValueCase{"1e1", 10}, ValueCase{"2D1", 20},
-                                           ValueCase{"2 . 5 E 1", 25}, ValueCase{"5E", 5}, ValueCase{"7E+", 7},
-                                           ValueCase{"04", 4}));
+                                           ValueCase{"2 . 5 E 1", 25}, ValueCase{"5E", 5},
+                                           ValueCase{"7E+", 7}, ValueCase{"04", 4}));
 
 class EndingText : public ::testing::TestWithParam<std::vector<const char*>> {};
 
@@ -284,7 +287,8 @@ TEST_P(EndingText, DeletesTheCatalogAndShutsDown) {
 INSTANTIATE_TEST_SUITE_P(Texts, EndingText,
                          ::testing::Values(std::vector<const char*>{"0"}, std::vector<const char*>{"00"},
                                            std::vector<const char*>{"0X"}, std::vector<const char*>{"0.0"},
-                                           std::vector<const char*>{"0 E 5"}, std::vector<const char*>{"X", "0"},
+                                           std::vector<const char*>{"0 E 5"},
+                                           std::vector<const char*>{"X", "0"},
                                            std::vector<const char*>{"2", "0"}));
 
 TEST(SelectionScreen, AnEmptyCatalogAsksAgainUntilZero) {
@@ -352,11 +356,27 @@ TEST(LeadingValue, ReadsTheNumberATextBeginsWith) {
   const struct {
     const char* text;
     double value;
-  } cases[] = {{"12", 12},      {"1 2", 12},   {"12AB", 12},    {"1.25", 1.25},  {"1 . 2 5", 1.25},
-               {"3E2", 300},    {"3e-1", 0.3}, {"2D1", 20},     {"4E", 4},       {"4E-", 4},
-               {"5 E + 1", 50}, {"7.", 7},     {"0X", 0},       {"00", 0},       {"", 0},
-               {"X1", 0},       {"1,5", 1},    {"2E1E1", 20},   {"1E99999", 1e300 * 1e300}};
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(screens::leading_value(c.text), c.value) << '"' << c.text << '"';
+  } cases[] = {{"12", 12},
+               {"1 2", 12},
+               {"12AB", 12},
+               {"1.25", 1.25},
+               {"1 . 2 5", 1.25},
+               {"3E2", 300},
+               {"3e-1", 0.3},
+               {"2D1", 20},
+               {"4E", 4},
+               {"4E-", 4},
+               {"5 E + 1", 50},
+               {"7.", 7},
+               {"0X", 0},
+               {"00", 0},
+               {"", 0},
+               {"X1", 0},
+               {"1,5", 1},
+               {"2E1E1", 20},
+               {"1E99999", 1e300 * 1e300}};
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(screens::leading_value(c.text), c.value) << '"' << c.text << '"';
   EXPECT_GT(screens::leading_value("1E-99999"), 0.0);
 }
 

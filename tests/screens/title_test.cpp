@@ -12,8 +12,8 @@
 #include "core/cp437.hpp"
 #include "core/spine.hpp"
 #include "screens/startup/title_art.hpp"
-#include "support/scripted_program.hpp"
 #include "support/screen_check.hpp"
+#include "support/scripted_program.hpp"
 #include "support/temp_dir.hpp"
 
 using testing_support::has_text;
@@ -23,7 +23,8 @@ namespace art = screens::title_art;
 
 namespace {
 
-const std::vector<std::string> kDemoCommands = {"REN GLYPHS.PAK ORNATE.COM", "ORNATE", "REN ORNATE.COM GLYPHS.PAK"};
+const std::vector<std::string> kDemoCommands = {"REN GLYPHS.PAK ORNATE.COM", "ORNATE",
+                                                "REN ORNATE.COM GLYPHS.PAK"};
 
 // True when every cell of the group's runs shows fg on blue.
 ::testing::AssertionResult group_in(const core::TextScreen& s, const std::vector<art::Run>& group, int fg) {
@@ -139,9 +140,10 @@ TEST(TitleScreen, DrawsThePage) {
   for (int row = 5; row <= 17; ++row) {
     if (row == 11) continue;
     const int fg = row <= 10 ? 10 : 12;
-    EXPECT_TRUE(has_text(s, row, 22, core::cp437_to_utf8((row <= 10 ? art::upper_word().rows[row - 5]
-                                                                    : art::lower_word().rows[row - 12])),
-                         fg, 1));
+    EXPECT_TRUE(has_text(
+        s, row, 22,
+        core::cp437_to_utf8((row <= 10 ? art::upper_word().rows[row - 5] : art::lower_word().rows[row - 12])),
+        fg, 1));
     EXPECT_TRUE(has_text(s, row, 21, " ", -1, 0));
     EXPECT_TRUE(has_text(s, row, 58, " ", -1, 0));
   }
@@ -211,9 +213,14 @@ class TitlePoll : public ::testing::TestWithParam<PollCase> {};
 TEST_P(TitlePoll, RIsActedOnAtThePollThatReadsIt) {
   TitleRun t;
   t.run.program.keyboard.set_function_key_text(1, "\x01");
-  const std::vector<std::string> ignored = {"a", core::extended_key(core::scan::ins),
+  const std::vector<std::string> ignored = {"a",
+                                            core::extended_key(core::scan::ins),
                                             core::extended_key(core::scan::ctrl_left),
-                                            core::extended_key(core::scan::f1), "\r", "\x1b", "q", "1"};
+                                            core::extended_key(core::scan::f1),
+                                            "\r",
+                                            "\x1b",
+                                            "q",
+                                            "1"};
   for (int i = 0; i < GetParam().ignored_keys; ++i) t.run.terminal.press(ignored[i % ignored.size()]);
   t.run.terminal.press("R");
   const std::optional<core::Step> next = screens::title_pass(t.run.program);
@@ -221,9 +228,11 @@ TEST_P(TitlePoll, RIsActedOnAtThePollThatReadsIt) {
   EXPECT_EQ(next->fn, &core::run_sequence);
   EXPECT_EQ(t.run.state().title_key, "R");
   for (int g = 0; g < art::kGroups; ++g) {
-    EXPECT_TRUE(group_in(t.screen(), art::upper_word().groups[g], g < GetParam().upper_groups_redrawn ? 13 : 10))
+    EXPECT_TRUE(
+        group_in(t.screen(), art::upper_word().groups[g], g < GetParam().upper_groups_redrawn ? 13 : 10))
         << "upper group " << g;
-    EXPECT_TRUE(group_in(t.screen(), art::lower_word().groups[g], g < GetParam().lower_groups_redrawn ? 14 : 12))
+    EXPECT_TRUE(
+        group_in(t.screen(), art::lower_word().groups[g], g < GetParam().lower_groups_redrawn ? 14 : 12))
         << "lower group " << g;
   }
   EXPECT_TRUE(t.run.program.runner.history().empty());

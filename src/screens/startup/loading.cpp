@@ -42,6 +42,8 @@ void show_unreadable_notice(core::Program& p, int i) {
   p.keyboard.wait_clock(p.keyboard.clock_seconds(), kNoticeSeconds);
 }
 
-void finish_loading(core::Program& p) { p.screen.clear_screen(); }
+void finish_loading(core::Program& p) {
+  p.screen.clear_screen();
+}
 
 }  // namespace screens

@@ -15,8 +15,8 @@ inline constexpr int kKeep = -1;  // a colour left as it is
 struct ScreenText {
   int row;
   int column;
-  int fg;  // 0..31, or kKeep
-  int bg;  // 0..15, or kKeep
+  int fg;                 // 0..31, or kKeep
+  int bg;                 // 0..15, or kKeep
   std::string_view text;  // UTF-8, shown in code page 437
 };
 

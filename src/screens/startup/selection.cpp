@@ -83,7 +83,9 @@ std::string repeat(std::string_view utf8, int n) {
   return out;
 }
 
-int entry_count(const core::ProgramState& st) { return std::clamp(st.catalog_count, 0, kMaxEntries); }
+int entry_count(const core::ProgramState& st) {
+  return std::clamp(st.catalog_count, 0, kMaxEntries);
+}
 
 // One column of up to 13 entries, or 1..13 and 14..26 side by side.
 void place_entry(core::TextScreen& s, int count, int n) {

@@ -80,7 +80,8 @@ void draw_dotted_box(core::TextScreen& s) {
   for (int row = kBoxTop + 1; row < kBoxBottom; ++row) s.print_at(row, kBoxLeft, sides);
   s.print_at(kBoxBottom, kBoxLeft, dotted);
   s.set_colour(kFieldFg, kFieldBg);
-  for (int row = kBoxTop + 1; row < kBoxBottom; ++row) s.print_at(row, kFieldLeft, std::string(kFieldWidth, ' '));
+  for (int row = kBoxTop + 1; row < kBoxBottom; ++row)
+    s.print_at(row, kFieldLeft, std::string(kFieldWidth, ' '));
 }
 
 // Both words at once, row pairs from the outside in: 5 and 17, 6 and 16 ... 10 and 12.

@@ -11,6 +11,7 @@ namespace screens::title_art {
 namespace {
 
 // Each word is shown on a blue plate; the blanks are the plate.
+// clang-format off
 constexpr std::array<std::string_view, 6> kUpper = {
     " █▀▀▀▄ ▄▀▀▀▄ ██  █ ██  █ █▀▀▀ █▀▀▀▄ ",
     " █   █ █   █ ██  █ ██  █ █    █   █ ",
@@ -35,6 +36,7 @@ constexpr std::array<std::string_view, 4> kBanner = {
     "   ║    ║  ║    ║  ║  ╚╗║  ║  ╚╗║  ║       ║  ╚╗   ║         ║║     ",
     "   ╚════╝  ╨    ╨  ╨   ╚╝  ╨   ╚╝  ╚═════  ╨   ╚═  ╚═════    ╨╨     ",
 };
+// clang-format on
 
 // A stroke is never longer than this, so a group stays a handful of short runs.
 constexpr std::size_t kLongestRun = 5;

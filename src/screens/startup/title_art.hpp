@@ -30,8 +30,8 @@ struct LogoWord {
   std::array<std::vector<Run>, kGroups> groups;
 };
 
-const LogoWord& upper_word();  // "BANNER", rows 5..10
-const LogoWord& lower_word();  // "LY", rows 12..17
+const LogoWord& upper_word();                      // "BANNER", rows 5..10
+const LogoWord& lower_word();                      // "LY", rows 12..17
 const std::array<std::string, 4>& title_banner();  // CP437, kBannerWidth cells each
 
 }  // namespace screens::title_art
