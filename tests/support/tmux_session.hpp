@@ -1,0 +1,67 @@
+// A program running in a real terminal for tests: a private tmux server with
+// one 80x25 pane, keys sent with send-keys, the screen read with capture-pane
+// (with its colours), waits that poll the screen until a deadline.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testing_support {
+
+// Why real-terminal tests cannot run here ("" when they can); tests skip with it.
+std::string tmux_missing_reason();
+
+// One cell of the pane as tmux shows it. Colours are ANSI numbers 0..15 or -1
+// for the terminal's default.
+struct PaneCell {
+  char32_t glyph = U' ';
+  int fg = -1;
+  int bg = -1;
+  bool bold = false;
+  bool blink = false;
+};
+
+class TmuxSession {
+ public:
+  // Starts `command` (a shell command line) in `folder` in a fresh 80x25 pane,
+  // with LANG=C.UTF-8 and a TERM that matches tmux. The pane stays after the
+  // command ends, so its exit status can be read.
+  TmuxSession(const std::filesystem::path& folder, const std::string& command);
+  ~TmuxSession();
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  // Keys by tmux name ("Up", "Escape", "F9", "C-c", "Enter").
+  void send_keys(const std::vector<std::string>& key_names) const;
+  // Text typed as it stands (send-keys -l).
+  void send_text(std::string_view utf8) const;
+
+  // The 25 rows as UTF-8 text, each padded to 80 columns.
+  std::vector<std::string> rows() const;
+  // The UTF-8 text at row, column (from 1), `length` cells long.
+  std::string text_at(int row, int column, int length) const;
+  // The cells with their colours (capture-pane -e).
+  std::vector<std::vector<PaneCell>> cells() const;
+  // The screen as one text, for failure messages.
+  std::string dump() const;
+
+  // Polls the screen until the text shows (anywhere, or at row and column);
+  // false when the deadline passes first.
+  bool wait_for_text(std::string_view utf8, double seconds = 10) const;
+  bool wait_for_text_at(int row, int column, std::string_view utf8, double seconds = 10) const;
+  // Waits for the command to end and returns its exit status (nothing on timeout).
+  std::optional<int> wait_for_exit(double seconds = 10) const;
+
+  // A tmux format of the pane ("#{cursor_flag}" ...).
+  std::string pane_format(std::string_view format) const;
+  void resize(int columns, int rows) const;
+
+ private:
+  std::string tmux(const std::vector<std::string>& args) const;
+  std::string socket_;
+};
+
+}  // namespace testing_support
