@@ -126,7 +126,8 @@ SourcePictures bitmap_pictures(const BitmapFont& font, const ConvertOptions& opt
   d.shadow = options.shadow;
   d.tight = options.tight;
   if (d.half && d.shadow) throw Error("--shadow needs full blocks (--pixels full)");
-  d.ascent = font.ascent + options.shift.value_or(0);
+  // A tall font stands on the window's bottom; its descenders are fitted in.
+  d.ascent = std::min(font.ascent, window_rows(d)) + options.shift.value_or(0);
   // Half blocks: the baseline falls inside a text row unless the ascent is even.
   if (d.half && !options.shift && d.ascent % 2 != 0) ++d.ascent;
 
