@@ -138,6 +138,32 @@ TEST(Vidset, PutsBackWhatAProgramLeft) {
   expect_terminal_given_back(tmux);
 }
 
+// The two viewers of the font selection screen, and the list drawn again after each.
+TEST(SelectionViewers, OpenAndReturnToTheList) {
+  if (const auto why = testing_support::tmux_missing_reason(); !why.empty()) GTEST_SKIP() << why;
+  if (!fs::exists(build_dir() / "bannerly")) GTEST_SKIP() << "the program is not built in " << build_dir();
+  TempDir folder(false);
+  two_fonts(folder.path());
+  TmuxSession tmux(folder.path(), wrapped(quoted(build_dir() / "bannerly")));
+  ASSERT_TRUE(tmux.wait_for_text("<R>UN PROGRAM")) << tmux.dump();
+  tmux.send_keys({"r"});
+  ASSERT_TRUE(tmux.wait_for_text("FONT DATA FILES ON THIS DISK")) << tmux.dump();
+  const struct {
+    const char* key;
+    const char* shows;
+    const char* leave;
+  } viewers[] = {{"v", "FONT 1 OF 2", "q"}, {"P", "PAGE 1 OF", "Escape"}};
+  for (const auto& viewer : viewers) {
+    tmux.send_keys({viewer.key, "Enter"});
+    ASSERT_TRUE(tmux.wait_for_text(viewer.shows)) << viewer.key << "\n" << tmux.dump();
+    tmux.send_keys({viewer.leave});
+    ASSERT_TRUE(tmux.wait_for_text("FONT DATA FILES ON THIS DISK")) << viewer.key << "\n" << tmux.dump();
+    EXPECT_TRUE(tmux.wait_for_text("2. FONT-TI"));
+  }
+  tmux.send_keys({"0", "Enter"});
+  expect_terminal_given_back(tmux);
+}
+
 std::string file_bytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream s;
