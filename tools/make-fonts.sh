@@ -61,8 +61,8 @@ font() {
 
 # id  source                              options
 font MI "$FIG/mini.flf"                   --trim
-font FU "$FIG/future.tlf"                 --trim --lines double
-font EM "$FIG/emboss2.tlf"                --trim
+font FU "$FIG/future.tlf"                 --trim --lines double --compose ÄÖÜ
+font EM "$FIG/emboss2.tlf"                --trim --compose ÄÖÜ
 font PA "$FIG/pagga.tlf"                  --trim
 font TI "$(bdf "$MISC/4x6.pcf.gz")"       --pixels full
 font DO "$(bdf "$MISC/5x7.pcf.gz")"       --pixels full --ink square

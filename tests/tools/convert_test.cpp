@@ -39,6 +39,7 @@ const Flags kTrim{.trim = true};
 const Flags kTrimTop0{.trim = true, .top = 0};
 const Flags kDouble{.lines = HeavyLines::twin};
 const Flags kSingle{.lines = HeavyLines::single};
+const Flags kDoubleComposed{.lines = HeavyLines::twin, .compose = U"Ä"};
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, ConvertedPicture,
@@ -67,7 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Heavy box lines, from a zipped and from a plain TOIlet font.
         PictureCase{"tlf_zipped_double_lines", "heavy-zipped.tlf", kDouble, 'A',
                     {"    ", "    ", "╔═╗ ", "╠═╣ ", "    ", "    "}},
-        PictureCase{"tlf_single_lines", "heavy.tlf", kSingle, 'A', {"    ", "    ", "┌─┐ ", "├─┤ ", "    ", "    "}}),
+        PictureCase{"tlf_single_lines", "heavy.tlf", kSingle, 'A', {"    ", "    ", "┌─┐ ", "├─┤ ", "    ", "    "}},
+        // The source's own Ä, or one composed on request.
+        PictureCase{"tlf_own_A_diaeresis", "heavy.tlf", kDouble, 0x8E, {"    ", "    ", "ÄÄÄ ", "Ä Ä ", "    ", "    "}},
+        PictureCase{"tlf_composed_on_request", "heavy.tlf", kDoubleComposed, 0x8E,
+                    {"    ", ". . ", "╔═╗ ", "╠═╣ ", "    ", "    "}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FontCase {

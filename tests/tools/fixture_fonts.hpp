@@ -41,6 +41,7 @@ struct Flags {
   int columns = 1;
   char32_t ink = U'\u2588';
   std::optional<int> top{};
+  std::u32string compose{};
 };
 
 inline fontsmith::ConvertOptions options_for(const std::string& source, const Flags& f) {
@@ -52,6 +53,7 @@ inline fontsmith::ConvertOptions options_for(const std::string& source, const Fl
   o.columns = f.columns;
   o.ink = f.ink;
   o.top = f.top;
+  o.compose = f.compose;
   return o;
 }
 

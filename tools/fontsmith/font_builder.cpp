@@ -37,13 +37,15 @@ namespace {
 
 class Filler {
  public:
-  Filler(const SourcePictures& source, std::vector<std::string>& notes) : source_(source), notes_(notes) {}
+  Filler(const SourcePictures& source, const std::u32string& compose, std::vector<std::string>& notes)
+      : source_(source), compose_(compose), notes_(notes) {}
 
   // The picture for a character, by the first way that gives one with ink.
   std::optional<Picture> find(char32_t ch, int depth = 0) {
     auto own = source_.pictures.find(ch);
     auto d = decompose(ch);
-    if (own != source_.pictures.end() && own->second.has_ink() && !same_as_base(own->second, d))
+    bool wanted = compose_.find(ch) == std::u32string::npos;
+    if (own != source_.pictures.end() && own->second.has_ink() && wanted && !same_as_base(own->second, d))
       return own->second;
     if (depth > 2) return std::nullopt;
     if (d) {
@@ -88,6 +90,7 @@ class Filler {
   }
 
   const SourcePictures& source_;
+  const std::u32string& compose_;
   std::vector<std::string>& notes_;
 };
 
@@ -102,7 +105,7 @@ double average_capital_width(const std::array<Picture, kLastCode + 1>& pictures)
 BuiltFont build_font(const SourcePictures& source, const ConvertOptions& options) {
   BuiltFont font;
   font.notes = source.notes;
-  Filler filler(source, font.notes);
+  Filler filler(source, options.compose, font.notes);
   for (int code = kFirstCode; code <= kLastCode; ++code) {
     if (code == ' ' || code == kSampleCode) continue;
     char32_t ch = core::cp437_to_unicode(static_cast<std::uint8_t>(code));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands.hpp"
+#include "core/cp437.hpp"
 #include "options.hpp"
 
 namespace {
@@ -50,6 +51,8 @@ every font:
   --spacing N       blank columns that end every picture (default 1)
   --space N         width of the blank (default: the source's, at least half
                     an average capital)
+  --compose LETTERS compose these accented letters from their base letter and
+                    mark even where the source draws them (say, as AE for Ä)
   --notes           list how each missing character was filled
 
 check validates font data files: 942 readable fields, allowed bytes only, no
@@ -129,6 +132,10 @@ int convert(const std::vector<std::string>& args) {
     } else if (a == "--space") {
       if (!number(n, 1, 40)) return usage("--space needs 1 to 40");
       o.space = n;
+    } else if (a == "--compose") {
+      if (!value(v)) return usage("--compose needs the letters to compose");
+      std::size_t pos = 0;
+      while (pos < v.size()) o.compose += core::next_utf8(v, pos);
     } else if (a == "--notes") {
       notes = true;
     } else if (!a.empty() && a[0] == '-') {

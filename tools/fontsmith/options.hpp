@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace fontsmith {
 
@@ -28,6 +29,7 @@ struct ConvertOptions {
   // Every font.
   int spacing = 1;            // blank columns that end every picture
   std::optional<int> space;   // width of the blank
+  std::u32string compose;     // accented letters composed even where the source draws them
 };
 
 }  // namespace fontsmith
