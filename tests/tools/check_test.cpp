@@ -32,7 +32,9 @@ std::string join(const Lines& lines) {
 }
 
 // Line of a code's row (both from 1).
-std::size_t line_of(int code, int row) { return static_cast<std::size_t>((code - 1) * 6 + row - 1); }
+std::size_t line_of(int code, int row) {
+  return static_cast<std::size_t>((code - 1) * 6 + row - 1);
+}
 
 std::string good_font() {
   fontsmith_tests::Flags trim;
@@ -75,11 +77,20 @@ INSTANTIATE_TEST_SUITE_P(
                     return b.replace(b.find("\r\n", 200), 2, "\n");
                   },
                   "does not end with CR LF"},
-        FaultCase{"unquoted_row", [](Lines l) { l[line_of(66, 2)] = "|--<"; return join(l); },
+        FaultCase{"unquoted_row",
+                  [](Lines l) {
+                    l[line_of(66, 2)] = "|--<";
+                    return join(l);
+                  },
                   "not one row in double quotation marks"},
-        FaultCase{"quotation_mark_inside", [](Lines l) { l[line_of(66, 2)] = "\"|-\"-<\""; return join(l); },
+        FaultCase{"quotation_mark_inside",
+                  [](Lines l) {
+                    l[line_of(66, 2)] = "\"|-\"-<\"";
+                    return join(l);
+                  },
                   "quotation mark inside the row"},
-        FaultCase{"control_byte", [](Lines l) { return set_row(l, 66, 3, std::string("|_\x1a/ ")); }, "byte 0x1A"},
+        FaultCase{"control_byte", [](Lines l) { return set_row(l, 66, 3, std::string("|_\x1a/ ")); },
+                  "byte 0x1A"},
         FaultCase{"rows_of_unequal_width", [](Lines l) { return set_row(l, 66, 1, "|~~\\     "); },
                   "code 66 B (U+0042): its rows differ in width"},
         FaultCase{"row_wider_than_79", [](Lines l) { return set_picture(l, 66, std::string(80, '#') + " "); },
@@ -95,10 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"missing_pound_sign", [](Lines l) { return set_picture(l, 156, "   "); }, "code 156 £"},
         FaultCase{"letters_touch", [](Lines l) { return set_picture(l, 'B', "|~~\\"); },
                   "code 66 B (U+0042) has ink in its last column"},
-        FaultCase{"blank_without_width", [](Lines l) { return set_picture(l, ' ', ""); }, "the blank has no width"},
+        FaultCase{"blank_without_width", [](Lines l) { return set_picture(l, ' ', ""); },
+                  "the blank has no width"},
         FaultCase{"sample_too_wide", [](Lines l) { return set_picture(l, 155, std::string(44, 'S')); },
                   "the sample box holds 43"},
-        FaultCase{"empty_sample", [](Lines l) { return set_picture(l, 155, "   "); }, "sample picture (code 155) is empty"},
+        FaultCase{"empty_sample", [](Lines l) { return set_picture(l, 155, "   "); },
+                  "sample picture (code 155) is empty"},
         FaultCase{"text_after_the_last_row",
                   [](Lines l) {
                     l.push_back("\"extra\"");
@@ -107,7 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "text follows the 942nd row"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Check, SoundFontHasNoFault) { EXPECT_EQ(fontsmith::check_font_bytes(good_font()), std::vector<std::string>{}); }
+TEST(Check, SoundFontHasNoFault) {
+  EXPECT_EQ(fontsmith::check_font_bytes(good_font()), std::vector<std::string>{});
+}
 
 TEST(Check, CommandNamesEachFileAndFailsOnAnyFault) {
   testing_support::TempDir dir;

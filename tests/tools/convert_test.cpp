@@ -45,33 +45,68 @@ INSTANTIATE_TEST_SUITE_P(
     Fixtures, ConvertedPicture,
     ::testing::Values(
         // Twelve pixel rows as half blocks; the advance leaves one blank column.
-        PictureCase{"bdf_half_A", "tiny.bdf", kHalf, 'A', {"▄▀▀▄ ", "█▄▄█ ", "█  █ ", "█  █ ", "     ", "     "}},
-        PictureCase{"bdf_half_B", "tiny.bdf", kHalf, 'B', {"█▀▀▄ ", "█▄▄▀ ", "█  █ ", "█▄▄▀ ", "     ", "     "}},
+        PictureCase{
+            "bdf_half_A", "tiny.bdf", kHalf, 'A', {"▄▀▀▄ ", "█▄▄█ ", "█  █ ", "█  █ ", "     ", "     "}},
+        PictureCase{
+            "bdf_half_B", "tiny.bdf", kHalf, 'B', {"█▀▀▄ ", "█▄▄▀ ", "█  █ ", "█▄▄▀ ", "     ", "     "}},
         // Six pixel rows: the eight-row A gives up two of its repeated rows.
-        PictureCase{"bdf_full_A", "tiny.bdf", kFull, 'A', {" ██  ", "█  █ ", "█  █ ", "████ ", "█  █ ", "█  █ "}},
-        PictureCase{"bdf_square_ink_two_columns", "tiny.bdf", kSquareInk, 'A',
+        PictureCase{
+            "bdf_full_A", "tiny.bdf", kFull, 'A', {" ██  ", "█  █ ", "█  █ ", "████ ", "█  █ ", "█  █ "}},
+        PictureCase{"bdf_square_ink_two_columns",
+                    "tiny.bdf",
+                    kSquareInk,
+                    'A',
                     {"  ■■■■    ", "■■    ■■  ", "■■    ■■  ", "■■■■■■■■  ", "■■    ■■  ", "■■    ■■  "}},
         // A missing accented capital: the mark goes above, the letter keeps its baseline.
-        PictureCase{"bdf_composed_A_diaeresis", "tiny.bdf", kHalf, 0x8E,
+        PictureCase{"bdf_composed_A_diaeresis",
+                    "tiny.bdf",
+                    kHalf,
+                    0x8E,
                     {"▀ ▀  ", "▄▀▀▄ ", "█▄▄█ ", "█  █ ", "     ", "     "}},
         // Three-row art: one blank row above, spacing after the trimmed glyph.
-        PictureCase{"flf_A", "tiny.flf", kTrim, 'A', {"     ", " /\\  ", "/--\\ ", "|  | ", "     ", "     "}},
-        PictureCase{"flf_A_top_0", "tiny.flf", kTrimTop0, 'A', {" /\\  ", "/--\\ ", "|  | ", "     ", "     ", "     "}},
-        PictureCase{"flf_quotation_mark", "tiny.flf", kTrim, '"', {"    ", "' ' ", "    ", "    ", "    ", "    "}},
-        PictureCase{"flf_composed_A_diaeresis", "tiny.flf", kTrim, 0x8E,
+        PictureCase{
+            "flf_A", "tiny.flf", kTrim, 'A', {"     ", " /\\  ", "/--\\ ", "|  | ", "     ", "     "}},
+        PictureCase{"flf_A_top_0",
+                    "tiny.flf",
+                    kTrimTop0,
+                    'A',
+                    {" /\\  ", "/--\\ ", "|  | ", "     ", "     ", "     "}},
+        PictureCase{
+            "flf_quotation_mark", "tiny.flf", kTrim, '"', {"    ", "' ' ", "    ", "    ", "    ", "    "}},
+        PictureCase{"flf_composed_A_diaeresis",
+                    "tiny.flf",
+                    kTrim,
+                    0x8E,
                     {". .  ", " /\\  ", "/--\\ ", "|  | ", "     ", "     "}},
         // A console font without a baseline of its own stands on its capitals.
-        PictureCase{"psf_A", "tiny.psf", Flags{}, 'A',
+        PictureCase{"psf_A",
+                    "tiny.psf",
+                    Flags{},
+                    'A',
                     {"  ██   ", " █  █  ", "█    █ ", "██████ ", "█    █ ", "█    █ "}},
-        PictureCase{"psf_gzipped_B", "tiny.psf.gz", Flags{}, 'B',
+        PictureCase{"psf_gzipped_B",
+                    "tiny.psf.gz",
+                    Flags{},
+                    'B',
                     {"█████  ", "█    █ ", "█████  ", "█    █ ", "█    █ ", "█████  "}},
         // Heavy box lines, from a zipped and from a plain TOIlet font.
-        PictureCase{"tlf_zipped_double_lines", "heavy-zipped.tlf", kDouble, 'A',
+        PictureCase{"tlf_zipped_double_lines",
+                    "heavy-zipped.tlf",
+                    kDouble,
+                    'A',
                     {"    ", "    ", "╔═╗ ", "╠═╣ ", "    ", "    "}},
-        PictureCase{"tlf_single_lines", "heavy.tlf", kSingle, 'A', {"    ", "    ", "┌─┐ ", "├─┤ ", "    ", "    "}},
+        PictureCase{
+            "tlf_single_lines", "heavy.tlf", kSingle, 'A', {"    ", "    ", "┌─┐ ", "├─┤ ", "    ", "    "}},
         // The source's own Ä, or one composed on request.
-        PictureCase{"tlf_own_A_diaeresis", "heavy.tlf", kDouble, 0x8E, {"    ", "    ", "ÄÄÄ ", "Ä Ä ", "    ", "    "}},
-        PictureCase{"tlf_composed_on_request", "heavy.tlf", kDoubleComposed, 0x8E,
+        PictureCase{"tlf_own_A_diaeresis",
+                    "heavy.tlf",
+                    kDouble,
+                    0x8E,
+                    {"    ", "    ", "ÄÄÄ ", "Ä Ä ", "    ", "    "}},
+        PictureCase{"tlf_composed_on_request",
+                    "heavy.tlf",
+                    kDoubleComposed,
+                    0x8E,
                     {"    ", ". . ", "╔═╗ ", "╠═╣ ", "    ", "    "}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -80,9 +115,9 @@ struct FontCase {
   Flags flags;
 };
 const FontCase kEveryFixture[] = {
-    {"tiny.bdf", kHalf}, {"tiny.bdf", kFull},     {"tiny.bdf", kSquareInk},        {"tiny.flf", kTrim},
-    {"tiny.flf", Flags{}}, {"tiny.psf", Flags{}}, {"tiny.psf.gz", Flags{}},         {"heavy.tlf", kSingle},
-    {"heavy-zipped.tlf", kDouble},
+    {"tiny.bdf", kHalf},      {"tiny.bdf", kFull},    {"tiny.bdf", kSquareInk},
+    {"tiny.flf", kTrim},      {"tiny.flf", Flags{}},  {"tiny.psf", Flags{}},
+    {"tiny.psf.gz", Flags{}}, {"heavy.tlf", kSingle}, {"heavy-zipped.tlf", kDouble},
 };
 
 TEST(ConvertedFont, PassesCheckAndComesOutTheSameEveryTime) {
@@ -97,11 +132,12 @@ TEST(ConvertedFont, PassesCheckAndComesOutTheSameEveryTime) {
 }
 
 TEST(ConvertedFont, SampleIsTheFontsAbcSideBySide) {
-  auto p = fontsmith_tests::read_back(fontsmith::convert_source(fontsmith_tests::options_for("tiny.flf", kTrim)));
+  auto p =
+      fontsmith_tests::read_back(fontsmith::convert_source(fontsmith_tests::options_for("tiny.flf", kTrim)));
   for (int row = 0; row < 6; ++row)
-    EXPECT_EQ(p[155][static_cast<std::size_t>(row)],
-              p['A'][static_cast<std::size_t>(row)] + p['B'][static_cast<std::size_t>(row)] +
-                  p['C'][static_cast<std::size_t>(row)]);
+    EXPECT_EQ(p[155][static_cast<std::size_t>(row)], p['A'][static_cast<std::size_t>(row)] +
+                                                         p['B'][static_cast<std::size_t>(row)] +
+                                                         p['C'][static_cast<std::size_t>(row)]);
 }
 
 TEST(ConvertedFont, MissingCharactersAreFilled) {
@@ -110,9 +146,11 @@ TEST(ConvertedFont, MissingCharactersAreFilled) {
   auto p = fontsmith_tests::read_back(fontsmith::convert_source(options, &notes));
   // A missing lower-case letter takes its capital; pictographs come from the fallback bitmaps.
   EXPECT_EQ(p['a'], p['A']);
-  for (int code : {1, 127}) EXPECT_NE(p[static_cast<std::size_t>(code)][2].find_first_not_of(' '), std::string::npos);
+  for (int code : {1, 127})
+    EXPECT_NE(p[static_cast<std::size_t>(code)][2].find_first_not_of(' '), std::string::npos);
   auto noted = [&](const std::string& text) {
-    return std::any_of(notes.begin(), notes.end(), [&](const std::string& n) { return n.find(text) != std::string::npos; });
+    return std::any_of(notes.begin(), notes.end(),
+                       [&](const std::string& n) { return n.find(text) != std::string::npos; });
   };
   EXPECT_TRUE(noted("Ä: composed"));
   EXPECT_TRUE(noted("☺: drawn from the fallback bitmap"));
@@ -137,10 +175,14 @@ TEST(ConvertedFont, UnreadableSourcesAreRefused) {
   };
   const Bad bad[] = {
       {"text.txt", "just some words\n"},
-      {"damaged.gz", std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\xff\xff\xff\xff\xff\xff\xff\xff", 18)},
-      {"latin2.bdf", "STARTFONT 2.1\nFONT_ASCENT 8\nFONT_DESCENT 2\nCHARSET_REGISTRY \"ISO8859\"\n"
-                     "CHARSET_ENCODING \"2\"\nSTARTCHAR A\nENCODING 65\nDWIDTH 5 0\nBBX 1 1 0 0\nBITMAP\n80\nENDCHAR\n"},
-      {"pcf.pcf", std::string("\x01" "fcp\x00\x00\x00\x00", 8)},
+      {"damaged.gz",
+       std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\xff\xff\xff\xff\xff\xff\xff\xff", 18)},
+      {"latin2.bdf",
+       "STARTFONT 2.1\nFONT_ASCENT 8\nFONT_DESCENT 2\nCHARSET_REGISTRY \"ISO8859\"\n"
+       "CHARSET_ENCODING \"2\"\nSTARTCHAR A\nENCODING 65\nDWIDTH 5 0\nBBX 1 1 0 0\nBITMAP\n80\nENDCHAR\n"},
+      {"pcf.pcf", std::string("\x01"
+                              "fcp\x00\x00\x00\x00",
+                              8)},
   };
   for (const Bad& b : bad) {
     SCOPED_TRACE(b.name);

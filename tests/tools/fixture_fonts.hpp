@@ -28,7 +28,8 @@ inline std::array<Rows, 158> read_back(const std::string& bytes) {
   for (int field = 0; field < 942; ++field) {
     auto text = reader.read_field();
     if (!text) break;
-    pictures[static_cast<std::size_t>(field / 6 + 1)][static_cast<std::size_t>(field % 6)] = core::cp437_to_utf8(*text);
+    pictures[static_cast<std::size_t>(field / 6 + 1)][static_cast<std::size_t>(field % 6)] =
+        core::cp437_to_utf8(*text);
   }
   return pictures;
 }

@@ -1,14 +1,16 @@
 // The picture operations the converter relies on: fitting taller ink into
 // six rows, letter spacing, and joining letters.
-#include <gtest/gtest.h>
-
 #include "picture.hpp"
+
+#include <gtest/gtest.h>
 
 namespace {
 
 using Strings = std::vector<std::string>;
 
-bool ink(const std::string& row) { return row.find_first_not_of(' ') != std::string::npos; }
+bool ink(const std::string& row) {
+  return row.find_first_not_of(' ') != std::string::npos;
+}
 
 struct FitCase {
   const char* name;
@@ -51,10 +53,10 @@ TEST(Picture, SpacingIsAddedOnlyWhereMissing) {
     int width;
   };
   const Case cases[] = {
-      {picture({U"ab", U"c", U"", U"", U"", U""}), 1, 3},    // ink in the last column: one more
-      {picture({U"a  ", U"b", U"", U"", U"", U""}), 1, 3},   // already ends blank
-      {picture({U"a ", U"b", U"", U"", U"", U""}), 3, 4},    // two more to make three
-      {picture({U"", U"", U"", U"", U"", U""}), 2, 2},       // a blank picture gets the width
+      {picture({U"ab", U"c", U"", U"", U"", U""}), 1, 3},   // ink in the last column: one more
+      {picture({U"a  ", U"b", U"", U"", U"", U""}), 1, 3},  // already ends blank
+      {picture({U"a ", U"b", U"", U"", U"", U""}), 3, 4},   // two more to make three
+      {picture({U"", U"", U"", U"", U"", U""}), 2, 2},      // a blank picture gets the width
   };
   for (const Case& c : cases) {
     fontsmith::Picture p = c.in;

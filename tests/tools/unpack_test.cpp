@@ -38,7 +38,10 @@ TEST(Unpack, StoredBlocksAndBackReferences) {
   };
   const Case cases[] = {
       // A last stored block of three bytes.
-      {std::string("\x01\x03\x00\xfc\xff" "abc", 8), "abc"},
+      {std::string("\x01\x03\x00\xfc\xff"
+                   "abc",
+                   8),
+       "abc"},
       // Fixed Huffman: "a", then a copy of length 3 at distance 1.
       {std::string("\x4b\x04\x02\x00", 4), "aaaa"},
   };
@@ -53,11 +56,14 @@ TEST(Unpack, DamagedDataIsRefused) {
     bool container;  // a gzip or zip file, not bare deflate data
   };
   const Case damaged[] = {
-      {zip.substr(0, zip.size() / 2), true},                    // cut short
-      {gz.substr(0, 12), true},                                 // header only
-      {std::string("\x01\x03\x00\x00\x00" "abc", 8), false},     // stored length check wrong
-      {std::string("\x07", 1), false},                           // reserved block type
-      {std::string("\x4b\x04\x12\x00", 4), false},               // copy from before the start
+      {zip.substr(0, zip.size() / 2), true},  // cut short
+      {gz.substr(0, 12), true},               // header only
+      {std::string("\x01\x03\x00\x00\x00"
+                   "abc",
+                   8),
+       false},                                      // stored length check wrong
+      {std::string("\x07", 1), false},              // reserved block type
+      {std::string("\x4b\x04\x12\x00", 4), false},  // copy from before the start
   };
   for (const Case& d : damaged) {
     auto out = d.container ? fontsmith::unpack(d.bytes) : fontsmith::inflate(d.bytes);

@@ -13,9 +13,9 @@ namespace fontsmith {
 
 struct ArtFont {
   int height = 0;
-  int baseline = 0;  // rows from the top down to the bottom of the capitals
+  int baseline = 0;                             // rows from the top down to the bottom of the capitals
   std::map<char32_t, std::vector<Row>> glyphs;  // hardblanks already blanks
-  std::vector<std::string> comments;           // UTF-8
+  std::vector<std::string> comments;            // UTF-8
 };
 
 // Reads the unpacked bytes of a .flf or .tlf file; throws Error.

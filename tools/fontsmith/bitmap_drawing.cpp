@@ -8,7 +8,9 @@
 namespace fontsmith {
 namespace {
 
-bool pixel_row_ink(const PixelRow& r) { return std::find(r.begin(), r.end(), true) != r.end(); }
+bool pixel_row_ink(const PixelRow& r) {
+  return std::find(r.begin(), r.end(), true) != r.end();
+}
 
 bool column_ink(const std::vector<PixelRow>& rows, std::size_t x) {
   return std::any_of(rows.begin(), rows.end(), [x](const PixelRow& r) { return x < r.size() && r[x]; });
@@ -30,7 +32,8 @@ std::vector<PixelRow> place(const BitmapGlyph& g, const Drawing& d) {
     int r = g.top - 1 - y;
     if (r >= 0 && r < g.height())
       for (int x = 0; x < g.width(); ++x)
-        row[static_cast<std::size_t>(g.left - x0 + x)] = g.pixels[static_cast<std::size_t>(r)][static_cast<std::size_t>(x)];
+        row[static_cast<std::size_t>(g.left - x0 + x)] =
+            g.pixels[static_cast<std::size_t>(r)][static_cast<std::size_t>(x)];
     rows.push_back(std::move(row));
   }
   std::vector<PixelRow> window =
@@ -50,7 +53,8 @@ std::vector<PixelRow> place(const BitmapGlyph& g, const Drawing& d) {
   while (blank_end < last - first && !column_ink(window, last - 1 - blank_end)) ++blank_end;
   std::size_t extra = inked && blank_end < need ? need - blank_end : 0;
   for (PixelRow& r : window) {
-    PixelRow cut(r.begin() + static_cast<std::ptrdiff_t>(first), r.begin() + static_cast<std::ptrdiff_t>(last));
+    PixelRow cut(r.begin() + static_cast<std::ptrdiff_t>(first),
+                 r.begin() + static_cast<std::ptrdiff_t>(last));
     cut.resize(cut.size() + extra, false);
     r = std::move(cut);
   }

@@ -8,15 +8,17 @@
 namespace fontsmith {
 
 struct Drawing {
-  bool half = true;         // two pixel rows a text row, as ▀ ▄ █
-  int columns = 1;          // text columns a pixel
-  char32_t ink = U'\u2588'; // full blocks only
-  bool shadow = false;      // full blocks only
-  int ascent = 10;          // window rows above the baseline
+  bool half = true;          // two pixel rows a text row, as ▀ ▄ █
+  int columns = 1;           // text columns a pixel
+  char32_t ink = U'\u2588';  // full blocks only
+  bool shadow = false;       // full blocks only
+  int ascent = 10;           // window rows above the baseline
   bool tight = false;
 };
 
-inline int window_rows(const Drawing& d) { return d.half ? 2 * kRows : kRows; }
+inline int window_rows(const Drawing& d) {
+  return d.half ? 2 * kRows : kRows;
+}
 
 // The glyph's pixels in the window (fit into it), as wide as its cell (or
 // its ink, when tight) and ending in at least one blank pixel column.

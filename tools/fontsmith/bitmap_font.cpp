@@ -38,7 +38,8 @@ std::string unquote(std::string s) {
 BitmapFont parse_bdf(std::string_view bytes) {
   std::istringstream in{std::string(bytes)};
   std::string line;
-  if (!std::getline(in, line) || line.rfind("STARTFONT", 0) != 0) throw Error("not a BDF font (no STARTFONT)");
+  if (!std::getline(in, line) || line.rfind("STARTFONT", 0) != 0)
+    throw Error("not a BDF font (no STARTFONT)");
   BitmapFont font;
   std::string registry, encoding_name;
   BitmapGlyph glyph;
@@ -117,7 +118,8 @@ int baseline_from_capitals(const std::vector<BitmapGlyph>& glyphs, int cell_heig
 }  // namespace
 
 bool is_psf(std::string_view b) {
-  return (b.size() >= 4 && static_cast<unsigned char>(b[0]) == 0x36 && static_cast<unsigned char>(b[1]) == 0x04) ||
+  return (b.size() >= 4 && static_cast<unsigned char>(b[0]) == 0x36 &&
+          static_cast<unsigned char>(b[1]) == 0x04) ||
          (b.size() >= 32 && le32(b, 0) == 0x864AB572u);
 }
 
@@ -141,7 +143,8 @@ BitmapFont parse_psf(std::string_view b) {
     row_bytes = static_cast<std::size_t>((width + 7) / 8);
     if (le32(b, 20) != row_bytes * static_cast<std::size_t>(height)) throw Error("damaged PSF header");
   }
-  if (height < 1 || height > 64 || width < 1 || width > 64 || count > 65536) throw Error("damaged PSF header");
+  if (height < 1 || height > 64 || width < 1 || width > 64 || count > 65536)
+    throw Error("damaged PSF header");
   std::size_t glyph_bytes = row_bytes * static_cast<std::size_t>(height);
   table = header + count * glyph_bytes;
   if (table > b.size()) throw Error("the PSF font ends inside its glyphs");
@@ -153,8 +156,9 @@ BitmapFont parse_psf(std::string_view b) {
     for (int r = 0; r < height; ++r) {
       PixelRow row(static_cast<std::size_t>(width));
       for (int x = 0; x < width; ++x) {
-        auto byte = static_cast<unsigned char>(
-            b[header + g * glyph_bytes + static_cast<std::size_t>(r) * row_bytes + static_cast<std::size_t>(x / 8)]);
+        auto byte =
+            static_cast<unsigned char>(b[header + g * glyph_bytes + static_cast<std::size_t>(r) * row_bytes +
+                                         static_cast<std::size_t>(x / 8)]);
         row[static_cast<std::size_t>(x)] = (byte >> (7 - x % 8)) & 1;
       }
       glyph.pixels.push_back(std::move(row));
@@ -180,11 +184,14 @@ BitmapFont parse_psf(std::string_view b) {
         ++pos;
       } else {
         while (pos + 1 < b.size()) {
-          std::uint32_t v = static_cast<unsigned char>(b[pos]) | (static_cast<unsigned char>(b[pos + 1]) << 8);
+          std::uint32_t v =
+              static_cast<unsigned char>(b[pos]) | (static_cast<unsigned char>(b[pos + 1]) << 8);
           pos += 2;
           if (v == 0xFFFF) break;
-          if (v == 0xFFFE) sequence = true;
-          else if (!sequence) chars[g].push_back(v);
+          if (v == 0xFFFE)
+            sequence = true;
+          else if (!sequence)
+            chars[g].push_back(v);
         }
       }
     }
@@ -197,7 +204,8 @@ BitmapFont parse_psf(std::string_view b) {
   int h_index = -1;
   for (char32_t capital : std::u32string(U"HABCDEFGIJKLMNOPQRSTUVWXYZ")) {
     for (std::size_t g = 0; g < count && h_index < 0; ++g)
-      if (std::find(chars[g].begin(), chars[g].end(), capital) != chars[g].end()) h_index = static_cast<int>(g);
+      if (std::find(chars[g].begin(), chars[g].end(), capital) != chars[g].end())
+        h_index = static_cast<int>(g);
     if (h_index >= 0) break;
   }
   font.ascent = baseline_from_capitals(glyphs, height, h_index);

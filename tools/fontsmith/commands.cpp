@@ -28,7 +28,9 @@ std::string read_bytes(const std::filesystem::path& path) {
   return bytes.str();
 }
 
-bool starts_with(const std::string& s, std::string_view prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+bool starts_with(const std::string& s, std::string_view prefix) {
+  return s.compare(0, prefix.size(), prefix) == 0;
+}
 
 // A file the program lists: FONT, a hyphen and two more characters, .DAT.
 bool listed_name(const std::filesystem::path& path) {
@@ -50,7 +52,9 @@ std::string convert_source(const ConvertOptions& options, std::vector<std::strin
     source = bitmap_pictures(parse_bdf(bytes), options);
   } else if (is_psf(bytes)) {
     source = bitmap_pictures(parse_psf(bytes), options);
-  } else if (starts_with(bytes, "\x01" "fcp")) {
+  } else if (starts_with(bytes,
+                         "\x01"
+                         "fcp")) {
     throw Error(options.source.string() + " is a PCF font: turn it into BDF first (pcf2bdf)");
   } else {
     throw Error(options.source.string() + " is not a FIGlet, TOIlet, BDF or PSF font");
@@ -89,7 +93,8 @@ int run_check(const std::vector<std::filesystem::path>& files, std::ostream& out
   return faulty ? 1 : 0;
 }
 
-int run_show(const std::filesystem::path& file, const std::string& text, std::ostream& out, std::ostream& err) {
+int run_show(const std::filesystem::path& file, const std::string& text, std::ostream& out,
+             std::ostream& err) {
   fonts::GlyphTable table;
   if (!fonts::load_font_file(table, 1, file)) {
     err << "fontsmith: cannot read " << file.string() << "\n";

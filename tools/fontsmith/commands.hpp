@@ -13,7 +13,8 @@ namespace fontsmith {
 
 int run_convert(const ConvertOptions& options, bool show_notes, std::ostream& out, std::ostream& err);
 int run_check(const std::vector<std::filesystem::path>& files, std::ostream& out, std::ostream& err);
-int run_show(const std::filesystem::path& file, const std::string& text, std::ostream& out, std::ostream& err);
+int run_show(const std::filesystem::path& file, const std::string& text, std::ostream& out,
+             std::ostream& err);
 
 // Reads and converts a source font file into the bytes of a font data file; throws Error.
 std::string convert_source(const ConvertOptions& options, std::vector<std::string>* notes = nullptr);

@@ -31,15 +31,28 @@ Row mark_text(Mark mark, const MarkStyle& style) {
   if (style.kind == Kind::full) {
     Row pattern;
     switch (mark) {
-      case Mark::grave: pattern = U"X "; break;
-      case Mark::acute: pattern = U" X"; break;
-      case Mark::circumflex: pattern = U"X X"; break;
-      case Mark::diaeresis: pattern = U"X X"; break;
-      case Mark::ring: pattern = U"X"; break;
-      case Mark::cedilla: pattern = U"X"; break;
+      case Mark::grave:
+        pattern = U"X ";
+        break;
+      case Mark::acute:
+        pattern = U" X";
+        break;
+      case Mark::circumflex:
+        pattern = U"X X";
+        break;
+      case Mark::diaeresis:
+        pattern = U"X X";
+        break;
+      case Mark::ring:
+        pattern = U"X";
+        break;
+      case Mark::cedilla:
+        pattern = U"X";
+        break;
     }
     Row text;
-    for (char32_t c : pattern) text.append(static_cast<std::size_t>(style.columns), c == U'X' ? style.ink : U' ');
+    for (char32_t c : pattern)
+      text.append(static_cast<std::size_t>(style.columns), c == U'X' ? style.ink : U' ');
     return text;
   }
   if (style.kind == Kind::half && style.columns > 1) {
@@ -50,12 +63,18 @@ Row mark_text(Mark mark, const MarkStyle& style) {
   }
   bool half = style.kind == Kind::half;
   switch (mark) {
-    case Mark::grave: return half ? U"▀▄" : U"\\";
-    case Mark::acute: return half ? U"▄▀" : U"/";
-    case Mark::circumflex: return half ? U"▄▀▄" : U"/\\";
-    case Mark::diaeresis: return half ? U"▀ ▀" : U". .";
-    case Mark::ring: return half ? U"▄▀▄" : U"o";
-    case Mark::cedilla: return half ? U"▀▄" : U",";
+    case Mark::grave:
+      return half ? U"▀▄" : U"\\";
+    case Mark::acute:
+      return half ? U"▄▀" : U"/";
+    case Mark::circumflex:
+      return half ? U"▄▀▄" : U"/\\";
+    case Mark::diaeresis:
+      return half ? U"▀ ▀" : U". .";
+    case Mark::ring:
+      return half ? U"▄▀▄" : U"o";
+    case Mark::cedilla:
+      return half ? U"▀▄" : U",";
   }
   return U"";
 }
@@ -75,7 +94,8 @@ Row marked_row(Row row, const Row& mark, int ink_left, int ink_right) {
   }
   int start = ink_left + (ink_width - static_cast<int>(text.size())) / 2;
   if (start < 0) start = 0;
-  if (row.size() < static_cast<std::size_t>(start) + text.size()) row.resize(static_cast<std::size_t>(start) + text.size(), U' ');
+  if (row.size() < static_cast<std::size_t>(start) + text.size())
+    row.resize(static_cast<std::size_t>(start) + text.size(), U' ');
   for (std::size_t i = 0; i < text.size(); ++i)
     if (row[static_cast<std::size_t>(start) + i] == U' ') row[static_cast<std::size_t>(start) + i] = text[i];
   return row;
@@ -127,7 +147,8 @@ Picture compose(const Picture& base, Mark mark, const MarkStyle& style) {
       rows.push_back(blank);
       bottom -= 1;
     }
-    rows[static_cast<std::size_t>(bottom + 1)] = marked_row(rows[static_cast<std::size_t>(bottom + 1)], text, left, right);
+    rows[static_cast<std::size_t>(bottom + 1)] =
+        marked_row(rows[static_cast<std::size_t>(bottom + 1)], text, left, right);
   } else {
     if (top == 0) {
       // No row above: the letter gives up its most repeated row, keeping its baseline.
@@ -135,7 +156,8 @@ Picture compose(const Picture& base, Mark mark, const MarkStyle& style) {
       rows.insert(rows.begin(), blank);
       top = 1;
     }
-    rows[static_cast<std::size_t>(top - 1)] = marked_row(rows[static_cast<std::size_t>(top - 1)], text, left, right);
+    rows[static_cast<std::size_t>(top - 1)] =
+        marked_row(rows[static_cast<std::size_t>(top - 1)], text, left, right);
   }
   Picture out;
   for (int i = 0; i < kRows; ++i) out.rows[static_cast<std::size_t>(i)] = rows[static_cast<std::size_t>(i)];

@@ -10,7 +10,9 @@
 
 namespace fontsmith {
 
-bool row_byte_allowed(unsigned char byte) { return (byte >= 0x20 && byte <= 0x7E && byte != '"') || byte >= 0x80; }
+bool row_byte_allowed(unsigned char byte) {
+  return (byte >= 0x20 && byte <= 0x7E && byte != '"') || byte >= 0x80;
+}
 
 FontRows encode(const BuiltFont& font) {
   FontRows out{};

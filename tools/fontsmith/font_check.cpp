@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kFields = kLastCode * kRows;
 
-std::string where(int code, int row) { return describe_code(code) + " row " + std::to_string(row); }
+std::string where(int code, int row) {
+  return describe_code(code) + " row " + std::to_string(row);
+}
 
 void check_lines(const std::string& bytes, std::vector<std::string>& faults) {
   std::size_t pos = 0;
@@ -28,7 +30,8 @@ void check_lines(const std::string& bytes, std::vector<std::string>& faults) {
     pos = last ? bytes.size() : end + 1;
     int code = (line - 1) / kRows + 1, row = (line - 1) % kRows + 1;
     if (last || text.empty() || text.back() != '\r')
-      faults.push_back("line " + std::to_string(line) + " (" + where(code, row) + ") does not end with CR LF");
+      faults.push_back("line " + std::to_string(line) + " (" + where(code, row) +
+                       ") does not end with CR LF");
     else
       text.pop_back();
     if (text.size() < 2 || text.front() != '"' || text.back() != '"') {
@@ -52,7 +55,9 @@ void check_lines(const std::string& bytes, std::vector<std::string>& faults) {
     faults.push_back("text follows the 942nd row; the program never reads it");
 }
 
-bool has_ink(const std::string& row) { return row.find_first_not_of(' ') != std::string::npos; }
+bool has_ink(const std::string& row) {
+  return row.find_first_not_of(' ') != std::string::npos;
+}
 
 }  // namespace
 
@@ -88,7 +93,8 @@ std::vector<std::string> check_font_bytes(const std::string& bytes) {
     for (int r = 0; r < kRows; ++r) {
       const std::string& row = pic[static_cast<std::size_t>(r)];
       if (static_cast<int>(row.size()) > kRowLimit)
-        faults.push_back(where(code, r + 1) + " is " + std::to_string(row.size()) + " columns wide; at most 79");
+        faults.push_back(where(code, r + 1) + " is " + std::to_string(row.size()) +
+                         " columns wide; at most 79");
       equal = equal && row.size() == pic[0].size();
       ink = ink || has_ink(row);
       widths += (r ? ", " : "") + std::to_string(row.size());

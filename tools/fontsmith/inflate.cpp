@@ -81,15 +81,13 @@ class Huffman {
   std::vector<int> symbols_;
 };
 
-constexpr std::array<int, 29> kLengthBase = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,
-                                             15, 17, 19, 23, 27, 31, 35, 43, 51,  59,
-                                             67, 83, 99, 115, 131, 163, 195, 227, 258};
+constexpr std::array<int, 29> kLengthBase = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                             31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
 constexpr std::array<int, 29> kLengthExtra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                               2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr std::array<int, 30> kDistBase = {1,    2,    3,    4,    5,    7,     9,     13,
-                                           17,   25,   33,   49,   65,   97,    129,   193,
-                                           257,  385,  513,  769,  1025, 1537,  2049,  3073,
-                                           4097, 6145, 8193, 12289, 16385, 24577};
+constexpr std::array<int, 30> kDistBase = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
+                                           33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
+                                           1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
 constexpr std::array<int, 30> kDistExtra = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
                                             6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 
@@ -132,8 +130,7 @@ void inflate_fixed(BitReader& in, std::string& out) {
 void inflate_dynamic(BitReader& in, std::string& out) {
   int nlen = in.bits(5) + 257, ndist = in.bits(5) + 1, ncode = in.bits(4) + 4;
   if (nlen > 286 || ndist > 30) throw Damaged{};
-  constexpr std::array<int, 19> kOrder = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5,
-                                          11, 4,  12, 3, 13, 2, 14, 1, 15};
+  constexpr std::array<int, 19> kOrder = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
   std::vector<int> code_lengths(19);
   for (int i = 0; i < ncode; ++i) code_lengths[kOrder[i]] = in.bits(3);
   Huffman lencode(code_lengths);
@@ -216,10 +213,17 @@ std::optional<std::string> inflate(std::string_view deflated) {
     do {
       last = in.bit();
       switch (in.bits(2)) {
-        case 0: inflate_stored(in, out); break;
-        case 1: inflate_fixed(in, out); break;
-        case 2: inflate_dynamic(in, out); break;
-        default: return std::nullopt;
+        case 0:
+          inflate_stored(in, out);
+          break;
+        case 1:
+          inflate_fixed(in, out);
+          break;
+        case 2:
+          inflate_dynamic(in, out);
+          break;
+        default:
+          return std::nullopt;
       }
     } while (!last);
     return out;
@@ -232,8 +236,7 @@ std::optional<std::string> unpack(std::string_view bytes) {
   if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0x1F &&
       static_cast<unsigned char>(bytes[1]) == 0x8B)
     return gunzip(bytes);
-  if (bytes.size() >= 4 && bytes.substr(0, 4) == std::string_view("PK\x03\x04", 4))
-    return unzip_first(bytes);
+  if (bytes.size() >= 4 && bytes.substr(0, 4) == std::string_view("PK\x03\x04", 4)) return unzip_first(bytes);
   return std::string(bytes);
 }
 

@@ -81,8 +81,9 @@ int convert(const std::vector<std::string>& args) {
   fontsmith::ConvertOptions o;
   bool notes = false;
   const std::map<std::string, char32_t> inks = {
-      {"full", U'\u2588'}, {"█", U'\u2588'}, {"dark", U'\u2593'}, {"▓", U'\u2593'},  {"medium", U'\u2592'},
-      {"▒", U'\u2592'},   {"light", U'\u2591'}, {"░", U'\u2591'}, {"square", U'\u25A0'}, {"■", U'\u25A0'}};
+      {"full", U'\u2588'},   {"█", U'\u2588'}, {"dark", U'\u2593'},  {"▓", U'\u2593'},
+      {"medium", U'\u2592'}, {"▒", U'\u2592'}, {"light", U'\u2591'}, {"░", U'\u2591'},
+      {"square", U'\u25A0'}, {"■", U'\u25A0'}};
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) {

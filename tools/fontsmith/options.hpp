@@ -17,19 +17,19 @@ struct ConvertOptions {
   std::optional<int> window;  // first source row (from 1) of the six kept rows
   std::optional<int> top;     // blank rows above a font of fewer than six rows
   HeavyLines lines = HeavyLines::keep;
-  bool quadrants = false;     // quadrant blocks become two half-block columns
-  bool trim = false;          // blank columns at both sides go before the spacing is added
+  bool quadrants = false;  // quadrant blocks become two half-block columns
+  bool trim = false;       // blank columns at both sides go before the spacing is added
   // Bitmap fonts.
   PixelMode pixels = PixelMode::automatic;
-  int columns = 1;            // text columns a pixel
-  char32_t ink = U'\u2588';   // full-block ink
-  bool shadow = false;        // ░ shadow down and right of the ink
-  std::optional<int> shift;   // pixel rows the glyphs move down (negative: up)
-  bool tight = false;         // each glyph as wide as its ink plus one pixel
+  int columns = 1;           // text columns a pixel
+  char32_t ink = U'\u2588';  // full-block ink
+  bool shadow = false;       // ░ shadow down and right of the ink
+  std::optional<int> shift;  // pixel rows the glyphs move down (negative: up)
+  bool tight = false;        // each glyph as wide as its ink plus one pixel
   // Every font.
-  int spacing = 1;            // blank columns that end every picture
-  std::optional<int> space;   // width of the blank
-  std::u32string compose;     // accented letters composed even where the source draws them
+  int spacing = 1;           // blank columns that end every picture
+  std::optional<int> space;  // width of the blank
+  std::u32string compose;    // accented letters composed even where the source draws them
 };
 
 }  // namespace fontsmith

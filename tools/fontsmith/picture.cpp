@@ -9,7 +9,9 @@ int Picture::width() const {
   return static_cast<int>(w);
 }
 
-bool Picture::has_ink() const { return std::any_of(rows.begin(), rows.end(), row_has_ink); }
+bool Picture::has_ink() const {
+  return std::any_of(rows.begin(), rows.end(), row_has_ink);
+}
 
 void square(Picture& p) {
   std::size_t w = static_cast<std::size_t>(p.width());

@@ -21,8 +21,12 @@ struct Picture {
   bool operator==(const Picture&) const = default;
 };
 
-inline bool is_ink(char32_t c) { return c != U' '; }
-inline bool row_has_ink(const Row& r) { return std::any_of(r.begin(), r.end(), is_ink); }
+inline bool is_ink(char32_t c) {
+  return c != U' ';
+}
+inline bool row_has_ink(const Row& r) {
+  return std::any_of(r.begin(), r.end(), is_ink);
+}
 
 // Pads every row with blanks on the right to the widest row.
 void square(Picture& p);

@@ -14,8 +14,7 @@ namespace fontsmith {
 namespace {
 
 bool is_block(char32_t c) {
-  return c == U'█' || c == U'▀' || c == U'▄' || c == U'▌' || c == U'▐' || c == U'░' || c == U'▒' ||
-         c == U'▓';
+  return c == U'█' || c == U'▀' || c == U'▄' || c == U'▌' || c == U'▐' || c == U'░' || c == U'▒' || c == U'▓';
 }
 
 struct InkRows {

@@ -21,7 +21,7 @@ struct SourcePictures {
   // Draws a fallback glyph, baseline aligned with the font's capitals.
   std::function<Picture(const BitmapGlyph&)> draw_fallback;
   FallbackSize fallback_size = FallbackSize::large;
-  MarkStyle marks;  // composed letters draw their marks alike
+  MarkStyle marks;                 // composed letters draw their marks alike
   std::vector<std::string> notes;  // source glyphs left out, and why
 };
 
