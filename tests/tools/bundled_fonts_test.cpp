@@ -75,15 +75,23 @@ TEST(BundledFonts, EachRendersALineWithEveryLetterApart) {
   }
 }
 
-TEST(BundledFonts, SampleFitsTheSampleBox) {
+TEST(BundledFonts, SampleIsAbcCentredInTheSampleBox) {
   for (const auto& f : bundled_fonts()) {
+    SCOPED_TRACE(f.filename().string());
     fonts::GlyphTable table;
     ASSERT_TRUE(fonts::load_font_file(table, 1, f));
-    std::size_t abc = 0;
-    for (char c : {'A', 'B', 'C'}) abc += table.entry(1, c, 1).size();
-    std::size_t sample = table.entry(1, 155, 1).size();
-    EXPECT_LE(sample, 43u) << f;
-    EXPECT_TRUE(sample == abc || abc > 43) << f << ": the sample is not the font's ABC";
+    std::string letters =
+        table.entry(1, 'A', 1).size() + table.entry(1, 'B', 1).size() + table.entry(1, 'C', 1).size() <= 42
+            ? "ABC"
+            : "AB";
+    std::size_t width = 0;
+    for (char c : letters) width += table.entry(1, c, 1).size();
+    std::string margin((42 - width) / 2, ' ');
+    for (int row = 1; row <= 6; ++row) {
+      std::string expected = margin;
+      for (char c : letters) expected += table.entry(1, c, row);
+      EXPECT_EQ(table.entry(1, 155, row), expected) << "row " << row;
+    }
   }
 }
 

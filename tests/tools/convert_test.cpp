@@ -131,13 +131,14 @@ TEST(ConvertedFont, PassesCheckAndComesOutTheSameEveryTime) {
   }
 }
 
-TEST(ConvertedFont, SampleIsTheFontsAbcSideBySide) {
+TEST(ConvertedFont, SampleIsTheFontsAbcCentredInTheBox) {
   auto p =
       fontsmith_tests::read_back(fontsmith::convert_source(fontsmith_tests::options_for("tiny.flf", kTrim)));
-  for (int row = 0; row < 6; ++row)
-    EXPECT_EQ(p[155][static_cast<std::size_t>(row)], p['A'][static_cast<std::size_t>(row)] +
-                                                         p['B'][static_cast<std::size_t>(row)] +
-                                                         p['C'][static_cast<std::size_t>(row)]);
+  using fontsmith_tests::columns;
+  std::size_t abc = columns(p['A'][0]) + columns(p['B'][0]) + columns(p['C'][0]);
+  std::string margin((42 - abc) / 2, ' ');
+  for (std::size_t row = 0; row < 6; ++row)
+    EXPECT_EQ(p[155][row], margin + p['A'][row] + p['B'][row] + p['C'][row]);
 }
 
 TEST(ConvertedFont, MissingCharactersAreFilled) {

@@ -21,6 +21,13 @@ inline std::filesystem::path fixture(const std::string& name) {
 // Six rows of a picture, in UTF-8.
 using Rows = std::array<std::string, 6>;
 
+// Screen columns of a UTF-8 row: one a character.
+inline std::size_t columns(const std::string& utf8) {
+  std::size_t n = 0;
+  for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
 // Every picture of a font file, as the program reads it (codes 1-157).
 inline std::array<Rows, 158> read_back(const std::string& bytes) {
   std::array<Rows, 158> pictures{};

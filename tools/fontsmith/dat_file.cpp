@@ -29,7 +29,10 @@ FontRows encode(const BuiltFont& font) {
           std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(ch));
           throw Error("the picture of " + describe_code(code) + " uses " + hex + " " + name + ", which " +
                       (byte ? "code page 437 holds only as a control code" : "has no code page 437 code") +
-                      "; a font file cannot hold it");
+                      "; a font file cannot hold it" +
+                      (ch >= 0x2500 && ch <= 0x257F
+                           ? " (--lines single or --lines double redraws heavy lines)"
+                           : ""));
         }
         bytes += static_cast<char>(*byte);
       }

@@ -30,6 +30,8 @@ Picture sample_picture(const std::array<Picture, kLastCode + 1>& pictures) {
     if (wider.width() > kSampleWidth && c != 'A') break;
     sample = wider;
   }
+  int margin = std::max(0, (kSampleWidth - sample.width()) / 2);
+  for (Row& r : sample.rows) r.insert(0, static_cast<std::size_t>(margin), U' ');
   return sample;
 }
 

@@ -16,7 +16,9 @@ namespace fontsmith {
 inline constexpr int kFirstCode = 1;
 inline constexpr int kLastCode = 157;
 inline constexpr int kSampleCode = 155;
-inline constexpr int kSampleWidth = 43;
+// The sample box is 43 columns inside its frame, and the picture starts in its
+// second column, so 42 columns show without covering the frame.
+inline constexpr int kSampleWidth = 42;
 inline constexpr int kRowLimit = 79;
 
 struct BuiltFont {
@@ -26,7 +28,8 @@ struct BuiltFont {
 
 BuiltFont build_font(const SourcePictures& source, const ConvertOptions& options);
 
-// The sample picture: "ABC" in the font, or "AB" (or "A") where that is too wide.
+// The sample picture: "ABC" in the font, or "AB" (or "A") where that is too
+// wide, centred in the sample box by blank columns on its left.
 Picture sample_picture(const std::array<Picture, kLastCode + 1>& pictures);
 
 // A character's name for messages: its code, the character and its Unicode value.

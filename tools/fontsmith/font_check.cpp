@@ -118,7 +118,7 @@ std::vector<std::string> check_font_bytes(const std::string& bytes) {
     sample_ink = sample_ink || has_ink(row);
     if (static_cast<int>(row.size()) > kSampleWidth) {
       faults.push_back("the sample picture (code 155) is " + std::to_string(row.size()) +
-                       " columns wide; the sample box holds 43");
+                       " columns wide; the sample box shows 42");
       break;
     }
   }
