@@ -3,6 +3,8 @@
 // sources the converter must refuse.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "commands.hpp"
 #include "error.hpp"
 #include "fixture_fonts.hpp"
@@ -181,10 +183,21 @@ TEST(ConvertedFont, UnreadableSourcesAreRefused) {
       {"latin2.bdf",
        "STARTFONT 2.1\nFONT_ASCENT 8\nFONT_DESCENT 2\nCHARSET_REGISTRY \"ISO8859\"\n"
        "CHARSET_ENCODING \"2\"\nSTARTCHAR A\nENCODING 65\nDWIDTH 5 0\nBBX 1 1 0 0\nBITMAP\n80\nENDCHAR\n"},
+      {"huge.bdf",
+       "STARTFONT 2.1\nFONT_ASCENT 8\nFONT_DESCENT 2\nCHARSET_REGISTRY \"ISO10646\"\n"
+       "CHARSET_ENCODING \"1\"\nSTARTCHAR A\nENCODING 65\nDWIDTH 5 0\nBBX 100000 1 0 0\nBITMAP\n80\n"
+       "ENDCHAR\n"},
       {"pcf.pcf", std::string("\x01"
                               "fcp\x00\x00\x00\x00",
                               8)},
   };
+  std::ifstream psf(fontsmith_tests::fixture("tiny.psf"), std::ios::binary);
+  std::string cut(40, '\0');
+  psf.read(cut.data(), 40);
+  dir.write("cut.psf", cut);  // ends inside its glyphs
+  fontsmith::ConvertOptions cut_options;
+  cut_options.source = dir.path() / "cut.psf";
+  EXPECT_THROW(fontsmith::convert_source(cut_options), fontsmith::Error);
   for (const Bad& b : bad) {
     SCOPED_TRACE(b.name);
     dir.write(b.name, b.bytes);

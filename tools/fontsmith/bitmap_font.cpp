@@ -3,6 +3,7 @@
 #include "bitmap_font.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 
 #include "core/cp437.hpp"
@@ -74,6 +75,11 @@ BitmapFont parse_bdf(std::string_view bytes) {
       } else if (key == "BBX") {
         words >> bbx_w >> bbx_h >> bbx_x >> bbx_y;
       } else if (key == "BITMAP") {
+        // Banner pictures are small; a box beyond this is a damaged file, not a font.
+        constexpr int kLimit = 256;
+        if (bbx_w < 0 || bbx_w > kLimit || bbx_h < 0 || bbx_h > kLimit || std::abs(bbx_x) > kLimit ||
+            std::abs(bbx_y) > kLimit || glyph.advance < 0 || glyph.advance > kLimit)
+          throw Error("damaged BDF glyph box: " + std::to_string(bbx_w) + " x " + std::to_string(bbx_h));
         glyph.left = bbx_x;
         glyph.top = bbx_y + bbx_h;
         for (int r = 0; r < bbx_h && std::getline(in, line); ++r) {
