@@ -38,7 +38,10 @@ InkRows capital_rows(const std::map<char32_t, std::vector<Row>>& glyphs, int hei
     r.top = std::min(r.top, top);
     ++bottoms[static_cast<std::size_t>(bottom)];
   }
-  if (r.top == height) r.top = 0;
+  if (r.top == height) {  // no capitals: the font's own rows are all there is
+    r.top = 0;
+    return r;
+  }
   r.baseline = static_cast<int>(std::max_element(bottoms.begin(), bottoms.end()) - bottoms.begin());
   return r;
 }
