@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "screens/work_fixture.hpp"
 #include "support/temp_dir.hpp"
@@ -109,6 +110,74 @@ TEST(WorkRoad, FirstLineSaveMoveViewDeleteAndQuit) {
   ASSERT_TRUE(tmux.wait_for_text("ENDED 0")) << tmux.dump();
   EXPECT_FALSE(fs::exists(folder.path() / "BL.TXT"));
   EXPECT_FALSE(fs::exists(folder.path() / "FONTS.DIR"));
+}
+
+// The other command keys, one after another, each with what it shows.
+struct KeyStep {
+  std::vector<std::string> keys;  // tmux key names
+  std::string typed;              // then typed as text, followed by Enter
+  int row;
+  int column;
+  std::string shows;
+};
+
+TEST(WorkRoad, EveryOtherCommandKeyInTurn) {
+  if (const auto why = testing_support::tmux_missing_reason(); !why.empty()) GTEST_SKIP() << why;
+  if (!fs::exists(build_dir() / "bannerly")) GTEST_SKIP() << "the program is not built in " << build_dir();
+  TempDir folder(false);
+  folder.write("FONT-AA.DAT", work_test::font_file(1));
+  folder.write("FONT-BB.DAT", work_test::font_file(2));
+  TmuxSession tmux(folder.path(),
+                   "'" + (build_dir() / "bannerly").string() + "'; echo \"ENDED $?\"; sleep 60");
+  const std::string hello1 = banner_row(1, "HELLO"), hello2 = work_test::banner_row(2, "HELLO");
+  const KeyStep steps[] = {
+      {{"r"}, "", 0, 0, "FONT DATA FILES ON THIS DISK"},
+      {{}, "1", 0, 0, "SECOND"},
+      {{}, "2", 0, 0, "TYPE FIRST LINE AND PRESS"},
+      {{}, "hello", 2, 2, hello1},
+      {{"2"}, "", 2, 2, hello2},
+      {{}, "", 20, 8, "FONT-BB"},
+      {{"1"}, "", 2, 2, hello1 + "          "},
+      {{"Up"}, "", 2, 31, hello1},  // 20 columns centred: offset 30
+      {{"-"}, "", 2, 30, hello1},
+      {{"Left"}, "", 2, 29, hello1},
+      {{"Down"}, "", 2, 31, hello1},
+      {{"Left"}, "", 2, 30, hello1},
+      {{"c"}, "", 2, 31, hello1},
+      {{"Left"}, "", 2, 30, hello1},
+      {{"m"}, "", 2, 31, hello1},
+      {{"e"}, "", 8, 36, "│  EDIT  │"},
+      {{}, "ab", 2, 2, banner_row(1, "AB")},
+      {{"z"}, "", 1, 1, "Type EXIT to return to BANNERLY"},
+      {{}, "exit", 2, 1, banner_row(1, "AB")},
+      {{}, "", 22, 24, "<D>ELETE    <Z>DOS-SHELL   <Q>UIT"},
+      {{"w", "h", "o"}, "", 2, 12, " ☼ ☼ ☼"},
+      {{"Space"}, "", 2, 12, "          "},
+      {{"q"}, "", 16, 21, "│         DO YOU WANT TO EXIT         │"},
+      {{"n"}, "", 16, 27, "LEFT       CENTER      RIGHT"},
+      {{"l"}, "", 0, 0, "FONT DATA FILES ON THIS DISK"},
+      {{}, "2", 0, 0, "SECOND"},
+      {{}, "1", 0, 0, "TYPE FIRST LINE AND PRESS"},
+      {{}, "hello", 2, 2, hello2},  // slot 1 now holds the second file's font
+      {{}, "", 20, 8, "FONT-BB"},
+  };
+  ASSERT_TRUE(tmux.wait_for_text("<R>UN PROGRAM")) << tmux.dump();
+  for (const KeyStep& step : steps) {
+    if (!step.keys.empty()) tmux.send_keys(step.keys);
+    if (!step.typed.empty()) {
+      tmux.send_text(step.typed);
+      tmux.send_keys({"Enter"});
+    }
+    const bool shown = step.row == 0 ? tmux.wait_for_text(step.shows)
+                                     : tmux.wait_for_text_at(step.row, step.column, step.shows);
+    ASSERT_TRUE(shown) << step.shows << "\n" << tmux.dump();
+  }
+  tmux.send_keys({"q"});
+  ASSERT_TRUE(tmux.wait_for_text("DO YOU WANT TO EXIT")) << tmux.dump();
+  tmux.send_keys({"y"});
+  ASSERT_TRUE(tmux.wait_for_text("THANK YOU FOR USING")) << tmux.dump();
+  tmux.send_keys({"Space"});
+  ASSERT_TRUE(tmux.wait_for_text("ENDED 0")) << tmux.dump();
 }
 
 }  // namespace
