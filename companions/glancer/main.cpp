@@ -8,9 +8,9 @@
 #include "core/curses_terminal.hpp"
 #include "core/keyboard.hpp"
 #include "core/text_screen.hpp"
+#include "font_files.hpp"
 #include "fonts/font_loading.hpp"
 #include "fonts/glyph_table.hpp"
-#include "font_files.hpp"
 #include "pages.hpp"
 #include "paging_keys.hpp"
 #include "view.hpp"
@@ -59,8 +59,10 @@ int view_fonts() {
     const auto move = glancer::move_for_key(keyboard.next_key());
     if (move == glancer::Move::leave) return 0;
     const int next_font = glancer::font_after(move, font_index, static_cast<int>(files.size()));
-    if (next_font != font_index) open_font(next_font);
-    else page = glancer::page_after(move, page, static_cast<int>(pages.size()));
+    if (next_font != font_index)
+      open_font(next_font);
+    else
+      page = glancer::page_after(move, page, static_cast<int>(pages.size()));
   }
 }
 

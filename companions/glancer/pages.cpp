@@ -9,7 +9,9 @@
 
 namespace glancer {
 
-std::string label_of(int code) { return std::to_string(code) + " " + static_cast<char>(code); }
+std::string label_of(int code) {
+  return std::to_string(code) + " " + static_cast<char>(code);
+}
 
 int picture_width(const fonts::GlyphTable& table, int slot, int code) {
   int width = 0;
@@ -23,8 +25,8 @@ std::vector<Page> lay_out_pages(const fonts::GlyphTable& table, int slot) {
   int band = 0;
   int column = 1;
   for (int code = 1; code <= fonts::kLastCode; ++code) {
-    const int width = std::min(core::kColumns, std::max(static_cast<int>(label_of(code).size()),
-                                                        picture_width(table, slot, code)));
+    const int width = std::min(
+        core::kColumns, std::max(static_cast<int>(label_of(code).size()), picture_width(table, slot, code)));
     if (column > 1 && column + width - 1 > core::kColumns) {
       ++band;
       column = 1;

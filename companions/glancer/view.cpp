@@ -32,7 +32,9 @@ constexpr std::string_view kNoFonts = "NO FONT DATA FILES (FONT-*.DAT) IN THIS D
 constexpr std::string_view kAnyKey = "PRESS ANY KEY TO RETURN";
 constexpr std::string_view kTitle = " GLANCER";
 
-void colour(core::TextScreen& screen, Colour c) { screen.set_colour(c.fg, c.bg); }
+void colour(core::TextScreen& screen, Colour c) {
+  screen.set_colour(c.fg, c.bg);
+}
 
 // A text cut so that it ends at column 80 at the latest.
 void put(core::TextScreen& screen, int row, int column, std::string_view cp437_text) {
@@ -60,8 +62,8 @@ void start(core::TextScreen& screen) {
 
 }  // namespace
 
-void draw_font_page(core::TextScreen& screen, const FontView& font, const fonts::GlyphTable& table,
-                    int slot, const std::vector<Page>& pages, int page) {
+void draw_font_page(core::TextScreen& screen, const FontView& font, const fonts::GlyphTable& table, int slot,
+                    const std::vector<Page>& pages, int page) {
   start(screen);
   bar(screen, kHeadingRow, kHeading, "");
   put(screen, kHeadingRow, kNameColumn, font.file_name.substr(0, kLongestName));

@@ -18,8 +18,8 @@ struct FontView {
   bool readable = true;
 };
 
-void draw_font_page(core::TextScreen& screen, const FontView& font, const fonts::GlyphTable& table,
-                    int slot, const std::vector<Page>& pages, int page);
+void draw_font_page(core::TextScreen& screen, const FontView& font, const fonts::GlyphTable& table, int slot,
+                    const std::vector<Page>& pages, int page);
 void draw_no_fonts(core::TextScreen& screen);
 
 }  // namespace glancer

@@ -59,8 +59,10 @@ int check(const char* name) {
   ornate::ShowFault fault;
   const auto show = load_show(name, fault);
   if (!show) {
-    if (fault.line > 0) std::fprintf(stderr, "%s: line %d: %s\n", name, fault.line, fault.reason.c_str());
-    else std::fprintf(stderr, "%s: %s\n", name, fault.reason.c_str());
+    if (fault.line > 0)
+      std::fprintf(stderr, "%s: line %d: %s\n", name, fault.line, fault.reason.c_str());
+    else
+      std::fprintf(stderr, "%s: %s\n", name, fault.reason.c_str());
     return 1;
   }
   double seconds = 0;
@@ -96,8 +98,10 @@ std::vector<std::vector<ornate::Picture>> make_pictures(const ornate::Show& show
 double until_change(const ornate::Scene& scene, double elapsed) {
   const double left = scene.seconds - elapsed;
   switch (scene.effect) {
-    case ornate::Effect::still: return left;
-    case ornate::Effect::scroll: return std::min(left, ornate::kFrameStep);
+    case ornate::Effect::still:
+      return left;
+    case ornate::Effect::scroll:
+      return std::min(left, ornate::kFrameStep);
     case ornate::Effect::cycle: {
       const double step = ornate::kCycleStep;
       const double next = (static_cast<int>(elapsed / step) + 1) * step;
@@ -147,8 +151,10 @@ int main(int argc, char** argv) {
   }
 
   std::optional<std::filesystem::path> path;
-  if (argc == 2) path = std::filesystem::path(argv[1]);
-  else path = fonts::find_file_nocase(std::string(kShowFile));
+  if (argc == 2)
+    path = std::filesystem::path(argv[1]);
+  else
+    path = fonts::find_file_nocase(std::string(kShowFile));
   if (!path) return 0;
   ornate::ShowFault fault;
   const auto show = load_show(*path, fault);

@@ -52,8 +52,8 @@ int scroll_column(int widest, int width, double progress) {
   return core::kColumns + 1 - travelled + (widest - width) / 2;
 }
 
-void draw_scene(core::TextScreen& screen, const Scene& scene,
-                const std::vector<Picture>& pictures, double elapsed) {
+void draw_scene(core::TextScreen& screen, const Scene& scene, const std::vector<Picture>& pictures,
+                double elapsed) {
   screen.reset_text_window();
   screen.set_colour(scene.colours.front(), scene.background);
   screen.clear_screen();
@@ -71,8 +71,8 @@ void draw_scene(core::TextScreen& screen, const Scene& scene,
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     const Picture& p = pictures[i];
     const int column = scene.effect == Effect::scroll ? scroll_column(widest, p.width, progress)
-                       : p.width < core::kColumns    ? (core::kColumns - p.width) / 2 + 1
-                                                     : 1;
+                       : p.width < core::kColumns     ? (core::kColumns - p.width) / 2 + 1
+                                                      : 1;
     screen.set_colour(line_colour(scene, i, elapsed), scene.background);
     for (const std::string& text : p.rows) print_clipped(screen, row++, column, text);
     ++row;

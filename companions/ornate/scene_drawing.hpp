@@ -33,7 +33,7 @@ Picture plain_picture(std::string_view text);
 int scroll_column(int widest, int width, double progress);
 
 // Draws the whole screen as the scene shows `elapsed` seconds after it began.
-void draw_scene(core::TextScreen& screen, const Scene& scene,
-                const std::vector<Picture>& pictures, double elapsed);
+void draw_scene(core::TextScreen& screen, const Scene& scene, const std::vector<Picture>& pictures,
+                double elapsed);
 
 }  // namespace ornate

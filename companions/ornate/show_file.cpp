@@ -12,7 +12,9 @@
 namespace ornate {
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_blank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
@@ -54,8 +56,8 @@ std::optional<int> whole_number(std::string_view word, int low, int high) {
 
 std::optional<double> seconds_value(std::string_view word) {
   double value = 0;
-  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value,
-                                         std::chars_format::fixed);
+  const auto [end, ec] =
+      std::from_chars(word.data(), word.data() + word.size(), value, std::chars_format::fixed);
   if (ec != std::errc{} || end != word.data() + word.size()) return std::nullopt;
   if (!(value >= kMinSeconds && value <= kMaxSeconds)) return std::nullopt;
   return value;
@@ -105,8 +107,8 @@ class Reader {
   Show show_;
   std::optional<Scene> scene_;
   bool seen_header_ = false;
-  bool font_given_ = false, colours_given_ = false, background_given_ = false,
-       effect_given_ = false, seconds_given_ = false;
+  bool font_given_ = false, colours_given_ = false, background_given_ = false, effect_given_ = false,
+       seconds_given_ = false;
   int line_number_ = 0;
   ShowFault fault_;
 };
@@ -182,10 +184,14 @@ bool Reader::inside(const std::string& keyword, std::string_view rest) {
   if (keyword == "EFFECT") {
     if (!once(effect_given_, keyword)) return false;
     const std::string effect = upper(rest);
-    if (effect == "STILL") scene.effect = Effect::still;
-    else if (effect == "SCROLL") scene.effect = Effect::scroll;
-    else if (effect == "CYCLE") scene.effect = Effect::cycle;
-    else return fail("EFFECT is STILL, SCROLL or CYCLE");
+    if (effect == "STILL")
+      scene.effect = Effect::still;
+    else if (effect == "SCROLL")
+      scene.effect = Effect::scroll;
+    else if (effect == "CYCLE")
+      scene.effect = Effect::cycle;
+    else
+      return fail("EFFECT is STILL, SCROLL or CYCLE");
     return true;
   }
   if (keyword == "SECONDS") {
@@ -230,6 +236,8 @@ bool is_font_name(std::string_view name) {
   return true;
 }
 
-ShowReading read_show(std::string_view text) { return Reader{}.read(text); }
+ShowReading read_show(std::string_view text) {
+  return Reader{}.read(text);
+}
 
 }  // namespace ornate

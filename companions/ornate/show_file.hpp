@@ -18,13 +18,13 @@ inline constexpr double kMinSeconds = 0.1;
 inline constexpr double kMaxSeconds = 60.0;
 
 struct Scene {
-  std::string font;                 // base name such as FONT-01; empty: plain text
-  std::vector<int> colours{15};     // foregrounds 0..15, line by line or in turn
-  int background = 0;               // 0..7
+  std::string font;              // base name such as FONT-01; empty: plain text
+  std::vector<int> colours{15};  // foregrounds 0..15, line by line or in turn
+  int background = 0;            // 0..7
   Effect effect = Effect::still;
   double seconds = 3.0;
-  std::vector<std::string> lines;   // CP437 texts, at most kMaxLinesPerScene
-  int first_line = 0;               // line of the file where the scene begins
+  std::vector<std::string> lines;  // CP437 texts, at most kMaxLinesPerScene
+  int first_line = 0;              // line of the file where the scene begins
 };
 
 struct Show {

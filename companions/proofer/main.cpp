@@ -58,8 +58,10 @@ int proof_fonts() {
     const auto move = glancer::move_for_key(keyboard.next_key());
     if (move == glancer::Move::leave) return 0;
     const int next_font = glancer::font_after(move, font_index, static_cast<int>(files.size()));
-    if (next_font != font_index) open_font(next_font);
-    else page = glancer::page_after(move, page, static_cast<int>(pages.size()));
+    if (next_font != font_index)
+      open_font(next_font);
+    else
+      page = glancer::page_after(move, page, static_cast<int>(pages.size()));
   }
 }
 

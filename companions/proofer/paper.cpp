@@ -23,15 +23,16 @@ constexpr int kBannerRows[] = {4, 11, 18};  // the first of each banner's six ro
 constexpr int kBannerColumn = 2;            // after the left margin
 constexpr Colour kKeys{7, 0};
 constexpr int kKeysRow = 25;
-constexpr std::string_view kKeysText =
-    " PgUp PgDn ↑ ↓  PAGES      ← → Tab N P  FONTS      Esc Q  RETURN";
+constexpr std::string_view kKeysText = " PgUp PgDn ↑ ↓  PAGES      ← → Tab N P  FONTS      Esc Q  RETURN";
 constexpr int kNoticeRow = 12, kHintRow = 14;
 constexpr std::string_view kUnreadable = "THIS FONT DATA FILE COULD NOT BE READ";
 constexpr std::string_view kNothing = "THIS FONT HAS NOTHING TO PRINT";
 constexpr std::string_view kNoFonts = "NO FONT DATA FILES (FONT-*.DAT) IN THIS DIRECTORY";
 constexpr std::string_view kAnyKey = "PRESS ANY KEY TO RETURN";
 
-void colour(core::TextScreen& screen, Colour c) { screen.set_colour(c.fg, c.bg); }
+void colour(core::TextScreen& screen, Colour c) {
+  screen.set_colour(c.fg, c.bg);
+}
 
 // A text cut so that it ends at column 80 at the latest.
 void put(core::TextScreen& screen, int row, int column, std::string_view cp437_text) {

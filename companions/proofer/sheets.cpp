@@ -24,7 +24,8 @@ int banner_width(const fonts::GlyphTable& table, int slot, std::string_view text
   int widest = 0;
   for (int row = 1; row <= 6; ++row) {
     int width = 0;
-    for (const char c : text) width += static_cast<int>(table.entry(slot, static_cast<unsigned char>(c), row).size());
+    for (const char c : text)
+      width += static_cast<int>(table.entry(slot, static_cast<unsigned char>(c), row).size());
     widest = std::max(widest, width);
   }
   return widest;
@@ -43,8 +44,8 @@ bool prints_something(const fonts::GlyphTable& table, int slot, std::string_view
 
 }  // namespace
 
-std::vector<std::string> break_into_banners(const fonts::GlyphTable& table, int slot,
-                                            std::string_view sample, int limit) {
+std::vector<std::string> break_into_banners(const fonts::GlyphTable& table, int slot, std::string_view sample,
+                                            int limit) {
   std::vector<std::string> banners;
   std::string current;
   const auto fits = [&](std::string_view text) { return banner_width(table, slot, text) <= limit; };

@@ -24,8 +24,8 @@ int banner_width(const fonts::GlyphTable& table, int slot, std::string_view text
 // The sample broken into banners no wider than `limit`: at blanks where a
 // word fits, inside a word that alone is too wide. Banners that would print
 // only blanks are left out, and so is a single picture wider than the limit.
-std::vector<std::string> break_into_banners(const fonts::GlyphTable& table, int slot,
-                                            std::string_view sample, int limit);
+std::vector<std::string> break_into_banners(const fonts::GlyphTable& table, int slot, std::string_view sample,
+                                            int limit);
 
 // Every sample line's banners, then grouped into pages.
 std::vector<std::vector<std::string>> proof_pages(const fonts::GlyphTable& table, int slot, int limit);

@@ -28,8 +28,8 @@ std::optional<Size> size_request(Size current) {
 
 std::string plain_state_sequence(Size current) {
   std::string out;
-  for (const auto part : {kSaveCursor, kWholeScrollRegion, kRestoreCursor, kPlainAttributes,
-                          kCharacterSet, kAutoWrap, kNormalKeys, kCursorShown})
+  for (const auto part : {kSaveCursor, kWholeScrollRegion, kRestoreCursor, kPlainAttributes, kCharacterSet,
+                          kAutoWrap, kNormalKeys, kCursorShown})
     out += part;
   if (const auto size = size_request(current))
     out += "\033[8;" + std::to_string(size->rows) + ";" + std::to_string(size->columns) + "t";

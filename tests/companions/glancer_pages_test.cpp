@@ -1,12 +1,11 @@
 // glancer's page layout: every character once and in order, bands that never
 // overlap or pass column 80, and a new band only when the next one does not fit.
-#include "glancer/pages.hpp"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "core/cp437.hpp"
+#include "glancer/pages.hpp"
 #include "glancer/view.hpp"
 #include "support/screen_check.hpp"
 
@@ -63,10 +62,8 @@ TEST_P(GlancerLayout, ShowsEveryCodeOnceWithinTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fonts, GlancerLayout,
-    ::testing::Values(FontCase{"Empty", [](int) { return 0; }},
-                      FontCase{"Narrow", [](int) { return 3; }},
-                      FontCase{"Wide", [](int) { return 12; }},
-                      FontCase{"FullWidth", [](int) { return 80; }},
+    ::testing::Values(FontCase{"Empty", [](int) { return 0; }}, FontCase{"Narrow", [](int) { return 3; }},
+                      FontCase{"Wide", [](int) { return 12; }}, FontCase{"FullWidth", [](int) { return 80; }},
                       FontCase{"Mixed", [](int code) { return code == 65 ? 100 : code % 17; }}),
     [](const auto& info) { return std::string(info.param.name); });
 

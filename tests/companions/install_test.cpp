@@ -57,7 +57,8 @@ TEST(Install, GivesTheWholeLayoutUnderThePrefix) {
   const auto fonts = font_names(share);
   EXPECT_FALSE(fonts.empty());
   EXPECT_EQ(fonts, font_names(source_dir() / "fonts"));
-  for (const auto& name : fonts) EXPECT_EQ(file_bytes(share / name), file_bytes(source_dir() / "fonts" / name));
+  for (const auto& name : fonts)
+    EXPECT_EQ(file_bytes(share / name), file_bytes(source_dir() / "fonts" / name));
   ASSERT_TRUE(fs::exists(share / "GLYPHS.PAK"));
   EXPECT_EQ(file_bytes(share / "GLYPHS.PAK"), file_bytes(source_dir() / "fonts" / "GLYPHS.PAK"));
 

@@ -11,9 +11,14 @@ TEST(PlainState, SizeRequestOnlyGrowsASmallTerminal) {
     vidset::Size current;
     std::optional<vidset::Size> asked;
   } cases[] = {
-      {{25, 80}, std::nullopt},   {{50, 200}, std::nullopt}, {{24, 80}, vidset::Size{25, 80}},
-      {{25, 79}, vidset::Size{25, 80}}, {{10, 132}, vidset::Size{25, 132}},
-      {{60, 40}, vidset::Size{60, 80}}, {{0, 0}, std::nullopt}, {{0, 40}, std::nullopt},
+      {{25, 80}, std::nullopt},
+      {{50, 200}, std::nullopt},
+      {{24, 80}, vidset::Size{25, 80}},
+      {{25, 79}, vidset::Size{25, 80}},
+      {{10, 132}, vidset::Size{25, 132}},
+      {{60, 40}, vidset::Size{60, 80}},
+      {{0, 0}, std::nullopt},
+      {{0, 40}, std::nullopt},
   };
   for (const auto& c : cases) {
     const auto asked = vidset::size_request(c.current);

@@ -1,11 +1,10 @@
 // proofer's sheets: sample lines broken into banners that fit the printed
 // width, at blanks where words fit and inside words that do not, and pages
 // of three banners drawn dark on light.
-#include "proofer/sheets.hpp"
-
 #include <gtest/gtest.h>
 
 #include "proofer/paper.hpp"
+#include "proofer/sheets.hpp"
 #include "support/screen_check.hpp"
 
 namespace {
@@ -50,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"BlanksCollapse", "  AB    CD  ", 79, {"AB CD"}},
         // W is 11 wide in one row: the widest row decides.
         BreakCase{"WidestRowCounts", "WWWWWWWW", 79, {"WWWWWWW", "W"}},
-        BreakCase{"NothingToPrint", "... ..", 79, {}},
-        BreakCase{"PictureWiderThanThePage", "AB", 9, {}},
+        BreakCase{"NothingToPrint", "... ..", 79, {}}, BreakCase{"PictureWiderThanThePage", "AB", 9, {}},
         BreakCase{"Empty", "", 79, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -86,8 +86,11 @@ TEST(SceneDrawing, CycleTurnsTheColoursLineByLine) {
   const struct {
     double elapsed;
     int first, second;
-  } steps[] = {{0.0, 13, 14}, {ornate::kCycleStep * 0.5, 13, 14}, {ornate::kCycleStep, 14, 11},
-               {ornate::kCycleStep * 2, 11, 13}, {ornate::kCycleStep * 3, 13, 14}};
+  } steps[] = {{0.0, 13, 14},
+               {ornate::kCycleStep * 0.5, 13, 14},
+               {ornate::kCycleStep, 14, 11},
+               {ornate::kCycleStep * 2, 11, 13},
+               {ornate::kCycleStep * 3, 13, 14}};
   core::TextScreen screen;
   for (const auto& step : steps) {
     ornate::draw_scene(screen, scene, pictures, step.elapsed);

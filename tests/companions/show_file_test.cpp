@@ -61,7 +61,8 @@ TEST(ShowFile, LineEndsCaseAndMarksDoNotChangeTheShow) {
   const std::string variants[] = {
       "ORNATE SHOW 1\r\nSCENE\r\nFONT FONT-02\r\nCOLOURS 10\r\nEFFECT SCROLL\r\nTEXT HI\r\nEND\r\n",
       "\xEF\xBB\xBFornate show 1\nscene\n\tfont FONT-02\ncolors 10\neffect scroll\ntext HI\nend",
-      "  # comment\nORNATE  SHOW\t1\n\n# another\nSCENE\nFONT FONT-02 \nCOLOURS  10\nEFFECT Scroll\nTEXT HI\nEND\n\n",
+      "  # comment\nORNATE  SHOW\t1\n\n# another\nSCENE\nFONT FONT-02 \nCOLOURS  10\nEFFECT Scroll\nTEXT "
+      "HI\nEND\n\n",
   };
   const auto expected = read_show(plain);
   ASSERT_TRUE(expected.show);
@@ -100,8 +101,7 @@ const std::string H = "ORNATE SHOW 1\n";  // the heading, line 1
 INSTANTIATE_TEST_SUITE_P(
     Forms, BrokenShow,
     ::testing::Values(
-        BrokenCase{"Empty", "", 0, "empty"},
-        BrokenCase{"OnlyComments", "# nothing\n\n", 0, "empty"},
+        BrokenCase{"Empty", "", 0, "empty"}, BrokenCase{"OnlyComments", "# nothing\n\n", 0, "empty"},
         BrokenCase{"NoHeading", "SCENE\nTEXT A\nEND\n", 1, "not a show file"},
         BrokenCase{"OtherVersion", "ORNATE SHOW 2\n", 1, "version 2"},
         BrokenCase{"NoScenes", H, 0, "no scenes"},
@@ -134,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"LoneQuote", H + "SCENE\nTEXT \"\nEND\n", 3, "not closed"},
         BrokenCase{"TabInText", H + "SCENE\nTEXT A\tB\nEND\n", 3, "cannot be shown"},
         BrokenCase{"CharacterOutsideTheSet", H + "SCENE\nTEXT 5 €\nEND\n", 3, "cannot be shown"},
-        BrokenCase{"TextTooLong", H + "SCENE\nTEXT " + std::string(201, 'A') + "\nEND\n", 3, "longer than 200"}),
+        BrokenCase{"TextTooLong", H + "SCENE\nTEXT " + std::string(201, 'A') + "\nEND\n", 3,
+                   "longer than 200"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShowFile, LongestTextIsAccepted) {
@@ -145,9 +146,10 @@ TEST(ShowFile, LongestTextIsAccepted) {
 
 TEST(ShowFile, FontNames) {
   const std::pair<const char*, bool> cases[] = {
-      {"FONT-01", true},  {"font-ab", true},  {"FONT-big_2", true}, {"FONT-a-b", true},
-      {"FONT-", false},   {"FONT01", false},  {"FONT-01.DAT", false}, {"FONT-../x", false},
-      {"/FONT-01", false}, {"FONT-0 1", false}, {"", false},
+      {"FONT-01", true},      {"font-ab", true},    {"FONT-big_2", true},
+      {"FONT-a-b", true},     {"FONT-", false},     {"FONT01", false},
+      {"FONT-01.DAT", false}, {"FONT-../x", false}, {"/FONT-01", false},
+      {"FONT-0 1", false},    {"", false},
   };
   for (const auto& [name, good] : cases) EXPECT_EQ(ornate::is_font_name(name), good) << name;
 }

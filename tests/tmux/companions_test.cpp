@@ -30,7 +30,9 @@ std::string wrapped(const std::string& program) {
   return program + "; echo \"ENDED $?\"; IFS= read -r line; echo \"GOT $line\"; sleep 60";
 }
 
-std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string quoted(const fs::path& path) {
+  return "'" + path.string() + "'";
+}
 
 void copy_font(const fs::path& folder, const std::string& name) {
   fs::copy_file(source_dir() / "fonts" / name, folder / name);
@@ -84,7 +86,8 @@ TEST_P(CompanionInTerminal, EndsByItsKeyAndGivesTheTerminalBack) {
   const auto& run = GetParam();
   TempDir folder(false);
   run.prepare(folder.path());
-  const std::string program = "cd " + quoted(folder.path()) + " && " + quoted(build_dir()) + "/" + run.command;
+  const std::string program =
+      "cd " + quoted(folder.path()) + " && " + quoted(build_dir()) + "/" + run.command;
   TmuxSession tmux(folder.path(), wrapped(program));
   for (std::size_t i = 0; i < run.shows.size(); ++i) {
     ASSERT_TRUE(tmux.wait_for_text(run.shows[i])) << run.shows[i] << "\n" << tmux.dump();
@@ -109,11 +112,17 @@ const auto nothing = [](const fs::path&) {};
 INSTANTIATE_TEST_SUITE_P(
     Companions, CompanionInTerminal,
     ::testing::Values(
-        CompanionRun{"GlancerPagesAndQuits", two_fonts, "glancer",
-                     {"FONT 1 OF 2", "PAGE 2 OF", "FONT 2 OF 2"}, {{"PageDown"}, {"Right"}, {"q"}}},
+        CompanionRun{"GlancerPagesAndQuits",
+                     two_fonts,
+                     "glancer",
+                     {"FONT 1 OF 2", "PAGE 2 OF", "FONT 2 OF 2"},
+                     {{"PageDown"}, {"Right"}, {"q"}}},
         CompanionRun{"GlancerWithoutFonts", nothing, "glancer", {"NO FONT DATA FILES"}, {{"x"}}},
-        CompanionRun{"ProoferPagesAndEscapes", two_fonts, "proofer",
-                     {"PAGE 1 OF", "PAGE 2 OF", "FONT 2 OF 2"}, {{"PageDown"}, {"Tab"}, {"Escape"}}},
+        CompanionRun{"ProoferPagesAndEscapes",
+                     two_fonts,
+                     "proofer",
+                     {"PAGE 1 OF", "PAGE 2 OF", "FONT 2 OF 2"},
+                     {{"PageDown"}, {"Tab"}, {"Escape"}}},
         CompanionRun{"OrnateEndsOnAnyKey", long_show, "ornate", {"THE SHOW IS PLAYING"}, {{"Space"}}},
         CompanionRun{"OrnateEndsWithItsShow", short_show, "ornate", {"A SHORT SHOW"}, {}},
         CompanionRun{"OrnateBrokenShowEndsQuietly", broken_show, "ornate", {}, {}},
@@ -180,8 +189,8 @@ TEST(InstalledProgram, FindsItsCompanionsFromAnyFolder) {
   TempDir top(false);
   const fs::path prefix = top.path() / "prefix";
   const fs::path log = top.path() / "install.log";
-  const std::string install = "cmake --install " + quoted(build_dir()) + " --prefix " + quoted(prefix) +
-                              " >" + quoted(log) + " 2>&1";
+  const std::string install =
+      "cmake --install " + quoted(build_dir()) + " --prefix " + quoted(prefix) + " >" + quoted(log) + " 2>&1";
   ASSERT_EQ(std::system(install.c_str()), 0) << file_bytes(log);
 
   const fs::path work = top.path() / "banners";
@@ -195,11 +204,13 @@ TEST(InstalledProgram, FindsItsCompanionsFromAnyFolder) {
   EXPECT_NE(file_bytes(work / "FONTS.DIR").find("FONT-BI"), std::string::npos);
 
   tmux.send_keys({"s"});
-  ASSERT_TRUE(eventually([&] { return fs::exists(work / "ORNATE.COM") && !fs::exists(work / "GLYPHS.PAK"); }));
+  ASSERT_TRUE(
+      eventually([&] { return fs::exists(work / "ORNATE.COM") && !fs::exists(work / "GLYPHS.PAK"); }));
   // The show draws over the whole screen, the menu row included.
   ASSERT_TRUE(eventually([&] { return !screen_shows(tmux, "LOADING SPLENDOUR MODE"); })) << tmux.dump();
   tmux.send_keys({"Space"});
-  ASSERT_TRUE(eventually([&] { return fs::exists(work / "GLYPHS.PAK") && !fs::exists(work / "ORNATE.COM"); }));
+  ASSERT_TRUE(
+      eventually([&] { return fs::exists(work / "GLYPHS.PAK") && !fs::exists(work / "ORNATE.COM"); }));
   ASSERT_TRUE(tmux.wait_for_text("<R>UN PROGRAM")) << tmux.dump();
 
   tmux.send_keys({"x"});
