@@ -5,6 +5,7 @@
 #include <exception>
 #include <string_view>
 
+#include "core/cp437.hpp"
 #include "core/curses_terminal.hpp"
 #include "core/keyboard.hpp"
 #include "core/text_screen.hpp"
@@ -46,7 +47,7 @@ int view_fonts() {
   auto open_font = [&](int index) {
     const int first_code = pages.empty() ? 1 : pages[page].items.front().code;
     table.reset();
-    font = {files[index].filename().string(), index + 1, static_cast<int>(files.size()),
+    font = {core::cp437(files[index].filename().string()), index + 1, static_cast<int>(files.size()),
             fonts::load_font_file(table, kSlot, files[index])};
     pages = glancer::lay_out_pages(table, kSlot);
     page = glancer::page_of_code(pages, first_code);  // stay at the same characters

@@ -12,7 +12,7 @@
 namespace glancer {
 
 struct FontView {
-  std::string file_name;  // as the directory gives it
+  std::string file_name;  // CP437, as shown
   int number = 1;         // 1..count
   int count = 1;
   bool readable = true;

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string_view>
 
+#include "core/cp437.hpp"
 #include "core/curses_terminal.hpp"
 #include "core/keyboard.hpp"
 #include "core/text_screen.hpp"
@@ -45,7 +46,7 @@ int proof_fonts() {
   int page = 0;
   auto open_font = [&](int index) {
     table.reset();
-    sheet = {files[index].filename().string(), index + 1, static_cast<int>(files.size()),
+    sheet = {core::cp437(files[index].filename().string()), index + 1, static_cast<int>(files.size()),
              fonts::load_font_file(table, kSlot, files[index])};
     pages = proofer::proof_pages(table, kSlot, proofer::kPrintedWidth);
     page = 0;

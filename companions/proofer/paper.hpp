@@ -13,7 +13,7 @@ namespace proofer {
 inline constexpr int kPrintedWidth = 79;  // the widest banner the program saves
 
 struct Sheet {
-  std::string file_name;  // as the directory gives it
+  std::string file_name;  // CP437, as shown
   int font_number = 1;    // 1..font_count
   int font_count = 1;
   bool readable = true;
