@@ -106,6 +106,17 @@ std::string capability_text(const char* name, int parameter = -1) {
   return text;
 }
 
+// Sends bytes straight to the terminal. ncurses writes its own buffer out at
+// the end of every update, so nothing of its output is waiting behind these.
+void send_now(int fd, const std::string& bytes) {
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<std::size_t>(n);
+  }
+}
+
 }  // namespace
 
 struct CursesTerminal::Impl {
@@ -137,6 +148,7 @@ struct CursesTerminal::Impl {
   bool shown_valid = false;
   Frame latest;  // the frame last presented, kept for redraws
   bool have_latest = false;
+  const TextScreen* latest_screen = nullptr;  // generations count per screen
   std::uint64_t latest_generation = 0;
   int shown_cursor_mode = -1;
   bool suspended = false;
@@ -164,8 +176,8 @@ CursesTerminal::Impl::Impl(int input, int output, const std::string& type)
 
 CursesTerminal::Impl::~Impl() {
   if (!suspended) {
-    if (has_cursor_style) putp(capability_text("Se").c_str());
     endwin();
+    if (has_cursor_style) send_now(output_fd, capability_text("Se"));
   }
   guard.disarm();
   guard.discard_typeahead();
@@ -175,6 +187,7 @@ CursesTerminal::Impl::~Impl() {
 // bright foregrounds are bold and pair fg * 8 + bg (from 1 when pairs allow).
 void CursesTerminal::Impl::init_colours() {
   if (!has_colors() || start_color() == ERR) return;
+  use_default_colors();  // pair 0 is the terminal's own: nothing to send after a reset
   if (COLORS >= 16 && COLOR_PAIRS > 16 * 8) {
     colours = ColourMode::sixteen;
     for (int fg = 0; fg < 16; ++fg)
@@ -226,8 +239,8 @@ void CursesTerminal::Impl::apply_cursor(int mode) {
   if (mode == hidden) {
     curs_set(0);
   } else {
-    if (has_cursor_style) putp(capability_text("Ss", mode == insert ? 2 : 4).c_str());
     curs_set(1);
+    if (has_cursor_style) send_now(output_fd, capability_text("Ss", mode == insert ? 2 : 4));
     if (!has_cursor_style && mode == insert) curs_set(2);
   }
   shown_cursor_mode = mode;
@@ -235,14 +248,9 @@ void CursesTerminal::Impl::apply_cursor(int mode) {
 
 void CursesTerminal::Impl::draw(const Frame& frame) {
   const bool all = !shown_valid;
-  if (all) {
-    // The area beside and below the 80x25 screen is black, as around a PC screen.
-    chtype background = ' ';
-    if (colours == ColourMode::sixteen) background |= COLOR_PAIR(1 + 7 * 8);
-    if (colours == ColourMode::eight) background |= COLOR_PAIR(pair_base + 7 * 8);
-    wbkgdset(stdscr, background);
-    werase(stdscr);
-  }
+  // Beside and below the 80x25 screen the terminal keeps its own colours, so
+  // the end of every update resets the attributes in the fewest bytes.
+  if (all) werase(stdscr);
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kColumns; ++c)
       if (all || frame.cells[r][c] != shown.cells[r][c]) put_cell(r + 1, c + 1, frame.cells[r][c]);
@@ -255,7 +263,6 @@ void CursesTerminal::Impl::draw(const Frame& frame) {
 }
 
 void CursesTerminal::Impl::draw_notice() {
-  wbkgdset(stdscr, ' ');
   werase(stdscr);
   const int top = std::max(0, LINES / 2 - 1);
   for (int i = 0; i < 2; ++i) {
@@ -344,16 +351,18 @@ void CursesTerminal::present(const TextScreen& screen) {
   const int mode = !screen.cursor_visible()                       ? hidden
                    : screen.cursor_shape() == CursorShape::insert ? insert
                                                                   : overwrite;
-  const bool same = t.have_latest && t.shown_valid && screen.generation() == t.latest_generation &&
-                    f.cursor_row == screen.raw_cursor_row() &&
+  const bool cells_same = t.have_latest && t.shown_valid && &screen == t.latest_screen &&
+                          screen.generation() == t.latest_generation;
+  const bool same = cells_same && f.cursor_row == screen.raw_cursor_row() &&
                     f.cursor_column == screen.raw_cursor_column() && f.cursor_mode == mode;
   if (same) return;
-  if (!t.have_latest || screen.generation() != t.latest_generation || !t.shown_valid)
+  if (!cells_same)
     for (int r = 0; r < kRows; ++r)
       for (int c = 0; c < kColumns; ++c) f.cells[r][c] = screen.cell(r + 1, c + 1);
   f.cursor_row = screen.raw_cursor_row();
   f.cursor_column = screen.raw_cursor_column();
   f.cursor_mode = mode;
+  t.latest_screen = &screen;
   t.latest_generation = screen.generation();
   t.have_latest = true;
   t.draw(f);
@@ -414,7 +423,7 @@ void CursesTerminal::tone(int, double) {
 void CursesTerminal::suspend() {
   Impl& t = *impl_;
   if (t.suspended) return;
-  if (t.has_cursor_style) putp(capability_text("Se").c_str());
+  if (t.has_cursor_style) send_now(t.output_fd, capability_text("Se"));
   def_prog_mode();
   endwin();
   t.suspended = true;

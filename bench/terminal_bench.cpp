@@ -1,0 +1,273 @@
+// The real terminal on a pseudo-terminal: bytes sent for a full redraw of a
+// busy screen and for a one-cell change, CPU used while waiting for a key,
+// and the time from start to the first drawn screen (the terminal alone and
+// the whole program).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/curses_terminal.hpp"
+#include "core/text_screen.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+constexpr const char* kTerminalType = "xterm-256color";
+
+// An 80x25 pseudo-terminal whose output is read continuously by a thread, so
+// the side that draws never blocks on a full buffer.
+class Pty {
+ public:
+  Pty() {
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
+    name_ = ::ptsname(master_);
+    terminal_ = ::open(name_.c_str(), O_RDWR | O_NOCTTY);
+    winsize size{};
+    size.ws_row = core::kRows;
+    size.ws_col = core::kColumns;
+    if (terminal_ >= 0) ::ioctl(terminal_, TIOCSWINSZ, &size);
+    reader_ = std::thread([this] { read_all(); });
+  }
+  ~Pty() {
+    stop_ = true;
+    if (reader_.joinable()) reader_.join();
+    if (terminal_ >= 0) ::close(terminal_);
+    if (master_ >= 0) ::close(master_);
+  }
+  Pty(const Pty&) = delete;
+  Pty& operator=(const Pty&) = delete;
+
+  bool ready() const { return master_ >= 0 && terminal_ >= 0; }
+  int terminal_fd() const { return terminal_; }
+  const std::string& terminal_name() const { return name_; }
+  void send(std::string_view bytes) const {
+    [[maybe_unused]] auto n = ::write(master_, bytes.data(), bytes.size());
+  }
+
+  std::size_t size() const {
+    std::lock_guard lock(mutex_);
+    return output_.size();
+  }
+  // Waits until `text` has been sent after position `from`; its position, or nothing after the time.
+  std::optional<std::size_t> wait_for(std::string_view text, std::size_t from, double seconds) const {
+    std::unique_lock lock(mutex_);
+    std::optional<std::size_t> at;
+    arrived_.wait_for(lock, std::chrono::duration<double>(seconds), [&] {
+      const std::size_t pos = output_.find(text, from);
+      if (pos != std::string::npos) at = pos;
+      return at.has_value();
+    });
+    return at;
+  }
+  // The bytes the drawing side sent for what `draw` does: a mark written after
+  // it to the terminal side tells where they end.
+  template <typename Draw>
+  std::size_t bytes_of(Draw draw) {
+    const std::size_t from = size();
+    draw();
+    const std::string mark = "\x01mark" + std::to_string(++marks_) + "\x01";
+    [[maybe_unused]] auto n = ::write(terminal_, mark.data(), mark.size());
+    const auto at = wait_for(mark, from, 5);
+    return at ? *at - from : 0;
+  }
+
+ private:
+  void read_all() {
+    char buffer[8192];
+    while (!stop_) {
+      pollfd in{master_, POLLIN, 0};
+      if (::poll(&in, 1, 20) <= 0) continue;
+      const ssize_t n = ::read(master_, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return;
+      std::lock_guard lock(mutex_);
+      output_.append(buffer, static_cast<std::size_t>(n));
+      arrived_.notify_all();
+    }
+  }
+
+  int master_ = -1;
+  int terminal_ = -1;
+  std::string name_;
+  std::thread reader_;
+  mutable std::mutex mutex_;
+  mutable std::condition_variable arrived_;
+  std::string output_;
+  std::atomic<bool> stop_{false};
+  int marks_ = 0;
+};
+
+// Every cell different from its neighbours in code and colour; `shift` changes every cell.
+void fill_busy(core::TextScreen& screen, int shift) {
+  screen.reset_text_window();
+  for (int r = 1; r <= core::kRows; ++r)
+    for (int c = 1; c <= core::kColumns; ++c) {
+      const int n = (r * core::kColumns + c + shift);
+      screen.set_colour(n % 16 + ((n / 16) % 7 == 0 ? 16 : 0), (n / 3 + shift) % 8);
+      screen.print_at(r, c, std::string(1, static_cast<char>(32 + n % 224)));
+    }
+}
+
+void BM_FullRedrawBytes(benchmark::State& state) {
+  Pty pty;
+  if (!pty.ready()) return state.SkipWithError("no pseudo-terminal");
+  core::CursesTerminal terminal(pty.terminal_fd(), pty.terminal_fd(), kTerminalType);
+  core::TextScreen a, b;
+  fill_busy(a, 0);
+  fill_busy(b, 1);
+  pty.bytes_of([&] { terminal.present(a); });
+  std::size_t bytes = 0;
+  bool second = true;
+  for (auto _ : state) {
+    bytes += pty.bytes_of([&] { terminal.present(second ? b : a); });
+    second = !second;
+  }
+  state.counters["bytes_per_redraw"] = static_cast<double>(bytes) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FullRedrawBytes)->Unit(benchmark::kMicrosecond);
+
+// One cell in the middle of a busy screen changes its character (arg 0) or its
+// character and colours (arg 1).
+void BM_OneCellChangeBytes(benchmark::State& state) {
+  Pty pty;
+  if (!pty.ready()) return state.SkipWithError("no pseudo-terminal");
+  core::CursesTerminal terminal(pty.terminal_fd(), pty.terminal_fd(), kTerminalType);
+  core::TextScreen screen;
+  fill_busy(screen, 0);
+  pty.bytes_of([&] { terminal.present(screen); });
+  const bool recolour = state.range(0) == 1;
+  std::size_t bytes = 0;
+  bool flip = false;
+  for (auto _ : state) {
+    flip = !flip;
+    if (recolour) screen.set_colour(flip ? 14 : 7, flip ? 1 : 0);
+    screen.print_at(12, 40, flip ? "A" : "B");
+    bytes += pty.bytes_of([&] { terminal.present(screen); });
+  }
+  state.counters["bytes_per_change"] = static_cast<double>(bytes) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_OneCellChangeBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+double cpu_seconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// next_key(5) with no key coming: the wait sleeps in poll().
+void BM_WaitingForAKeyCpu(benchmark::State& state) {
+  Pty pty;
+  if (!pty.ready()) return state.SkipWithError("no pseudo-terminal");
+  core::CursesTerminal terminal(pty.terminal_fd(), pty.terminal_fd(), kTerminalType);
+  core::TextScreen screen;
+  fill_busy(screen, 0);
+  pty.bytes_of([&] { terminal.present(screen); });
+  double cpu_percent = 0;
+  for (auto _ : state) {
+    const double cpu_start = cpu_seconds();
+    const auto wall_start = Clock::now();
+    const auto key = terminal.next_key(5);
+    const double wall = std::chrono::duration<double>(Clock::now() - wall_start).count();
+    cpu_percent = 100.0 * (cpu_seconds() - cpu_start) / wall;
+    if (key) state.SkipWithError("a key arrived");
+  }
+  state.counters["cpu_percent_of_a_core"] = cpu_percent;
+}
+BENCHMARK(BM_WaitingForAKeyCpu)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The terminal opened and its first screen on the display.
+void BM_TerminalToFirstScreen(benchmark::State& state) {
+  Pty pty;
+  if (!pty.ready()) return state.SkipWithError("no pseudo-terminal");
+  core::TextScreen screen;
+  screen.reset_text_window();
+  screen.print_at(13, 35, "FIRST SCREEN");
+  for (auto _ : state) {
+    const std::size_t from = pty.size();
+    core::CursesTerminal terminal(pty.terminal_fd(), pty.terminal_fd(), kTerminalType);
+    terminal.present(screen);
+    if (!pty.wait_for("FIRST SCREEN", from, 5)) state.SkipWithError("nothing drawn");
+  }
+}
+BENCHMARK(BM_TerminalToFirstScreen)->Unit(benchmark::kMillisecond);
+
+// The whole program started in a folder with the bundled fonts: the time to its
+// first screen and to the title's menu line (after the lister has run).
+void BM_ProgramToFirstScreen(benchmark::State& state) {
+  const fs::path program = fs::path(BANNERLY_BUILD_DIR) / "bannerly";
+  if (!fs::exists(program)) return state.SkipWithError("bannerly is not built");
+  const fs::path folder = fs::temp_directory_path() / ("bannerly-bench-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  for (const auto& entry : fs::directory_iterator(fs::path(BANNERLY_SOURCE_DIR) / "fonts"))
+    if (entry.path().extension() == ".DAT" || entry.path().filename() == "GLYPHS.PAK")
+      fs::copy_file(entry.path(), folder / entry.path().filename(), fs::copy_options::overwrite_existing);
+
+  const std::string first = "INITIALIZING";
+  const std::string title = "UN PROGRAM";
+  double first_ms = 0, title_ms = 0;
+  for (auto _ : state) {
+    Pty pty;
+    if (!pty.ready()) return state.SkipWithError("no pseudo-terminal");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    posix_spawn_file_actions_addopen(&actions, 0, pty.terminal_name().c_str(), O_RDWR, 0);
+    posix_spawn_file_actions_adddup2(&actions, 0, 1);
+    posix_spawn_file_actions_adddup2(&actions, 0, 2);
+    posix_spawnattr_t attrs;
+    posix_spawnattr_init(&attrs);
+    posix_spawnattr_setflags(&attrs, POSIX_SPAWN_SETSID);  // the pty becomes its controlling terminal
+    std::string term = std::string("TERM=") + kTerminalType, lang = "LANG=C.UTF-8";
+    std::string path = std::string("PATH=") + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+    char* env[] = {term.data(), lang.data(), path.data(), nullptr};
+    std::string exe = program.string();
+    char* argv[] = {exe.data(), nullptr};
+    pid_t pid = -1;
+    const auto start = Clock::now();
+    const int spawned = posix_spawn(&pid, exe.c_str(), &actions, &attrs, argv, env);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attrs);
+    if (spawned != 0) return state.SkipWithError("cannot start bannerly");
+    const auto shown_first = pty.wait_for(first, 0, 10);
+    const auto first_at = Clock::now();
+    const auto shown_title = pty.wait_for(title, 0, 10);
+    const auto title_at = Clock::now();
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!shown_first || !shown_title) return state.SkipWithError("no title screen within 10 s");
+    first_ms = std::chrono::duration<double, std::milli>(first_at - start).count();
+    title_ms = std::chrono::duration<double, std::milli>(title_at - start).count();
+    state.SetIterationTime(std::chrono::duration<double>(title_at - start).count());
+  }
+  state.counters["ms_to_first_screen"] = first_ms;
+  state.counters["ms_to_title_menu"] = title_ms;
+  std::error_code ec;
+  fs::remove_all(folder, ec);
+}
+BENCHMARK(BM_ProgramToFirstScreen)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
