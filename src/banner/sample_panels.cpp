@@ -23,6 +23,9 @@ constexpr int kNarrowBelow = 9;      // widths 0-8
 constexpr int kTwoBlanksAbove = 17;  // widths 18-20 get two blanks from column 1
 constexpr int kWidestLetters = 20;   // wider than this: the A alone
 constexpr int kLowerClearTop = 22, kLowerClearBottom = 24, kLowerClearColumn = 60, kLowerClearWidth = 20;
+// Row 24 holds the save-status message "IF THE FILE ... ADDED TO IT" up to
+// column 69; the blanking there starts after it so the message stays whole.
+constexpr int kStatusRow = 24, kStatusEnd = 69;
 constexpr int kNoteRow = 12, kNoteColumn = 60;
 // clang-format off
 constexpr std::array<std::string_view, 10> kNoteBox = {
@@ -90,8 +93,10 @@ void font_sample_panel(core::Program& p) {
     s.move_cursor(row, 1);
     s.print_line(std::string(kLettersClearWidth, ' '));
   }
-  for (int row = kLowerClearTop; row <= kLowerClearBottom; ++row)
-    s.print_at(row, kLowerClearColumn, std::string(kLowerClearWidth, ' '));
+  for (int row = kLowerClearTop; row <= kLowerClearBottom; ++row) {
+    const int from = row == kStatusRow ? kStatusEnd + 1 : kLowerClearColumn;
+    s.print_at(row, from, std::string(kLowerClearColumn + kLowerClearWidth - from, ' '));
+  }
 
   s.set_colour(kPanelColour);
   std::string_view sample_text = "AB";

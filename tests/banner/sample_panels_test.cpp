@@ -101,10 +101,12 @@ TEST_F(Panels, ClearsOnlyItsOwnColumnsAndDrawsTheNoteBox) {
   banner::font_sample_panel(run.program);
   // Twenty columns with two blanks reach column 22; column 23 is never touched.
   for (int row = 13; row <= 18; ++row) EXPECT_TRUE(has_text(s, row, 22, "B.")) << row;
-  for (int row = 22; row <= 24; ++row) {
+  for (int row = 22; row <= 23; ++row) {
     EXPECT_TRUE(has_text(s, row, 59, ".", 14, 1)) << row;
     EXPECT_EQ(text_at(s, row, 60, 21), rep(' ', 20) + ".") << row;
   }
+  // Row 24 keeps the save-status message through column 69.
+  EXPECT_EQ(text_at(s, 24, 59, 22), rep('.', 11) + rep(' ', 10) + ".");
   const char* note[] = {"┌──────────────────┐", "│Each data file in │", "│professional edi- │",
                         "│tion has TWO font │", "│styles. Four files│", "│(containing EIGHT │",
                         "│font styles) may  │", "│be loaded and used│", "│at the same time. │",

@@ -58,8 +58,8 @@ std::vector<Placed> working_screen_texts() {
       {22, 52, "Q", 12},
       {22, 53, ">UIT ", 11},
       {20, 8, "FONT-AA", 11},
-      // The sample panel drawn after it blanks columns 60-79 of rows 22-24.
-      {24, 11, "IF THE FILE \"BL.TXT\" EXISTS SAVED LINES WILL BE A", 12},
+      // The sample panel drawn after it leaves the message whole.
+      {24, 11, "IF THE FILE \"BL.TXT\" EXISTS SAVED LINES WILL BE ADDED TO IT", 12},
   };
   // Column 21 of rows 13-18 is blanked again by the sample panel, in light cyan.
   for (int row = 11; row <= 22; ++row) {
@@ -126,9 +126,8 @@ const std::string kNoStatus25(36, ' ');
 INSTANTIATE_TEST_SUITE_P(
     History, SaveStatus,
     ::testing::Values(
-        // The sample panel drawn after it blanks columns 60-79 of row 24.
         StatusCase{core::Flag::off, core::Flag::empty,
-                   "IF THE FILE \"BL.TXT\" EXISTS SAVED LINES WILL BE A          ", 12, kNoStatus25},
+                   "IF THE FILE \"BL.TXT\" EXISTS SAVED LINES WILL BE ADDED TO IT", 12, kNoStatus25},
         StatusCase{core::Flag::on, core::Flag::empty,
                    std::string(16, ' ') + "FIRST LINE SAVED AS \"BL.TXT\"" + std::string(15, ' '), 15,
                    "FURTHER SAVES ARE ADDED TO SAME FILE"},
