@@ -47,7 +47,11 @@ class CoreTerminal : public ::testing::Test {
     return (testing_support::build_dir() / "core_probe").string() + " " + mode;
   }
   // The busy probe never gets as far as showing that it is ready for keys.
-  static const char* ready_text(const std::string& mode) { return mode == "busy" ? "BUSY" : probe::kReady; }
+  static const char* ready_text(const std::string& mode) {
+    if (mode == "busy") return "BUSY";
+    if (mode == "failure") return "FAILING";
+    return probe::kReady;
+  }
   std::unique_ptr<TmuxSession> start(const std::string& mode) const {
     return start_command(probe(mode), ready_text(mode));
   }
@@ -73,31 +77,58 @@ class CoreTerminal : public ::testing::Test {
   TempDir folder_{false};
 };
 
-TEST_F(CoreTerminal, DrawsTextsAndColoursAtTheirPlaces) {
-  auto s = start("draw");
+// The same screen under other settings: no UTF-8 locale at all, and a
+// terminal of eight colours, where bright foregrounds are bold.
+struct DrawCase {
+  const char* name;
+  const char* environment;  // put before the command
+  bool eight_colours;
+};
+void PrintTo(const DrawCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CoreTerminalDraw : public CoreTerminal, public ::testing::WithParamInterface<DrawCase> {};
+
+std::u32string glyphs_of(std::string_view utf8) {
+  std::u32string out;
+  for (std::size_t pos = 0; pos < utf8.size();) out.push_back(core::next_utf8(utf8, pos));
+  return out;
+}
+
+TEST_P(CoreTerminalDraw, TextsAndColoursAtTheirPlaces) {
+  const DrawCase& c = GetParam();
+  auto s = start_command(std::string(c.environment) + probe("draw"), probe::kReady);
   ASSERT_TRUE(s->wait_for_text_at(25, 71, "LAST CELL>")) << s->dump();
   const auto cells = s->cells();
   ASSERT_EQ(cells.size(), 25u);
   for (const probe::DrawnText& t : probe::kDrawnTexts) {
     SCOPED_TRACE(t.utf8);
-    const std::u32string glyphs = [&] {
-      std::u32string out;
-      const std::string_view text(t.utf8);
-      for (std::size_t pos = 0; pos < text.size();) out.push_back(core::next_utf8(text, pos));
-      return out;
-    }();
+    const std::u32string glyphs = glyphs_of(t.utf8);
     EXPECT_EQ(s->text_at(t.row, t.column, static_cast<int>(glyphs.size())), t.utf8) << s->dump();
+    // Eight colours and 64 pairs leave dark grey on black without a pair of its own.
+    if (c.eight_colours && t.pc_fg == 8 && t.pc_bg == 0) continue;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
       const auto& cell = cells[t.row - 1][t.column - 1 + i];
-      EXPECT_EQ(cell.fg, t.ansi_fg) << "column " << t.column + i;
+      EXPECT_EQ(cell.fg, c.eight_colours ? t.ansi_fg % 8 : t.ansi_fg) << "column " << t.column + i;
       EXPECT_EQ(cell.bg, t.ansi_bg) << "column " << t.column + i;
       EXPECT_EQ(cell.blink, t.blink) << "column " << t.column + i;
+      if (c.eight_colours) {
+        EXPECT_EQ(cell.bold, t.ansi_fg >= 8) << "column " << t.column + i;
+      }
     }
   }
   // Nothing scrolled when the last cell of row 25 was written.
   EXPECT_EQ(s->text_at(1, 1, 8), "╔══════╗");
   EXPECT_EQ(s->pane_format("#{cursor_flag} #{alternate_on}"), "0 1");
 }
+
+INSTANTIATE_TEST_SUITE_P(Settings, CoreTerminalDraw,
+                         ::testing::Values(DrawCase{"utf8_locale", "", false},
+                                           DrawCase{"c_locale", "env -u LANG LC_ALL=C ", false},
+                                           DrawCase{"no_locale", "env -u LANG -u LC_ALL -u LC_CTYPE ", false},
+                                           DrawCase{"eight_colours", "TERM=xterm ", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // One line typed and edited: literal text, or a key by its tmux name.
 struct Input {
@@ -217,11 +248,20 @@ TEST_F(CoreTerminal, KeysNotReadDoNotReachTheShell) {
   EXPECT_TRUE(s->wait_for_text("LEFT []", 0)) << s->dump();
 }
 
+// A failure with no handler armed: the terminal first, then one line on stderr.
+TEST_F(CoreTerminal, StoppingFailureIsReportedAfterTheTerminalIsRestored) {
+  auto s = start_wrapped("failure");
+  expect_restored(*s, 1);
+  EXPECT_TRUE(s->wait_for_text("bannerly: FONTS.DIR: file not found", 0)) << s->dump();
+}
+
 struct SignalCase {
   const char* name;
   int signal_number;
 };
-void PrintTo(const SignalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SignalCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CoreTerminalSignal : public CoreTerminal, public ::testing::WithParamInterface<SignalCase> {};
 
