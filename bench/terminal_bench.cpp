@@ -1,7 +1,7 @@
 // The real terminal on a pseudo-terminal: bytes sent for a full redraw of a
-// busy screen and for a one-cell change, CPU used while waiting for a key,
-// and the time from start to the first drawn screen (the terminal alone and
-// the whole program).
+// busy screen and for a one-cell change, a key's way to the screen, CPU used
+// while waiting for a key, and the time from start to the first drawn screen
+// (the terminal alone and the whole program).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -167,6 +167,28 @@ void BM_OneCellChangeBytes(benchmark::State& state) {
   state.counters["bytes_per_change"] = static_cast<double>(bytes) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_OneCellChangeBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A key typed to its effect on the display: read, decoded, one cell drawn and sent.
+void BM_KeyToScreen(benchmark::State& state) {
+  Pty pty;
+  if (!pty.ready()) return state.SkipWithError("no pseudo-terminal");
+  core::CursesTerminal terminal(pty.terminal_fd(), pty.terminal_fd(), kTerminalType);
+  core::TextScreen screen;
+  fill_busy(screen, 0);
+  pty.bytes_of([&] { terminal.present(screen); });
+  bool flip = false;
+  for (auto _ : state) {
+    pty.bytes_of([&] {
+      pty.send("\x1b[A");
+      const auto key = terminal.next_key(1);
+      if (!key) state.SkipWithError("the key did not arrive");
+      flip = !flip;
+      screen.print_at(12, 40, flip ? "A" : "B");
+      terminal.present(screen);
+    });
+  }
+}
+BENCHMARK(BM_KeyToScreen)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 double cpu_seconds() {
   rusage usage{};

@@ -15,6 +15,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <limits>
@@ -142,7 +143,7 @@ struct CursesTerminal::Impl {
   std::unique_ptr<SCREEN, ScreenDeleter> screen;
   KeyDecoder decoder;
   ColourMode colours = ColourMode::none;
-  short pair_base = 1;            // eight colours on 64 pairs: pair 0 is taken by black on black
+  short pair_base = 1;            // 0 on eight colours with only 64 pairs: black on black goes without
   bool has_cursor_style = false;  // the terminal can set the cursor's shape
   Frame shown;                    // what the display shows, when shown_valid
   bool shown_valid = false;
@@ -161,7 +162,10 @@ CursesTerminal::Impl::Impl(int input, int output, const std::string& type)
   in_file = open_stream(input_fd, "r");
   out_file = open_stream(output_fd, "w");
   screen.reset(newterm(type.empty() ? nullptr : type.c_str(), out_file.get(), in_file.get()));
-  if (!screen) throw std::runtime_error("unknown terminal type");
+  if (!screen) {
+    const char* name = type.empty() ? std::getenv("TERM") : type.c_str();
+    throw std::runtime_error(std::string("unknown terminal type \"") + (name ? name : "") + "\"");
+  }
   raw();  // Ctrl+C, Ctrl+S, Ctrl+Q and Ctrl+Z reach the program as keys
   noecho();
   nonl();

@@ -214,9 +214,12 @@ TEST_F(CoreTerminal, DecodesKeysToPcKeyTexts) {
   }
 }
 
-TEST_F(CoreTerminal, SmallTerminalShowsANoticeAndResumes) {
+TEST_F(CoreTerminal, ResizesRedrawAndASmallTerminalShowsANotice) {
   auto s = start("draw");
   ASSERT_TRUE(s->wait_for_text_at(25, 71, "LAST CELL>")) << s->dump();
+  s->resize(100, 30);  // the screen stays at the top left
+  EXPECT_TRUE(s->wait_for_text_at(25, 71, "LAST CELL>")) << s->dump();
+  EXPECT_EQ(s->text_at(1, 1, 8), "╔══════╗");
   s->resize(70, 20);
   EXPECT_TRUE(s->wait_for_text("please enlarge it")) << s->dump();
   s->resize(80, 25);
