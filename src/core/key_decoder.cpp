@@ -5,6 +5,7 @@
 
 #include <array>
 #include <charconv>
+#include <utility>
 
 #include "core/cp437.hpp"
 #include "core/keyboard.hpp"
@@ -111,68 +112,40 @@ std::vector<int> numbers(std::string_view params) {
   return out;
 }
 
-// ESC [ n ~ and its rxvt forms (^ Ctrl, $ Shift, @ Ctrl+Shift).
-std::optional<DecodedKey> tilde_key(int code, Modifiers m) {
-  switch (code) {
-    case 1:
-    case 7:
-      return named_key(Named::home, 0, m);
-    case 2:
-      return named_key(Named::ins, 0, m);
-    case 3:
-      return named_key(Named::del, 0, m);
-    case 4:
-    case 8:
-      return named_key(Named::end, 0, m);
-    case 5:
-      return named_key(Named::page_up, 0, m);
-    case 6:
-      return named_key(Named::page_down, 0, m);
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-      return named_key(Named::f1, code - 10, m);
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-      return named_key(Named::f1, code - 11, m);
-    case 23:
-    case 24:
-      return named_key(Named::f1, code - 12, m);
-    default:
-      return std::nullopt;
-  }
+struct NamedKey {
+  Named key;
+  int function_number = 0;  // 1..12 for Named::f1
+};
+
+// ESC [ n ~ by its number, rxvt's 7 and 8 for Home and End included.
+constexpr std::pair<int, NamedKey> kTildeKeys[] = {
+    {1, {Named::home}},    {2, {Named::ins}},       {3, {Named::del}},     {4, {Named::end}},
+    {5, {Named::page_up}}, {6, {Named::page_down}}, {7, {Named::home}},    {8, {Named::end}},
+    {11, {Named::f1, 1}},  {12, {Named::f1, 2}},    {13, {Named::f1, 3}},  {14, {Named::f1, 4}},
+    {15, {Named::f1, 5}},  {17, {Named::f1, 6}},    {18, {Named::f1, 7}},  {19, {Named::f1, 8}},
+    {20, {Named::f1, 9}},  {21, {Named::f1, 10}},   {23, {Named::f1, 11}}, {24, {Named::f1, 12}},
+};
+
+// The final letters that name keys, in CSI and SS3 forms alike.
+constexpr std::pair<char, NamedKey> kLetterKeys[] = {
+    {'A', {Named::up}},    {'B', {Named::down}},  {'C', {Named::right}},     {'D', {Named::left}},
+    {'H', {Named::home}},  {'F', {Named::end}},   {'P', {Named::f1, 1}},     {'Q', {Named::f1, 2}},
+    {'R', {Named::f1, 3}}, {'S', {Named::f1, 4}}, {'Z', {Named::shift_tab}},
+};
+
+template <typename Code, std::size_t N>
+std::optional<DecodedKey> look_up(const std::pair<Code, NamedKey> (&table)[N], Code code, Modifiers m) {
+  for (const auto& [c, named] : table)
+    if (c == code) return named_key(named.key, named.function_number, m);
+  return std::nullopt;
 }
 
-// The keys named by a final letter, in CSI and SS3 forms alike.
+// ESC [ n ~ and its rxvt forms (^ Ctrl, $ Shift, @ Ctrl+Shift).
+std::optional<DecodedKey> tilde_key(int code, Modifiers m) {
+  return look_up(kTildeKeys, code, m);
+}
 std::optional<DecodedKey> letter_key(char final_byte, Modifiers m) {
-  switch (final_byte) {
-    case 'A':
-      return named_key(Named::up, 0, m);
-    case 'B':
-      return named_key(Named::down, 0, m);
-    case 'C':
-      return named_key(Named::right, 0, m);
-    case 'D':
-      return named_key(Named::left, 0, m);
-    case 'H':
-      return named_key(Named::home, 0, m);
-    case 'F':
-      return named_key(Named::end, 0, m);
-    case 'P':
-    case 'Q':
-    case 'R':
-    case 'S':
-      return named_key(Named::f1, final_byte - 'P' + 1, m);
-    case 'Z':
-      return named_key(Named::shift_tab, 0, m);
-    default:
-      return std::nullopt;
-  }
+  return look_up(kLetterKeys, final_byte, m);
 }
 
 Parsed parse_csi(std::string_view in) {
