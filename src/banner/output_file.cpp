@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "core/unique_fd.hpp"
 #include "fonts/font_loading.hpp"
 
 namespace banner {
@@ -48,21 +49,6 @@ std::string reason_for(int error) {
       return "WRITE ERROR";
   }
 }
-
-class FileHandle {
- public:
-  explicit FileHandle(int fd) : fd_(fd) {}
-  ~FileHandle() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  int get() const { return fd_; }
-  bool is_open() const { return fd_ >= 0; }
-
- private:
-  int fd_;
-};
 
 // A file size limit must end the save with a reason, not end the program.
 class FileSizeSignalIgnored {
@@ -163,7 +149,7 @@ std::string append_banner(core::Program& p) {
   const std::filesystem::path path = fonts::find_file_nocase(kOutputFile).value_or(kOutputFile);
 
   const OpenedFile opened = open_output(path);
-  const FileHandle file(opened.fd);
+  const core::UniqueFd file(opened.fd);
   if (!file.is_open()) return reason_for(errno);
   struct stat info {};
   if (::fstat(file.get(), &info) != 0) return reason_for(errno);

@@ -5,22 +5,9 @@
 
 #include <string>
 
+#include "core/unique_fd.hpp"
+
 namespace core {
-
-// One file descriptor, closed with its owner.
-class UniqueFd {
- public:
-  UniqueFd() = default;
-  explicit UniqueFd(int fd) : fd_(fd) {}
-  ~UniqueFd();
-  UniqueFd(UniqueFd&& other) noexcept : fd_(other.release()) {}
-  UniqueFd& operator=(UniqueFd&& other) noexcept;
-  int get() const { return fd_; }
-  int release();
-
- private:
-  int fd_ = -1;
-};
 
 // Only one lives at a time: the signal handlers share its saved state.
 class TerminalGuard {

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/unique_fd.hpp"
+
 namespace fonts {
 namespace {
 
@@ -21,21 +23,6 @@ constexpr char kCr = '\r';
 constexpr char kLf = '\n';
 constexpr char kNul = '\0';
 constexpr char kEndOfFile = 26;
-
-// Owns one open file descriptor.
-class FileHandle {
- public:
-  explicit FileHandle(int fd) : fd_(fd) {}
-  ~FileHandle() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 // The whole content of an open regular file; nullopt on a read error.
 std::optional<std::string> read_all(int fd, off_t size_hint) {
@@ -63,7 +50,7 @@ FieldReader::FieldReader(std::string bytes) : bytes_(std::move(bytes)) {
 std::optional<FieldReader> FieldReader::open(const std::filesystem::path& path) {
   // Non-blocking so that a FIFO planted under a font's name cannot hang the
   // open; anything but a regular file is refused before it is read.
-  FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  core::UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (file.get() < 0) return std::nullopt;
   struct stat info {};
   if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
