@@ -7,16 +7,10 @@
 
 #include "core/text_screen.hpp"
 #include "fonts/glyph_table.hpp"
+#include "font_pager.hpp"
 #include "pages.hpp"
 
 namespace glancer {
-
-struct FontView {
-  std::string file_name;  // CP437, as shown
-  int number = 1;         // 1..count
-  int count = 1;
-  bool readable = true;
-};
 
 void draw_font_page(core::TextScreen& screen, const FontView& font, const fonts::GlyphTable& table, int slot,
                     const std::vector<Page>& pages, int page);

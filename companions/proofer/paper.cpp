@@ -63,7 +63,7 @@ void draw_page(core::TextScreen& screen, const Sheet& sheet, const fonts::GlyphT
   blank_paper(screen);
   put(screen, kHeadingRow, kNameColumn, sheet.file_name.substr(0, kLongestName));
   put(screen, kHeadingRow, kFontColumn,
-      "FONT " + std::to_string(sheet.font_number) + " OF " + std::to_string(sheet.font_count));
+      "FONT " + std::to_string(sheet.number) + " OF " + std::to_string(sheet.count));
   if (!sheet.readable || pages.empty() || page < 0 || page >= static_cast<int>(pages.size())) {
     centred(screen, kNoticeRow, sheet.readable ? kNothing : kUnreadable);
     return;

@@ -7,17 +7,13 @@
 
 #include "core/text_screen.hpp"
 #include "fonts/glyph_table.hpp"
+#include "glancer/font_pager.hpp"
 
 namespace proofer {
 
 inline constexpr int kPrintedWidth = 79;  // the widest banner the program saves
 
-struct Sheet {
-  std::string file_name;  // CP437, as shown
-  int font_number = 1;    // 1..font_count
-  int font_count = 1;
-  bool readable = true;
-};
+using Sheet = glancer::FontView;
 
 void draw_page(core::TextScreen& screen, const Sheet& sheet, const fonts::GlyphTable& table, int slot,
                const std::vector<std::vector<std::string>>& pages, int page);
