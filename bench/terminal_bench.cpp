@@ -26,6 +26,7 @@
 
 #include "core/curses_terminal.hpp"
 #include "core/text_screen.hpp"
+#include "pty.hpp"
 
 namespace {
 
@@ -33,89 +34,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 constexpr const char* kTerminalType = "xterm-256color";
 
-// An 80x25 pseudo-terminal whose output is read continuously by a thread, so
-// the side that draws never blocks on a full buffer.
-class Pty {
- public:
-  Pty() {
-    master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
-    name_ = ::ptsname(master_);
-    terminal_ = ::open(name_.c_str(), O_RDWR | O_NOCTTY);
-    winsize size{};
-    size.ws_row = core::kRows;
-    size.ws_col = core::kColumns;
-    if (terminal_ >= 0) ::ioctl(terminal_, TIOCSWINSZ, &size);
-    reader_ = std::thread([this] { read_all(); });
-  }
-  ~Pty() {
-    stop_ = true;
-    if (reader_.joinable()) reader_.join();
-    if (terminal_ >= 0) ::close(terminal_);
-    if (master_ >= 0) ::close(master_);
-  }
-  Pty(const Pty&) = delete;
-  Pty& operator=(const Pty&) = delete;
-
-  bool ready() const { return master_ >= 0 && terminal_ >= 0; }
-  int terminal_fd() const { return terminal_; }
-  const std::string& terminal_name() const { return name_; }
-  void send(std::string_view bytes) const {
-    [[maybe_unused]] auto n = ::write(master_, bytes.data(), bytes.size());
-  }
-
-  std::size_t size() const {
-    std::lock_guard lock(mutex_);
-    return output_.size();
-  }
-  // Waits until `text` has been sent after position `from`; its position, or nothing after the time.
-  std::optional<std::size_t> wait_for(std::string_view text, std::size_t from, double seconds) const {
-    std::unique_lock lock(mutex_);
-    std::optional<std::size_t> at;
-    arrived_.wait_for(lock, std::chrono::duration<double>(seconds), [&] {
-      const std::size_t pos = output_.find(text, from);
-      if (pos != std::string::npos) at = pos;
-      return at.has_value();
-    });
-    return at;
-  }
-  // The bytes the drawing side sent for what `draw` does: a mark written after
-  // it to the terminal side tells where they end.
-  template <typename Draw>
-  std::size_t bytes_of(Draw draw) {
-    const std::size_t from = size();
-    draw();
-    const std::string mark = "\x01mark" + std::to_string(++marks_) + "\x01";
-    [[maybe_unused]] auto n = ::write(terminal_, mark.data(), mark.size());
-    const auto at = wait_for(mark, from, 5);
-    return at ? *at - from : 0;
-  }
-
- private:
-  void read_all() {
-    char buffer[8192];
-    while (!stop_) {
-      pollfd in{master_, POLLIN, 0};
-      if (::poll(&in, 1, 20) <= 0) continue;
-      const ssize_t n = ::read(master_, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return;
-      std::lock_guard lock(mutex_);
-      output_.append(buffer, static_cast<std::size_t>(n));
-      arrived_.notify_all();
-    }
-  }
-
-  int master_ = -1;
-  int terminal_ = -1;
-  std::string name_;
-  std::thread reader_;
-  mutable std::mutex mutex_;
-  mutable std::condition_variable arrived_;
-  std::string output_;
-  std::atomic<bool> stop_{false};
-  int marks_ = 0;
-};
+using bench::Pty;
 
 // Every cell different from its neighbours in code and colour; `shift` changes every cell.
 void fill_busy(core::TextScreen& screen, int shift) {

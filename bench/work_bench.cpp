@@ -19,6 +19,7 @@
 #include "core/scripted_terminal.hpp"
 #include "screens/work/command_loop.hpp"
 #include "screens/work/layout.hpp"
+#include "pty.hpp"
 
 namespace {
 
@@ -111,45 +112,7 @@ void BM_FineMoveChangedCells(benchmark::State& state) {
 }
 BENCHMARK(BM_FineMoveChangedCells)->Unit(benchmark::kMicrosecond);
 
-// A pseudo-terminal of 80x25: the program draws on its terminal side, the
-// benchmark reads what was sent from the other side.
-class Pty {
- public:
-  Pty() {
-    master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
-    const char* name = ::ptsname(master_);
-    if (name) terminal_ = ::open(name, O_RDWR | O_NOCTTY);
-    winsize size{};
-    size.ws_row = core::kRows;
-    size.ws_col = core::kColumns;
-    if (terminal_ >= 0) ::ioctl(terminal_, TIOCSWINSZ, &size);
-    ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
-  }
-  ~Pty() {
-    if (terminal_ >= 0) ::close(terminal_);
-    if (master_ >= 0) ::close(master_);
-  }
-  Pty(const Pty&) = delete;
-  Pty& operator=(const Pty&) = delete;
-
-  bool ready() const { return master_ >= 0 && terminal_ >= 0; }
-  int terminal_fd() const { return terminal_; }
-  // Reads everything sent so far; returns its length.
-  std::size_t drain() const {
-    std::size_t total = 0;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(master_, buffer, sizeof buffer)) > 0;) total += static_cast<std::size_t>(n);
-    return total;
-  }
-  void send(std::string_view bytes) const {
-    if (::write(master_, bytes.data(), bytes.size()) < 0) return;
-  }
-
- private:
-  int master_ = -1;
-  int terminal_ = -1;
-};
+using bench::Pty;
 
 struct KeysUsedUp {};
 
