@@ -29,6 +29,10 @@ struct BytesCase {
   std::string bytes;
 };
 
+void PrintTo(const BytesCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class BannerBytes : public ::testing::TestWithParam<BytesCase> {};
 
 TEST_P(BannerBytes, AreTheRowsTheIndentationAndTheSeparator) {

@@ -22,6 +22,10 @@ struct MoveCase {
   int offset_after;
 };
 
+void PrintTo(const MoveCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class MoveBanner : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(MoveBanner, GivesTheOffsetWithinTheLimits) {

@@ -45,6 +45,10 @@ struct BuildCase {
   int cuts;
 };
 
+void PrintTo(const BuildCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class BuildRows : public ::testing::TestWithParam<BuildCase> {};
 
 TEST_P(BuildRows, AppendsPicturesWhileTheRowStaysWithin79Columns) {

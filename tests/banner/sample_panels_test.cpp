@@ -61,6 +61,10 @@ struct PanelCase {
   std::string shown;  // the row shown there, left of the note box
 };
 
+void PrintTo(const PanelCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class SamplePanel : public Panels, public ::testing::WithParamInterface<PanelCase> {};
 
 TEST_P(SamplePanel, PlacesTheLettersByTheirWidth) {

@@ -26,6 +26,10 @@ struct FontCase {
   std::function<int(int)> width_of;
 };
 
+void PrintTo(const FontCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class GlancerLayout : public ::testing::TestWithParam<FontCase> {};
 
 TEST_P(GlancerLayout, ShowsEveryCodeOnceWithinTheScreen) {

@@ -27,6 +27,10 @@ struct BreakCase {
   std::vector<std::string> banners;
 };
 
+void PrintTo(const BreakCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class ProofBreaking : public ::testing::TestWithParam<BreakCase> {};
 
 TEST_P(ProofBreaking, BannersFitThePage) {

@@ -86,6 +86,10 @@ struct BrokenCase {
   const char* reason;  // a part of the reason given
 };
 
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class BrokenShow : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenShow, IsRefusedAtItsFirstFault) {

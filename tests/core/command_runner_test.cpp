@@ -287,6 +287,11 @@ struct InterpreterCase {
   std::string expected;
 };
 
+void PrintTo(const InterpreterCase& c, std::ostream* os) {
+  const auto shown = [](const std::optional<std::string>& v) { return v ? "\"" + *v + "\"" : "unset"; };
+  *os << "COMSPEC " << shown(c.comspec) << ", SHELL " << shown(c.shell) << " gives " << c.expected;
+}
+
 class InterpreterChoice : public RunnerTest, public testing::WithParamInterface<InterpreterCase> {};
 
 TEST_P(InterpreterChoice, ComspecThenShellThenSh) {

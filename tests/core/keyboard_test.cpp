@@ -176,6 +176,10 @@ struct EchoCase {
   int top, bottom, row, column, count;
 };
 
+void PrintTo(const EchoCase& c, std::ostream* os) {
+  *os << "window " << c.top << "-" << c.bottom << " at " << c.row << "," << c.column << " typing " << c.count;
+}
+
 class ReadLineEcho : public testing::TestWithParam<EchoCase> {};
 
 TEST_P(ReadLineEcho, MatchesThePrintingRules) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/keyboard.hpp"
+#include "support/key_names.hpp"
 
 namespace {
 
@@ -142,6 +143,10 @@ struct ModeCase {
   std::string key;
   bool insert_after;
 };
+
+void PrintTo(const ModeCase& c, std::ostream* os) {
+  *os << testing_support::key_name(c.key) << (c.insert_after ? " keeps insert" : " ends insert");
+}
 
 class InsertModeAfter : public testing::TestWithParam<ModeCase> {};
 

@@ -88,6 +88,10 @@ struct FitCase {
   int want_column;
 };
 
+void PrintTo(const FitCase& c, std::ostream* os) {
+  *os << "column " << c.column << " length " << c.length << " to " << c.want_row << "," << c.want_column;
+}
+
 class FitRule : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(FitRule, LongTextStartsOnTheNextRow) {
@@ -118,6 +122,11 @@ struct ColourCase {
   int shown_fg, shown_bg;
   bool blink;
 };
+
+void PrintTo(const ColourCase& c, std::ostream* os) {
+  *os << c.fg << " on " << c.bg << " shown " << c.shown_fg << " on " << c.shown_bg
+      << (c.blink ? " blinking" : "");
+}
 
 class Colours : public ::testing::TestWithParam<ColourCase> {};
 
@@ -224,6 +233,11 @@ struct TabCase {
   int want_row_delta;
   int want_column;
 };
+
+void PrintTo(const TabCase& c, std::ostream* os) {
+  *os << "column " << c.start_column << " tab " << c.n << " to row +" << c.want_row_delta << " column "
+      << c.want_column;
+}
 
 class TabToColumn : public ::testing::TestWithParam<TabCase> {};
 

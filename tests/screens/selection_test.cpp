@@ -99,6 +99,10 @@ struct PlaceCase {
   int count, entry, row, column;
 };
 
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+  *os << "entry " << c.entry << " of " << c.count << " at " << c.row << "," << c.column;
+}
+
 class EntryPlace : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(EntryPlace, IsTabledByTheNumberOfEntries) {
@@ -250,6 +254,10 @@ struct ValueCase {
   int entry;
 };
 
+void PrintTo(const ValueCase& c, std::ostream* os) {
+  *os << "\"" << c.text << "\" is " << c.entry;
+}
+
 class AcceptedValue : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(AcceptedValue, SelectsTheEntryItRoundsTo) {
@@ -305,6 +313,10 @@ struct ViewerCase {
   const char* key;
   const char* command;
 };
+
+void PrintTo(const ViewerCase& c, std::ostream* os) {
+  *os << c.key << " runs " << c.command;
+}
 
 class Viewer : public ::testing::TestWithParam<ViewerCase> {};
 

@@ -208,6 +208,11 @@ struct PollCase {
   int lower_groups_redrawn;
 };
 
+void PrintTo(const PollCase& c, std::ostream* os) {
+  *os << c.ignored_keys << " keys ignored, groups redrawn " << c.upper_groups_redrawn << " upper "
+      << c.lower_groups_redrawn << " lower";
+}
+
 class TitlePoll : public ::testing::TestWithParam<PollCase> {};
 
 TEST_P(TitlePoll, RIsActedOnAtThePollThatReadsIt) {
@@ -247,6 +252,10 @@ struct KeyCase {
   core::Step (*next)(core::Program&);
   std::vector<std::string> commands;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  *os << "key " << c.key;
+}
 
 class TitleKey : public ::testing::TestWithParam<KeyCase> {};
 

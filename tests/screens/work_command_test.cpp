@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/key_names.hpp"
 #include "work_fixture.hpp"
 
 namespace work_test {
@@ -13,6 +14,11 @@ struct MoveCase {
   std::vector<std::string> keys;
   int offset;
 };
+
+void PrintTo(const MoveCase& c, std::ostream* os) {
+  *os << testing_support::key_names(c.keys) << " to " << c.offset;
+}
+
 class Move : public WorkScreen, public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(Move, PlacesTheBannerAtItsNewOffset) {

@@ -21,6 +21,11 @@ struct BoxCase {
   const char* row16;
   const char* row17;
 };
+
+void PrintTo(const BoxCase& c, std::ostream* os) {
+  *os << "key " << c.key;
+}
+
 class Question : public WorkScreen, public ::testing::WithParamInterface<BoxCase> {};
 
 TEST_P(Question, StandsOverTheMenuInWhiteOnRedAndOnlyYOrNAnswerIt) {
@@ -64,6 +69,11 @@ struct DeleteCase {
   int bg;
   bool deleted;
 };
+
+void PrintTo(const DeleteCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class DeleteAnswer : public WorkScreen, public ::testing::WithParamInterface<DeleteCase> {
  protected:
   void prepare() {

@@ -84,6 +84,11 @@ struct WarningCase {
   const char* line;
   bool warned;
 };
+
+void PrintTo(const WarningCase& c, std::ostream* os) {
+  *os << "line \"" << c.line << (c.warned ? "\" warned" : "\" not warned");
+}
+
 class BlankLineWarning : public WorkScreen, public ::testing::WithParamInterface<WarningCase> {};
 
 TEST_P(BlankLineWarning, ShownOnRowsFourAndFiveOnlyForAnEmptyLine) {
@@ -105,6 +110,14 @@ struct StatusCase {
   int fg24;           // of the message's first character
   std::string row25;  // columns 23-58
 };
+
+void PrintTo(const StatusCase& c, std::ostream* os) {
+  const auto name = [](core::Flag f) {
+    return f == core::Flag::on ? "on" : f == core::Flag::off ? "off" : "empty";
+  };
+  *os << "first save " << name(c.first) << ", later " << name(c.later);
+}
+
 class SaveStatus : public WorkScreen, public ::testing::WithParamInterface<StatusCase> {};
 
 TEST_P(SaveStatus, FollowsTheSaveHistory) {
@@ -221,6 +234,11 @@ struct CreditsCase {
   const char* keys;
   bool shown;
 };
+
+void PrintTo(const CreditsCase& c, std::ostream* os) {
+  *os << c.keys << (c.shown ? " shows the box" : " shows nothing");
+}
+
 class CreditsSequence : public WorkScreen, public ::testing::WithParamInterface<CreditsCase> {};
 
 TEST_P(CreditsSequence, OnlyWThenHThenOShowsTheBox) {

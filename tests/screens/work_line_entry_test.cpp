@@ -84,6 +84,12 @@ struct PromptCase {
   const char* prompt;
   int input_column;
 };
+
+void PrintTo(const PromptCase& c, std::ostream* os) {
+  *os << "font " << c.font_key << " command " << c.command << " prompt at " << c.prompt_row << ","
+      << c.prompt_column;
+}
+
 class PromptRows : public WorkScreen, public ::testing::WithParamInterface<PromptCase> {};
 
 TEST_P(PromptRows, StandAboveTheSampleBoxOrLowerWithoutIt) {

@@ -79,6 +79,10 @@ struct CompanionRun {
   std::vector<std::vector<std::string>> keys;    // keys after each text; the last ends it
 };
 
+void PrintTo(const CompanionRun& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class CompanionInTerminal : public ::testing::TestWithParam<CompanionRun> {};
 
 TEST_P(CompanionInTerminal, EndsByItsKeyAndGivesTheTerminalBack) {

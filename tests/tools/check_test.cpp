@@ -48,6 +48,10 @@ struct FaultCase {
   const char* message;  // a part of the fault's message
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class CheckFault : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(CheckFault, IsFoundAndNamed) {

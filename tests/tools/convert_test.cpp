@@ -25,6 +25,10 @@ struct PictureCase {
   Rows expected;
 };
 
+void PrintTo(const PictureCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class ConvertedPicture : public ::testing::TestWithParam<PictureCase> {};
 
 TEST_P(ConvertedPicture, IsDrawnFromTheSource) {

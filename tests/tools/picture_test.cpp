@@ -19,6 +19,10 @@ struct FitCase {
   Strings expected;
 };
 
+void PrintTo(const FitCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class FitWindow : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(FitWindow, BringsTheInkIn) {
