@@ -69,6 +69,27 @@ INSTANTIATE_TEST_SUITE_P(
                       core::extended_key(core::scan::alt_a), "X", "x", "O", "H", "!", "\x1b", "\r", " ", "3",
                       std::string(1, '\x9c')));
 
+// A plain key not in the table leaves command number 0; an extended key that
+// is no arrow is dropped before the table and leaves the last number.
+TEST_F(WorkScreen, TheCommandNumberIsThePlainKeysPlaceOrZero) {
+  const struct {
+    std::vector<std::string> keys;
+    int command_number;
+  } cases[] = {
+      {{right_key()}, 9},
+      {{right_key(), "x"}, 0},
+      {{right_key(), core::extended_key(core::scan::home)}, 9},
+      {{"-"}, 8},
+      {{"m", "W"}, 11},  // the hidden sequence is no command
+  };
+  start_with("HI");
+  for (const auto& c : cases) {
+    for (const std::string& key : c.keys) press(key);
+    resume();
+    EXPECT_EQ(state().command_number, c.command_number) << testing_support::key_names(c.keys);
+  }
+}
+
 TEST_F(WorkScreen, AFontKeySwitchesFontsWithoutRedrawingTheMenu) {
   start_with("HI");
   core::TextScreen& s = p.program.screen;

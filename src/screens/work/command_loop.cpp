@@ -118,9 +118,15 @@ core::Step command_loop(core::Program& p) {
       set_credits_step(st, 'A');
       continue;
     }
-    const int command = st.key_text.size() > 1 ? arrow_command(st.key_text) : plain_command(st.key_text);
-    if (command == 0) continue;
+    int command = 0;
+    if (st.key_text.size() > 1) {
+      command = arrow_command(st.key_text);
+      if (command == 0) continue;  // other extended keys never reach the table
+    } else {
+      command = plain_command(st.key_text);
+    }
     st.command_number = command;
+    if (command == 0) continue;
 
     switch (command) {
       case kFirstFont:
