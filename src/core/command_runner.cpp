@@ -90,6 +90,15 @@ std::optional<std::string> find_program(const std::string& name) {
   return std::nullopt;
 }
 
+// The command interpreter: COMSPEC, else the user's shell, else /bin/sh. The
+// empty command runs this same interpreter interactively.
+std::optional<std::string> find_interpreter() {
+  std::string name = env_value("COMSPEC");
+  if (name.empty()) name = env_value("SHELL");
+  if (name.empty()) name = kDefaultShell;
+  return find_program(name);
+}
+
 // The folder of the running program, then the installed companions' folder beside it.
 std::vector<fs::path> default_companion_dirs() {
   std::error_code ec;
@@ -189,10 +198,7 @@ void CommandRunner::run_companion(const std::string& name, const std::vector<std
 }
 
 void CommandRunner::run_interpreter(std::string_view line) {
-  std::string name = env_value("COMSPEC");
-  if (name.empty()) name = env_value("SHELL");
-  if (name.empty()) name = kDefaultShell;
-  const auto path = find_program(name);
+  const auto path = find_interpreter();
   if (!path) return fail(kIllegalFunctionCall);
   ChildProgram child;
   child.argv = {*path, "-c", std::string(line)};
@@ -201,9 +207,7 @@ void CommandRunner::run_interpreter(std::string_view line) {
 }
 
 void CommandRunner::run_shell() {
-  std::string name = env_value("SHELL");
-  if (name.empty()) name = kDefaultShell;
-  const auto path = find_program(name);
+  const auto path = find_interpreter();
   if (!path) return fail(kIllegalFunctionCall);
   const ShellSession session(*path);
   if (const int code = start({session.child(), true, kShellHint})) return fail(code);

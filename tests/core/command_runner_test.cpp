@@ -299,8 +299,11 @@ TEST_P(InterpreterChoice, ComspecThenShellThenSh) {
   const EnvVar shell("SHELL", GetParam().shell);
   record_launches();
   runner.run_command("echo hi");
-  ASSERT_EQ(launched.size(), 1u);
+  runner.run_command("");  // the same interpreter, interactively
+  ASSERT_EQ(launched.size(), 2u);
   EXPECT_EQ(launched[0], (std::vector<std::string>{GetParam().expected, "-c", "echo hi"}));
+  ASSERT_FALSE(launched[1].empty());
+  EXPECT_EQ(launched[1][0], GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, InterpreterChoice,
@@ -363,6 +366,7 @@ class InteractiveShell : public RunnerTest, public testing::WithParamInterface<s
 TEST_P(InteractiveShell, ExitInCapitalsLeavesIt) {
   if (!fs::exists(GetParam())) GTEST_SKIP() << GetParam() << " is not installed";
   TempDir tmp(false), home(false);
+  const EnvVar comspec("COMSPEC", std::nullopt);
   const EnvVar shell("SHELL", GetParam());
   const EnvVar tmpdir("TMPDIR", tmp.path().string());
   const EnvVar home_var("HOME", home.path().string());
