@@ -327,12 +327,13 @@ TEST(TitleDemonstration, RunsTheShowUnderItsOwnNameAndReducesTheMenu) {
   }
 }
 
+// The page is drawn; the animation goes on after each demonstration.
 TEST(TitleDemonstration, SStillWorksAfterwardsAndXStillEnds) {
   TitleRun t;
   t.run.terminal.type("s");
   for (int i = 0; i < 30; ++i) t.run.terminal.type("?");
   t.run.terminal.type("Sx");
-  const core::Step next = screens::title_screen(t.run.program);
+  const core::Step next = screens::title_animation(t.run.program);
   EXPECT_EQ(next.fn, &core::shut_down);
   std::vector<std::string> want = kDemoCommands;
   want.insert(want.end(), kDemoCommands.begin(), kDemoCommands.end());

@@ -217,11 +217,15 @@ std::optional<core::Step> title_pass(core::Program& p) {
   return finish(poll_title_key(p));
 }
 
-core::Step title_screen(core::Program& p) {
-  draw_title_screen(p);
+core::Step title_animation(core::Program& p) {
   for (;;) {
     if (std::optional<core::Step> next = title_pass(p)) return *next;
   }
+}
+
+core::Step title_screen(core::Program& p) {
+  draw_title_screen(p);
+  return title_animation(p);
 }
 
 }  // namespace screens
