@@ -83,7 +83,7 @@ void load_fonts(core::Program& p) {
   core::ProgramState& st = p.state;
   const int files = std::min(st.choice_index, kSlots - 1);
   for (int i = 1; i <= files; ++i) {
-    screens::show_loading_line(p, i);
+    screens::loading_screen::show_file(p, i);
     const int choice = st.font_choice[static_cast<std::size_t>(i)];
     const bool listed = choice >= 1 && choice < static_cast<int>(st.font_catalog.size()) &&
                         !st.font_catalog[static_cast<std::size_t>(choice)].empty();
@@ -93,9 +93,9 @@ void load_fonts(core::Program& p) {
           find_file_nocase(st.font_catalog[static_cast<std::size_t>(choice)] + std::string(kFontExtension));
       loaded = path && load_font_file(st.glyph_table, i, *path);
     }
-    if (!loaded) screens::show_unreadable_notice(p, i);
+    if (!loaded) screens::loading_screen::show_unreadable(p, i);
   }
-  screens::finish_loading(p);
+  screens::loading_screen::finish(p);
 }
 
 }  // namespace fonts

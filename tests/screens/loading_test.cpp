@@ -44,9 +44,9 @@ TEST(LoadingScreen, EachFileIsAnnouncedAtTheSamePlace) {
                {2, 2, "  LOADING DATA: FONT-BB  ", "  LOADING DATA: FONT-BB  "}};
   for (const auto& c : cases) {
     Loading l(c.first, c.second);
-    screens::show_loading_line(l.run.program, 1);
+    screens::loading_screen::show_file(l.run.program, 1);
     EXPECT_TRUE(has_text(l.run.screen(), 21, 28, c.first_text, 31, 3));
-    screens::show_loading_line(l.run.program, 2);
+    screens::loading_screen::show_file(l.run.program, 2);
     EXPECT_TRUE(has_text(l.run.screen(), 21, 28, c.second_text, 31, 3));
   }
 }
@@ -75,8 +75,8 @@ TEST(LoadingScreen, ReadableFilesAreNotHeldUp) {
 TEST(LoadingScreen, EndsWithTheWholeScreenCyan) {
   Loading l(1, 2);
   l.run.program.screen.print_at(3, 3, "LEFT OVER");
-  screens::show_loading_line(l.run.program, 2);
-  screens::finish_loading(l.run.program);
+  screens::loading_screen::show_file(l.run.program, 2);
+  screens::loading_screen::finish(l.run.program);
   for (int row = 1; row <= 25; ++row)
     EXPECT_TRUE(has_text(l.run.screen(), row, 1, std::string(80, ' '), -1, 3)) << row;
 }

@@ -8,7 +8,7 @@
 
 #include "core/program.hpp"
 
-namespace screens {
+namespace screens::loading_screen {
 namespace {
 
 // The middle row of the cyan box: row 21, columns 28..52.
@@ -28,13 +28,13 @@ std::string chosen_name(const core::ProgramState& st, int i) {
 
 }  // namespace
 
-void show_loading_line(core::Program& p, int i) {
+void show_file(core::Program& p, int i) {
   p.screen.set_colour(kLoadingFg, kBoxBg);
   p.screen.print_at(kRow, kColumn, std::string(kLoading) + chosen_name(p.state, i) + "  ");
 }
 
 // The slot stays empty; the user is told so instead of meeting a blank font later.
-void show_unreadable_notice(core::Program& p, int i) {
+void show_unreadable(core::Program& p, int i) {
   std::string notice = "  " + chosen_name(p.state, i) + std::string(kUnreadable);
   if (notice.size() < kWidth) notice.append(kWidth - notice.size(), ' ');
   p.screen.set_colour(kNoticeFg, kBoxBg);
@@ -42,8 +42,8 @@ void show_unreadable_notice(core::Program& p, int i) {
   p.keyboard.wait_clock(p.keyboard.clock_seconds(), kNoticeSeconds);
 }
 
-void finish_loading(core::Program& p) {
+void finish(core::Program& p) {
   p.screen.clear_screen();
 }
 
-}  // namespace screens
+}  // namespace screens::loading_screen
