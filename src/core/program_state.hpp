@@ -12,6 +12,9 @@
 
 namespace core {
 
+// The catalog positions chosen on the selection screen: 1 the first file (slot 1), 2 the second.
+using FontChoice = std::array<int, 11>;
+
 struct ProgramState {
   // Run and save history.
   Flag first_save_done = Flag::empty;  // set OFF by start_up
@@ -24,7 +27,7 @@ struct ProgramState {
   std::array<std::string, 27> font_catalog{};  // positions 1..26
   int catalog_count = 0;
   std::string catalog_line;
-  std::array<int, 11> font_choice{};  // positions 1..2 used
+  FontChoice font_choice{};  // positions 1..2 used
   int choice_index = 0;
   fonts::GlyphTable glyph_table;
   int current_slot = 0;
