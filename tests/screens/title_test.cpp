@@ -327,6 +327,32 @@ TEST(TitleDemonstration, RunsTheShowUnderItsOwnNameAndReducesTheMenu) {
   }
 }
 
+// While the show runs it carries its runnable name, the menu row says it is
+// loading and every second dot of the box is already gone.
+TEST(TitleDemonstration, TheShowRunsBehindTheLoadingLine) {
+  TitleRun t;
+  bool ran = false;
+  t.run.program.runner.launcher = [&t, &ran](const std::vector<std::string>&) {
+    const core::TextScreen& s = t.screen();
+    ran = true;
+    EXPECT_TRUE(std::filesystem::exists(t.dir.path() / "ORNATE.COM"));
+    EXPECT_FALSE(std::filesystem::exists(t.dir.path() / "GLYPHS.PAK"));
+    EXPECT_TRUE(has_text(s, 25, 1, std::string(11, ' '), -1, 0));
+    EXPECT_TRUE(has_text(s, 25, 12, std::string(18, ' '), 31, 0));
+    EXPECT_TRUE(has_text(s, 25, 30, "LOADING SPLENDOUR MODE", 31, 0));
+    EXPECT_TRUE(has_text(s, 25, 52, std::string(18, ' '), 31, 0));
+    EXPECT_TRUE(has_text(s, 3, 18, "·", 31, 4));
+    EXPECT_TRUE(has_text(s, 3, 20, " ", 15, 4));
+    EXPECT_TRUE(has_text(s, 3, 22, "·", 31, 4));
+    EXPECT_TRUE(has_text(s, 4, 18, " ", 15, 4));
+    EXPECT_TRUE(has_text(s, 5, 62, "·", 31, 4));
+    return true;
+  };
+  t.run.terminal.type("sr");
+  EXPECT_EQ(screens::title_screen(t.run.program).fn, &core::run_sequence);
+  EXPECT_TRUE(ran);
+}
+
 // The page is drawn; the animation goes on after each demonstration.
 TEST(TitleDemonstration, SStillWorksAfterwardsAndXStillEnds) {
   TitleRun t;
