@@ -153,6 +153,9 @@ void CommandRunner::run_command(std::string_view line) {
 }
 
 int CommandRunner::start(const ChildRun& run) {
+  // What the program drew last ("INITIALIZING", the demonstration's loading
+  // line) is on the display while the child starts.
+  terminal_.present(screen_);
   if (launcher) return launcher(run.child.argv) ? 0 : kIllegalFunctionCall;
   ChildOutcome outcome;
   {

@@ -254,6 +254,17 @@ TEST_F(RunnerTest, TheListerRunsWithoutTakingTheScreenAndGetsItsPatternUnexpande
   EXPECT_EQ(terminal.suspends(), 0);
 }
 
+TEST_F(RunnerTest, WhatWasDrawnIsShownBeforeAChildStarts) {
+  std::string shown_at_start;
+  runner.launcher = [&](const std::vector<std::string>&) {
+    shown_at_start = terminal.shown().row_text(13).substr(34, 12);
+    return true;
+  };
+  screen.print_at(13, 35, "INITIALIZING");
+  runner.run_command("ROSTER FONT*.DAT FONTS.DIR");
+  EXPECT_EQ(shown_at_start, "INITIALIZING");
+}
+
 TEST_F(RunnerTest, DefaultCompanionFoldersAreBesideTheProgram) {
   const fs::path exe_dir = fs::read_symlink("/proc/self/exe").parent_path();
   ASSERT_EQ(runner.companion_dirs().size(), 2u);
