@@ -17,9 +17,9 @@
 #include "core/curses_terminal.hpp"
 #include "core/keyboard.hpp"
 #include "core/scripted_terminal.hpp"
+#include "pty.hpp"
 #include "screens/work/command_loop.hpp"
 #include "screens/work/layout.hpp"
-#include "pty.hpp"
 
 namespace {
 

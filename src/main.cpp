@@ -3,4 +3,6 @@
 #include "core/program.hpp"
 #include "core/spine.hpp"
 
-int main() { return core::run_on_terminal(core::Step{core::start_up}); }
+int main() {
+  return core::run_on_terminal(core::Step{core::start_up});
+}

@@ -27,7 +27,8 @@ struct Viewer {
   // number of pages and sets `page` to the one to show first (`page` holds
   // the page shown of the previous font, or -1).
   std::function<int(const FontView& font, const fonts::GlyphTable& table, int& page)> open;
-  std::function<void(core::TextScreen& screen, const FontView& font, const fonts::GlyphTable& table, int page)>
+  std::function<void(core::TextScreen& screen, const FontView& font, const fonts::GlyphTable& table,
+                     int page)>
       draw;
   std::function<void(core::TextScreen& screen)> draw_no_fonts;
 };

@@ -30,11 +30,15 @@ int view_fonts() {
     return static_cast<int>(pages.size());
   };
   viewer.draw = [&](core::TextScreen& screen, const glancer::FontView& font, const fonts::GlyphTable& table,
-                    int page) { glancer::draw_font_page(screen, font, table, glancer::kViewerSlot, pages, page); };
+                    int page) {
+    glancer::draw_font_page(screen, font, table, glancer::kViewerSlot, pages, page);
+  };
   viewer.draw_no_fonts = glancer::draw_no_fonts;
   return glancer::page_through_fonts(viewer);
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return glancer::companion_main(argc, argv, "glancer", kUsage, view_fonts); }
+int main(int argc, char** argv) {
+  return glancer::companion_main(argc, argv, "glancer", kUsage, view_fonts);
+}

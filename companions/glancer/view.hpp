@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/text_screen.hpp"
-#include "fonts/glyph_table.hpp"
 #include "font_pager.hpp"
+#include "fonts/glyph_table.hpp"
 #include "pages.hpp"
 
 namespace glancer {

@@ -35,4 +35,6 @@ int proof_fonts() {
 
 }  // namespace
 
-int main(int argc, char** argv) { return glancer::companion_main(argc, argv, "proofer", kUsage, proof_fonts); }
+int main(int argc, char** argv) {
+  return glancer::companion_main(argc, argv, "proofer", kUsage, proof_fonts);
+}

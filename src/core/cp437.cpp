@@ -8,6 +8,7 @@
 namespace core {
 namespace {
 
+// clang-format off
 constexpr std::array<char32_t, 256> kGlyphs = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,  // 00
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,  // 08
@@ -42,6 +43,7 @@ constexpr std::array<char32_t, 256> kGlyphs = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,  // F0
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
+// clang-format on
 
 // Reverse map, sorted by Unicode value, built once.
 struct ReverseMap {
@@ -61,7 +63,9 @@ const ReverseMap& reverse_map() {
 
 }  // namespace
 
-char32_t cp437_to_unicode(std::uint8_t code) { return kGlyphs[code]; }
+char32_t cp437_to_unicode(std::uint8_t code) {
+  return kGlyphs[code];
+}
 
 std::optional<std::uint8_t> unicode_to_cp437(char32_t ch) {
   if (ch < 0x80) return static_cast<std::uint8_t>(ch);
@@ -91,7 +95,7 @@ void append_utf8(std::string& out, char32_t ch) {
 
 char32_t next_utf8(std::string_view text, std::size_t& pos) {
   const auto lead = static_cast<unsigned char>(text[pos]);
-  const int extra = lead < 0x80            ? 0
+  const int extra = lead < 0x80             ? 0
                     : (lead & 0xE0) == 0xC0 ? 1
                     : (lead & 0xF0) == 0xE0 ? 2
                     : (lead & 0xF8) == 0xF0 ? 3

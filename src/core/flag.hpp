@@ -6,8 +6,12 @@ namespace core {
 
 enum class Flag { empty, on, off };
 
-constexpr bool is_on(Flag f) { return f == Flag::on; }
-constexpr bool is_off(Flag f) { return f == Flag::off; }
+constexpr bool is_on(Flag f) {
+  return f == Flag::on;
+}
+constexpr bool is_off(Flag f) {
+  return f == Flag::off;
+}
 
 // Whole numbers of the program state used as rows, columns or indexes are
 // rounded to nearest, halves to the even neighbour.

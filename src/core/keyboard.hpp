@@ -17,8 +17,8 @@ class Terminal;
 namespace scan {
 inline constexpr int shift_tab = 15, alt_a = 30, f1 = 59, f10 = 68, home = 71, up = 72, page_up = 73,
                      left = 75, right = 77, end = 79, down = 80, page_down = 81, ins = 82, del = 83,
-                     ctrl_left = 115, ctrl_right = 116, ctrl_end = 117, ctrl_page_down = 118,
-                     ctrl_home = 119, f11 = 133, f12 = 134;
+                     ctrl_left = 115, ctrl_right = 116, ctrl_end = 117, ctrl_page_down = 118, ctrl_home = 119,
+                     f11 = 133, f12 = 134;
 }  // namespace scan
 
 // The two-character key text of an extended key.

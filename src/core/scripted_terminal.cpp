@@ -13,7 +13,9 @@ void ScriptedTerminal::type(std::string_view text) {
   for (const char c : text) press(std::string(1, c));
 }
 
-void ScriptedTerminal::type_utf8(std::string_view text) { type(cp437(text)); }
+void ScriptedTerminal::type_utf8(std::string_view text) {
+  type(cp437(text));
+}
 
 void ScriptedTerminal::present(const TextScreen& screen) {
   shown_ = screen;

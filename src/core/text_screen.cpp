@@ -146,7 +146,9 @@ int TextScreen::cursor_row() const {
   return row_ + 1;
 }
 
-int TextScreen::cursor_column() const { return column_ > kColumns ? 1 : column_; }
+int TextScreen::cursor_column() const {
+  return column_ > kColumns ? 1 : column_;
+}
 
 std::string TextScreen::row_text(int row) const {
   std::string out;
@@ -154,6 +156,8 @@ std::string TextScreen::row_text(int row) const {
   return out;
 }
 
-std::string TextScreen::row_utf8(int row) const { return cp437_to_utf8(row_text(row)); }
+std::string TextScreen::row_utf8(int row) const {
+  return cp437_to_utf8(row_text(row));
+}
 
 }  // namespace core

@@ -17,8 +17,8 @@ inline constexpr int kColumns = 80;
 
 struct Cell {
   std::uint8_t code = ' ';
-  std::uint8_t fg = 7;   // shown foreground 0..15
-  std::uint8_t bg = 0;   // shown background 0..7
+  std::uint8_t fg = 7;  // shown foreground 0..15
+  std::uint8_t bg = 0;  // shown background 0..7
   bool blink = false;
   bool operator==(const Cell&) const = default;
 };

@@ -8,9 +8,9 @@
 
 namespace fonts {
 
-inline constexpr int kSlots = 5;       // 0..4, 1..4 used
-inline constexpr int kCodes = 158;     // 0..157, 1..157 used
-inline constexpr int kGlyphRows = 7;   // 0..6, 1..6 used
+inline constexpr int kSlots = 5;      // 0..4, 1..4 used
+inline constexpr int kCodes = 158;    // 0..157, 1..157 used
+inline constexpr int kGlyphRows = 7;  // 0..6, 1..6 used
 inline constexpr int kLastCode = 157;
 
 class GlyphTable {

@@ -7,8 +7,8 @@
 #include "core/failure.hpp"
 #include "screens/startup/title.hpp"
 #include "screens/work/line_entry.hpp"
-#include "support/scripted_program.hpp"
 #include "support/screen_check.hpp"
+#include "support/scripted_program.hpp"
 #include "support/temp_dir.hpp"
 
 using testing_support::has_text;
@@ -41,11 +41,12 @@ TEST(StartUp, ShowsInitializingRunsTheListerAndOpensTheCatalog) {
   const core::ProgramState& st = run.state();
   EXPECT_TRUE(core::is_off(st.first_save_done));
   EXPECT_TRUE(st.catalog_file.has_value());
-  EXPECT_EQ(core::cp437_to_utf8(st.top_bar), "█" + [] {
-    std::string bar;
-    for (int i = 0; i < 78; ++i) bar += "▀";
-    return bar;
-  }() + "█");
+  EXPECT_EQ(
+      core::cp437_to_utf8(st.top_bar), "█" + [] {
+        std::string bar;
+        for (int i = 0; i < 78; ++i) bar += "▀";
+        return bar;
+      }() + "█");
   EXPECT_EQ(st.bottom_bar.size(), 80u);
   EXPECT_EQ(static_cast<unsigned char>(st.bottom_bar[1]), 0xDC);
 }
@@ -58,7 +59,8 @@ TEST(StartUp, FunctionKeysTypeTheirCharacters) {
   const int codes[10] = {1, 127, 142, 143, 144, 146, 153, 154, 156, 157};
   for (int key = 0; key < 10; ++key) run.terminal.press(core::extended_key(core::scan::f1 + key));
   for (int key = 0; key < 10; ++key) {
-    EXPECT_EQ(run.program.keyboard.read_key(), std::string(1, static_cast<char>(codes[key]))) << "F" << key + 1;
+    EXPECT_EQ(run.program.keyboard.read_key(), std::string(1, static_cast<char>(codes[key])))
+        << "F" << key + 1;
   }
 }
 

@@ -269,7 +269,7 @@ TEST(TextScreen, TextScrollsTheWindowWhenItNeedsTheNextRow) {
   s.move_cursor(3, 79);
   s.print_text("ab");  // fits: columns 79..80
   EXPECT_TRUE(has_text(s, 3, 79, "ab"));
-  s.print_text("c");   // needs the next row: the window scrolls
+  s.print_text("c");  // needs the next row: the window scrolls
   EXPECT_TRUE(has_text(s, 2, 79, "ab"));
   EXPECT_TRUE(has_text(s, 3, 1, "c "));
 }

@@ -76,11 +76,8 @@ TEST_F(WorkScreen, TheCommandNumberIsThePlainKeysPlaceOrZero) {
     std::vector<std::string> keys;
     int command_number;
   } cases[] = {
-      {{right_key()}, 9},
-      {{right_key(), "x"}, 0},
-      {{right_key(), core::extended_key(core::scan::home)}, 9},
-      {{"-"}, 8},
-      {{"m", "W"}, 11},  // the hidden sequence is no command
+      {{right_key()}, 9}, {{right_key(), "x"}, 0}, {{right_key(), core::extended_key(core::scan::home)}, 9},
+      {{"-"}, 8},         {{"m", "W"}, 11},  // the hidden sequence is no command
   };
   start_with("HI");
   for (const auto& c : cases) {

@@ -26,17 +26,17 @@ std::string dump(const core::TextScreen& screen) {
   const int length = static_cast<int>(want.size());
   const std::string got = text_at(screen, row, column, length);
   if (got != core::cp437_to_utf8(want))
-    return ::testing::AssertionFailure() << "row " << row << " col " << column << ": want \"" << utf8
-                                         << "\" got \"" << got << "\"\n"
-                                         << dump(screen);
+    return ::testing::AssertionFailure()
+           << "row " << row << " col " << column << ": want \"" << utf8 << "\" got \"" << got << "\"\n"
+           << dump(screen);
   for (int i = 0; i < length; ++i) {
     const core::Cell& cell = screen.cell(row, column + i);
     if (fg >= 0 && (cell.fg != fg % 16 || cell.blink != (fg >= 16)))
       return ::testing::AssertionFailure() << "row " << row << " col " << column + i << ": want fg " << fg
                                            << " got " << int(cell.fg) << (cell.blink ? " blinking" : "");
     if (bg >= 0 && cell.bg != bg % 8)
-      return ::testing::AssertionFailure() << "row " << row << " col " << column + i << ": want bg " << bg
-                                           << " got " << int(cell.bg);
+      return ::testing::AssertionFailure()
+             << "row " << row << " col " << column + i << ": want bg " << bg << " got " << int(cell.bg);
   }
   return ::testing::AssertionSuccess();
 }

@@ -21,7 +21,8 @@ TempDir::TempDir(bool enter) : entered_(enter) {
 TempDir::~TempDir() {
   std::error_code ec;
   if (entered_) std::filesystem::current_path(previous_, ec);
-  std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                               ec);
   std::filesystem::remove_all(path_, ec);
 }
 
@@ -37,7 +38,11 @@ std::string TempDir::read(std::string_view name) const {
   return s.str();
 }
 
-std::filesystem::path build_dir() { return BANNERLY_BUILD_DIR; }
-std::filesystem::path source_dir() { return BANNERLY_SOURCE_DIR; }
+std::filesystem::path build_dir() {
+  return BANNERLY_BUILD_DIR;
+}
+std::filesystem::path source_dir() {
+  return BANNERLY_SOURCE_DIR;
+}
 
 }  // namespace testing_support
