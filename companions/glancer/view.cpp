@@ -6,13 +6,10 @@
 #include <string_view>
 
 #include "core/cp437.hpp"
+#include "screen_text.hpp"
 
 namespace glancer {
 namespace {
-
-struct Colour {
-  int fg, bg;
-};
 
 // The screen's texts, places and colours.
 constexpr Colour kScreen{7, 0};
@@ -32,26 +29,11 @@ constexpr std::string_view kNoFonts = "NO FONT DATA FILES (FONT-*.DAT) IN THIS D
 constexpr std::string_view kAnyKey = "PRESS ANY KEY TO RETURN";
 constexpr std::string_view kTitle = " GLANCER";
 
-void colour(core::TextScreen& screen, Colour c) {
-  screen.set_colour(c.fg, c.bg);
-}
-
-// A text cut so that it ends at column 80 at the latest.
-void put(core::TextScreen& screen, int row, int column, std::string_view cp437_text) {
-  if (column < 1 || column > core::kColumns) return;
-  screen.print_at(row, column, cp437_text.substr(0, static_cast<std::size_t>(core::kColumns + 1 - column)));
-}
-
 void bar(core::TextScreen& screen, int row, Colour c, std::string_view utf8) {
   colour(screen, c);
   std::string text = core::cp437(utf8);
   text.resize(core::kColumns, ' ');
   put(screen, row, 1, text);
-}
-
-void centred(core::TextScreen& screen, int row, std::string_view utf8) {
-  const std::string text = core::cp437(utf8);
-  put(screen, row, std::max(1, (core::kColumns - static_cast<int>(text.size())) / 2 + 1), text);
 }
 
 void start(core::TextScreen& screen) {

@@ -7,13 +7,15 @@
 
 #include "banner/renderer.hpp"
 #include "core/cp437.hpp"
+#include "glancer/screen_text.hpp"
 
 namespace proofer {
 namespace {
 
-struct Colour {
-  int fg, bg;
-};
+using glancer::centred;
+using glancer::Colour;
+using glancer::colour;
+using glancer::put;
 
 // The screen's texts, places and colours.
 constexpr Colour kPaper{0, 7};
@@ -29,21 +31,6 @@ constexpr std::string_view kUnreadable = "THIS FONT DATA FILE COULD NOT BE READ"
 constexpr std::string_view kNothing = "THIS FONT HAS NOTHING TO PRINT";
 constexpr std::string_view kNoFonts = "NO FONT DATA FILES (FONT-*.DAT) IN THIS DIRECTORY";
 constexpr std::string_view kAnyKey = "PRESS ANY KEY TO RETURN";
-
-void colour(core::TextScreen& screen, Colour c) {
-  screen.set_colour(c.fg, c.bg);
-}
-
-// A text cut so that it ends at column 80 at the latest.
-void put(core::TextScreen& screen, int row, int column, std::string_view cp437_text) {
-  if (column < 1 || column > core::kColumns) return;
-  screen.print_at(row, column, cp437_text.substr(0, static_cast<std::size_t>(core::kColumns + 1 - column)));
-}
-
-void centred(core::TextScreen& screen, int row, std::string_view utf8) {
-  const std::string text = core::cp437(utf8);
-  put(screen, row, std::max(1, (core::kColumns - static_cast<int>(text.size())) / 2 + 1), text);
-}
 
 void blank_paper(core::TextScreen& screen) {
   screen.reset_text_window();
