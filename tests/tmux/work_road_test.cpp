@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,84 +31,92 @@ std::string saved(const std::string& text, int offset, bool blank_line) {
 // ANSI colours of the terminal for the PC colours used here.
 constexpr int kAnsiRed = 1, kAnsiGreen = 2, kAnsiBlue = 4, kAnsiLightRed = 9;
 
-TEST(WorkRoad, FirstLineSaveMoveViewDeleteAndQuit) {
-  if (const auto why = testing_support::tmux_missing_reason(); !why.empty()) GTEST_SKIP() << why;
-  if (!fs::exists(build_dir() / "bannerly")) GTEST_SKIP() << "the program is not built in " << build_dir();
-  TempDir folder(false);
-  folder.write("FONT-AA.DAT", work_test::font_file(1));
-  folder.write("FONT-BB.DAT", work_test::font_file(2));
-  TmuxSession tmux(folder.path(),
-                   "'" + (build_dir() / "bannerly").string() + "'; echo \"ENDED $?\"; sleep 60");
+// The program started in a folder of two small fonts, in an 80x25 pane.
+class WorkRoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const auto why = testing_support::tmux_missing_reason(); !why.empty()) GTEST_SKIP() << why;
+    if (!fs::exists(build_dir() / "bannerly")) GTEST_SKIP() << "the program is not built in " << build_dir();
+    folder.write("FONT-AA.DAT", work_test::font_file(1));
+    folder.write("FONT-BB.DAT", work_test::font_file(2));
+    tmux.emplace(folder.path(), "'" + (build_dir() / "bannerly").string() + "'; echo \"ENDED $?\"; sleep 60");
+  }
 
-  ASSERT_TRUE(tmux.wait_for_text("<R>UN PROGRAM")) << tmux.dump();
-  tmux.send_keys({"r"});
-  ASSERT_TRUE(tmux.wait_for_text("FONT DATA FILES ON THIS DISK")) << tmux.dump();
-  tmux.send_text("1");
-  tmux.send_keys({"Enter"});
-  ASSERT_TRUE(tmux.wait_for_text("SECOND")) << tmux.dump();
-  tmux.send_text("2");
-  tmux.send_keys({"Enter"});
+  TempDir folder{false};
+  std::optional<TmuxSession> tmux;
+};
+
+TEST_F(WorkRoad, FirstLineSaveMoveViewDeleteAndQuit) {
+  ASSERT_TRUE(tmux->wait_for_text("<R>UN PROGRAM")) << tmux->dump();
+  tmux->send_keys({"r"});
+  ASSERT_TRUE(tmux->wait_for_text("FONT DATA FILES ON THIS DISK")) << tmux->dump();
+  tmux->send_text("1");
+  tmux->send_keys({"Enter"});
+  ASSERT_TRUE(tmux->wait_for_text("SECOND")) << tmux->dump();
+  tmux->send_text("2");
+  tmux->send_keys({"Enter"});
 
   // The first line, typed in lower case.
-  ASSERT_TRUE(tmux.wait_for_text("TYPE FIRST LINE AND PRESS")) << tmux.dump();
-  tmux.send_text("hello");
-  tmux.send_keys({"Enter"});
-  ASSERT_TRUE(tmux.wait_for_text_at(12, 28, "<S>AVE  (TEXT ON DISPLAY)")) << tmux.dump();
-  EXPECT_EQ(tmux.text_at(2, 2, 20), banner_row(1, "HELLO"));
-  EXPECT_EQ(tmux.text_at(20, 8, 7), "FONT-AA");
-  const auto menu = tmux.cells();
+  ASSERT_TRUE(tmux->wait_for_text("TYPE FIRST LINE AND PRESS")) << tmux->dump();
+  tmux->send_text("hello");
+  tmux->send_keys({"Enter"});
+  ASSERT_TRUE(tmux->wait_for_text_at(12, 28, "<S>AVE  (TEXT ON DISPLAY)")) << tmux->dump();
+  EXPECT_EQ(tmux->text_at(2, 2, 20), banner_row(1, "HELLO"));
+  EXPECT_EQ(tmux->text_at(20, 8, 7), "FONT-AA");
+  const auto menu = tmux->cells();
   EXPECT_EQ(menu[11][28].fg, kAnsiLightRed) << "the S of SAVE";
   EXPECT_EQ(menu[11][28].bg, kAnsiBlue);
 
   // S: the SAVED box and the first tip, then the next line.
-  tmux.send_keys({"s"});
-  ASSERT_TRUE(tmux.wait_for_text_at(8, 36, "│ SAVED │")) << tmux.dump();
-  EXPECT_EQ(tmux.text_at(24, 26, 28), "TO CREATE A BLANK LINE PRESS");
-  tmux.send_text("hi");
-  tmux.send_keys({"Enter"});
-  ASSERT_TRUE(tmux.wait_for_text_at(24, 27, "FIRST LINE SAVED AS \"BL.TXT\"")) << tmux.dump();
-  EXPECT_EQ(tmux.text_at(25, 23, 36), "FURTHER SAVES ARE ADDED TO SAME FILE");
+  tmux->send_keys({"s"});
+  ASSERT_TRUE(tmux->wait_for_text_at(8, 36, "│ SAVED │")) << tmux->dump();
+  EXPECT_EQ(tmux->text_at(24, 26, 28), "TO CREATE A BLANK LINE PRESS");
+  tmux->send_text("hi");
+  tmux->send_keys({"Enter"});
+  ASSERT_TRUE(tmux->wait_for_text_at(24, 27, "FIRST LINE SAVED AS \"BL.TXT\"")) << tmux->dump();
+  EXPECT_EQ(tmux->text_at(25, 23, 36), "FURTHER SAVES ARE ADDED TO SAME FILE");
   EXPECT_EQ(folder.read("BL.TXT"), saved("HELLO", 0, true));
 
   // A coarse move right, then 0: saved four columns in, without the blank line.
-  tmux.send_keys({"Right"});
-  ASSERT_TRUE(tmux.wait_for_text_at(2, 5, banner_row(1, "HI"))) << tmux.dump();
-  EXPECT_EQ(tmux.text_at(2, 1, 4), "    ");
-  tmux.send_keys({"0"});
-  ASSERT_TRUE(tmux.wait_for_text_at(24, 27, "REMEMBER - EACH LINE SAVED IS")) << tmux.dump();
+  tmux->send_keys({"Right"});
+  ASSERT_TRUE(tmux->wait_for_text_at(2, 5, banner_row(1, "HI"))) << tmux->dump();
+  EXPECT_EQ(tmux->text_at(2, 1, 4), "    ");
+  tmux->send_keys({"0"});
+  ASSERT_TRUE(tmux->wait_for_text_at(24, 27, "REMEMBER - EACH LINE SAVED IS")) << tmux->dump();
   EXPECT_EQ(folder.read("BL.TXT"), saved("HELLO", 0, true) + saved("HI", 4, false));
-  tmux.send_text("ok");
-  tmux.send_keys({"Enter"});
-  ASSERT_TRUE(tmux.wait_for_text_at(2, 2, banner_row(1, "OK"))) << tmux.dump();
+  tmux->send_text("ok");
+  tmux->send_keys({"Enter"});
+  ASSERT_TRUE(tmux->wait_for_text_at(2, 2, banner_row(1, "OK"))) << tmux->dump();
 
   // V: the file on a cleared screen, then the working screen again.
-  tmux.send_keys({"v"});
-  ASSERT_TRUE(tmux.wait_for_text_at(25, 18, "PRESS ANY KEY TO RESUME OPERATION OF BANNERLY")) << tmux.dump();
-  EXPECT_EQ(tmux.text_at(1, 1, 20), banner_row(1, "HELLO"));
-  tmux.send_keys({"Space"});
+  tmux->send_keys({"v"});
+  ASSERT_TRUE(tmux->wait_for_text_at(25, 18, "PRESS ANY KEY TO RESUME OPERATION OF BANNERLY"))
+      << tmux->dump();
+  EXPECT_EQ(tmux->text_at(1, 1, 20), banner_row(1, "HELLO"));
+  tmux->send_keys({"Space"});
   // Not moved since its rendering: drawn again from column 1.
-  ASSERT_TRUE(tmux.wait_for_text_at(2, 1, banner_row(1, "OK"))) << tmux.dump();
-  ASSERT_TRUE(tmux.wait_for_text_at(22, 24, "<D>ELETE    <Z>DOS-SHELL   <Q>UIT")) << tmux.dump();
+  ASSERT_TRUE(tmux->wait_for_text_at(2, 1, banner_row(1, "OK"))) << tmux->dump();
+  ASSERT_TRUE(tmux->wait_for_text_at(22, 24, "<D>ELETE    <Z>DOS-SHELL   <Q>UIT")) << tmux->dump();
 
   // D, Y: the file is gone and the box says so in white on green.
-  tmux.send_keys({"d"});
-  ASSERT_TRUE(tmux.wait_for_text("DO YOU WANT TO DELETE THE FILE")) << tmux.dump();
-  EXPECT_EQ(tmux.cells()[15][21].bg, kAnsiRed);
-  tmux.send_keys({"y"});
-  ASSERT_TRUE(tmux.wait_for_text_at(16, 21, "│            FILE  DELETED            │")) << tmux.dump();
-  EXPECT_EQ(tmux.cells()[15][30].bg, kAnsiGreen);
+  tmux->send_keys({"d"});
+  ASSERT_TRUE(tmux->wait_for_text("DO YOU WANT TO DELETE THE FILE")) << tmux->dump();
+  EXPECT_EQ(tmux->cells()[15][21].bg, kAnsiRed);
+  tmux->send_keys({"y"});
+  ASSERT_TRUE(tmux->wait_for_text_at(16, 21, "│            FILE  DELETED            │")) << tmux->dump();
+  EXPECT_EQ(tmux->cells()[15][30].bg, kAnsiGreen);
   EXPECT_FALSE(fs::exists(folder.path() / "BL.TXT"));
-  tmux.send_keys({"Space"});
-  ASSERT_TRUE(tmux.wait_for_text_at(15, 27, "◄──          ↓          ──►")) << tmux.dump();
-  EXPECT_EQ(tmux.text_at(2, 1, 8), banner_row(1, "OK"));
+  tmux->send_keys({"Space"});
+  ASSERT_TRUE(tmux->wait_for_text_at(15, 27, "◄──          ↓          ──►")) << tmux->dump();
+  EXPECT_EQ(tmux->text_at(2, 1, 8), banner_row(1, "OK"));
 
   // Q, Y: the closing screen, a key, and the program ends with status 0.
-  tmux.send_keys({"q"});
-  ASSERT_TRUE(tmux.wait_for_text("DO YOU WANT TO EXIT")) << tmux.dump();
-  tmux.send_keys({"y"});
-  ASSERT_TRUE(tmux.wait_for_text("THANK YOU FOR USING")) << tmux.dump();
-  tmux.send_keys({"Space"});
-  ASSERT_TRUE(tmux.wait_for_text("ENDED 0")) << tmux.dump();
+  tmux->send_keys({"q"});
+  ASSERT_TRUE(tmux->wait_for_text("DO YOU WANT TO EXIT")) << tmux->dump();
+  tmux->send_keys({"y"});
+  ASSERT_TRUE(tmux->wait_for_text("THANK YOU FOR USING")) << tmux->dump();
+  tmux->send_keys({"Space"});
+  ASSERT_TRUE(tmux->wait_for_text("ENDED 0")) << tmux->dump();
   EXPECT_FALSE(fs::exists(folder.path() / "BL.TXT"));
   EXPECT_FALSE(fs::exists(folder.path() / "FONTS.DIR"));
 }
@@ -121,14 +130,7 @@ struct KeyStep {
   std::string shows;
 };
 
-TEST(WorkRoad, EveryOtherCommandKeyInTurn) {
-  if (const auto why = testing_support::tmux_missing_reason(); !why.empty()) GTEST_SKIP() << why;
-  if (!fs::exists(build_dir() / "bannerly")) GTEST_SKIP() << "the program is not built in " << build_dir();
-  TempDir folder(false);
-  folder.write("FONT-AA.DAT", work_test::font_file(1));
-  folder.write("FONT-BB.DAT", work_test::font_file(2));
-  TmuxSession tmux(folder.path(),
-                   "'" + (build_dir() / "bannerly").string() + "'; echo \"ENDED $?\"; sleep 60");
+TEST_F(WorkRoad, EveryOtherCommandKeyInTurn) {
   const std::string hello1 = banner_row(1, "HELLO"), hello2 = work_test::banner_row(2, "HELLO");
   const KeyStep steps[] = {
       {{"r"}, "", 0, 0, "FONT DATA FILES ON THIS DISK"},
@@ -161,23 +163,23 @@ TEST(WorkRoad, EveryOtherCommandKeyInTurn) {
       {{}, "hello", 2, 2, hello2},  // slot 1 now holds the second file's font
       {{}, "", 20, 8, "FONT-BB"},
   };
-  ASSERT_TRUE(tmux.wait_for_text("<R>UN PROGRAM")) << tmux.dump();
+  ASSERT_TRUE(tmux->wait_for_text("<R>UN PROGRAM")) << tmux->dump();
   for (const KeyStep& step : steps) {
-    if (!step.keys.empty()) tmux.send_keys(step.keys);
+    if (!step.keys.empty()) tmux->send_keys(step.keys);
     if (!step.typed.empty()) {
-      tmux.send_text(step.typed);
-      tmux.send_keys({"Enter"});
+      tmux->send_text(step.typed);
+      tmux->send_keys({"Enter"});
     }
-    const bool shown = step.row == 0 ? tmux.wait_for_text(step.shows)
-                                     : tmux.wait_for_text_at(step.row, step.column, step.shows);
-    ASSERT_TRUE(shown) << step.shows << "\n" << tmux.dump();
+    const bool shown = step.row == 0 ? tmux->wait_for_text(step.shows)
+                                     : tmux->wait_for_text_at(step.row, step.column, step.shows);
+    ASSERT_TRUE(shown) << step.shows << "\n" << tmux->dump();
   }
-  tmux.send_keys({"q"});
-  ASSERT_TRUE(tmux.wait_for_text("DO YOU WANT TO EXIT")) << tmux.dump();
-  tmux.send_keys({"y"});
-  ASSERT_TRUE(tmux.wait_for_text("THANK YOU FOR USING")) << tmux.dump();
-  tmux.send_keys({"Space"});
-  ASSERT_TRUE(tmux.wait_for_text("ENDED 0")) << tmux.dump();
+  tmux->send_keys({"q"});
+  ASSERT_TRUE(tmux->wait_for_text("DO YOU WANT TO EXIT")) << tmux->dump();
+  tmux->send_keys({"y"});
+  ASSERT_TRUE(tmux->wait_for_text("THANK YOU FOR USING")) << tmux->dump();
+  tmux->send_keys({"Space"});
+  ASSERT_TRUE(tmux->wait_for_text("ENDED 0")) << tmux->dump();
 }
 
 }  // namespace
