@@ -62,7 +62,6 @@ font() {
 # id  source                              options
 font MI "$FIG/mini.flf"                   --trim
 font FU "$FIG/future.tlf"                 --trim --lines double --compose ÄÖÜ
-font EM "$FIG/emboss2.tlf"                --trim --compose ÄÖÜ
 font PA "$FIG/pagga.tlf"                  --trim
 font TI "$(bdf "$MISC/4x6.pcf.gz")"       --pixels full
 font DO "$(bdf "$MISC/5x7.pcf.gz")"       --pixels full --ink square
@@ -79,11 +78,12 @@ font SW "$(bdf "$DPI75/helvB10.pcf.gz")"
 font RO "$(bdf "$DPI75/timB10.pcf.gz")"
 font IT "$(bdf "$DPI75/helvBO10.pcf.gz")"
 font BI "$FIG/big.flf"                    --trim
-font BL "$FIG/block.flf"                  --trim
-font LN "$FIG/lean.flf"                   --trim
+font BL "$FIG/block.flf"                  --trim --window 1
+font LN "$FIG/lean.flf"                   --trim --window 1
 font HV "$(bdf "$MISC/spleen-8x16.pcf.gz")"
 font CH "$(bdf "$MISC/5x7.pcf.gz")"       --pixels full --columns 2 --tight
 font SD "$(bdf "$MISC/4x6.pcf.gz")"       --pixels full --columns 2 --ink dark --shadow
+font RE "$(bdf "$MISC/5x7.pcf.gz")"       --pixels full --columns 2 --box-shadow --small-capitals
 
 "$fontsmith" check "$out"/FONT-*.DAT >/dev/null
 echo "make-fonts: $(ls "$out"/FONT-*.DAT | wc -l) fonts in $out"

@@ -144,6 +144,9 @@ BitmapFont parse_psf(std::string_view b) {
     has_table = le32(b, 12) & 1;
     utf8_table = true;
     count = le32(b, 16);
+    // The sizes are checked before any arithmetic on them.
+    if (le32(b, 24) < 1 || le32(b, 24) > 64 || le32(b, 28) < 1 || le32(b, 28) > 64)
+      throw Error("damaged PSF header");
     height = static_cast<int>(le32(b, 24));
     width = static_cast<int>(le32(b, 28));
     row_bytes = static_cast<std::size_t>((width + 7) / 8);

@@ -1,5 +1,6 @@
 // convert: source file -> pictures -> FONT-xx.DAT; check: the faults of font
-// files; show: a text in a font, through the program's own font loader.
+// files; fix: LF line ends made CR LF; show: a text in a font, through the
+// program's own font loader.
 #include "commands.hpp"
 
 #include <fstream>
@@ -91,6 +92,36 @@ int run_check(const std::vector<std::filesystem::path>& files, std::ostream& out
       ++faulty;
   }
   return faulty ? 1 : 0;
+}
+
+std::string with_crlf(const std::string& bytes) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 16);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) out += '\r';
+    out += bytes[i];
+  }
+  return out;
+}
+
+int run_fix(const std::vector<std::filesystem::path>& files, std::ostream& out, std::ostream& err) {
+  int failed = 0;
+  for (const auto& file : files) {
+    try {
+      std::string bytes = read_bytes(file);
+      std::string fixed = with_crlf(bytes);
+      if (fixed == bytes) {
+        out << file.string() << ": its lines already end with CR LF\n";
+        continue;
+      }
+      write_file(file, fixed);
+      out << file.string() << ": rewritten with CR LF line ends\n";
+    } catch (const Error& e) {
+      err << "fontsmith: " << e.what() << "\n";
+      ++failed;
+    }
+  }
+  return failed ? 1 : 0;
 }
 
 int run_show(const std::filesystem::path& file, const std::string& text, std::ostream& out,

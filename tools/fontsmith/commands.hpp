@@ -1,4 +1,4 @@
-// fontsmith's three commands, each taking its parsed arguments and returning
+// fontsmith's commands, each taking its parsed arguments and returning
 // the exit status; messages go to the given streams.
 #pragma once
 
@@ -13,6 +13,9 @@ namespace fontsmith {
 
 int run_convert(const ConvertOptions& options, bool show_notes, std::ostream& out, std::ostream& err);
 int run_check(const std::vector<std::filesystem::path>& files, std::ostream& out, std::ostream& err);
+// Rewrites each file's lone LF line ends as CR LF, which the program needs.
+int run_fix(const std::vector<std::filesystem::path>& files, std::ostream& out, std::ostream& err);
+std::string with_crlf(const std::string& bytes);
 int run_show(const std::filesystem::path& file, const std::string& text, std::ostream& out,
              std::ostream& err);
 

@@ -3,6 +3,7 @@
 // the row that repeats its neighbour most closely.
 #include "compose.hpp"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -79,8 +80,9 @@ Row mark_text(Mark mark, const MarkStyle& style) {
   return U"";
 }
 
-// Writes the mark into a row, centred over the ink columns, keeping the row's ink.
-Row marked_row(Row row, const Row& mark, int ink_left, int ink_right) {
+// Writes the mark into a row, centred over the ink columns, keeping the row's
+// ink; a mark of wide pixels starts on a pixel's first column.
+Row marked_row(Row row, const Row& mark, int ink_left, int ink_right, int grid) {
   int ink_width = ink_right - ink_left + 1;
   Row text = mark;
   // Dots of a diaeresis stand over the letter's two sides on a wide letter.
@@ -94,6 +96,7 @@ Row marked_row(Row row, const Row& mark, int ink_left, int ink_right) {
   }
   int start = ink_left + (ink_width - static_cast<int>(text.size())) / 2;
   if (start < 0) start = 0;
+  start -= start % grid;
   if (row.size() < static_cast<std::size_t>(start) + text.size())
     row.resize(static_cast<std::size_t>(start) + text.size(), U' ');
   for (std::size_t i = 0; i < text.size(); ++i)
@@ -137,6 +140,7 @@ Picture compose(const Picture& base, Mark mark, const MarkStyle& style) {
   while (!row_has_ink(p.rows[static_cast<std::size_t>(top)])) ++top;
   while (!row_has_ink(p.rows[static_cast<std::size_t>(bottom)])) --bottom;
   const Row text = mark_text(mark, style);
+  const int grid = std::max(1, style.columns);
   const Row blank(static_cast<std::size_t>(width), U' ');
 
   std::vector<Row> rows(p.rows.begin(), p.rows.end());
@@ -148,7 +152,7 @@ Picture compose(const Picture& base, Mark mark, const MarkStyle& style) {
       bottom -= 1;
     }
     rows[static_cast<std::size_t>(bottom + 1)] =
-        marked_row(rows[static_cast<std::size_t>(bottom + 1)], text, left, right);
+        marked_row(rows[static_cast<std::size_t>(bottom + 1)], text, left, right, grid);
   } else {
     if (top == 0) {
       // No row above: the letter gives up its most repeated row, keeping its baseline.
@@ -157,7 +161,7 @@ Picture compose(const Picture& base, Mark mark, const MarkStyle& style) {
       top = 1;
     }
     rows[static_cast<std::size_t>(top - 1)] =
-        marked_row(rows[static_cast<std::size_t>(top - 1)], text, left, right);
+        marked_row(rows[static_cast<std::size_t>(top - 1)], text, left, right, grid);
   }
   Picture out;
   for (int i = 0; i < kRows; ++i) out.rows[static_cast<std::size_t>(i)] = rows[static_cast<std::size_t>(i)];

@@ -16,6 +16,7 @@ namespace {
 constexpr std::string_view kHelp = R"(usage:
   fontsmith convert SOURCE -o FONT-xx.DAT [options]
   fontsmith check FILE...
+  fontsmith fix FILE...
   fontsmith show FILE TEXT
 
 convert reads a FIGlet (.flf) or TOIlet (.tlf, also zipped) font, a BDF font or
@@ -43,6 +44,9 @@ bitmap fonts (BDF, PSF):
   --ink C           full-block ink: one of full dark medium light square, or
                     the character itself (default full)
   --shadow          a light-shade drop shadow down and right (full blocks)
+  --box-shadow      a shadow outlined in double box lines, cast half a row
+                    down and one column right; the ink keeps five pixel rows
+  --small-capitals  draw lower-case letters as capitals one pixel row lower
   --shift N         move the glyphs N pixel rows down (negative: up) from
                     the font's ascent line (default: 0, or 1 where half
                     blocks would split the baseline)
@@ -60,6 +64,9 @@ quotation mark inside a row, rows at most 79 columns, a character's rows of
 equal width, letters that do not touch, and pictures for the capitals, digits,
 punctuation, the accented capitals and signs the function keys type, and the
 sample. One message per fault; the exit status is 1 when any file has one.
+
+fix rewrites font data files whose lines end with LF alone (as an editor or a
+copy in text mode may leave them) with the CR LF line ends the program needs.
 
 show prints TEXT in the font, as the program draws it (upper-cased), in UTF-8.
 )";
@@ -122,7 +129,11 @@ int convert(const std::vector<std::string>& args) {
       if (!value(v) || !inks.count(v)) return usage("--ink needs one of full dark medium light square");
       o.ink = inks.at(v);
     } else if (a == "--shadow") {
-      o.shadow = true;
+      o.shadow = fontsmith::Shadow::light;
+    } else if (a == "--box-shadow") {
+      o.shadow = fontsmith::Shadow::lines;
+    } else if (a == "--small-capitals") {
+      o.small_capitals = true;
     } else if (a == "--shift") {
       if (!number(n, -12, 12)) return usage("--shift needs -12 to 12");
       o.shift = n;
@@ -167,6 +178,10 @@ int main(int argc, char** argv) {
   if (command == "check") {
     if (args.empty()) return usage("check needs font files");
     return fontsmith::run_check({args.begin(), args.end()}, std::cout, std::cerr);
+  }
+  if (command == "fix") {
+    if (args.empty()) return usage("fix needs font files");
+    return fontsmith::run_fix({args.begin(), args.end()}, std::cout, std::cerr);
   }
   if (command == "show") {
     if (args.size() != 2) return usage("show needs a font file and a text");
