@@ -62,9 +62,14 @@ BitmapFont parse_bdf(std::string_view bytes) {
       } else if (key == "CHARSET_ENCODING") {
         std::getline(words >> std::ws, encoding_name);
         encoding_name = unquote(encoding_name);
-      } else if (key == "COPYRIGHT") {
-        std::getline(words >> std::ws, font.copyright);
-        font.copyright = unquote(font.copyright);
+      } else if (key == "COPYRIGHT" || key == "NOTICE") {
+        std::string text;
+        std::getline(words >> std::ws, text);
+        font.header.push_back(unquote(text));
+      } else if (key == "COMMENT") {
+        std::string text;
+        std::getline(words >> std::ws, text);
+        font.header.push_back(text);
       } else if (key == "STARTCHAR") {
         glyph = BitmapGlyph{};
         encoding = -1;

@@ -17,7 +17,9 @@ constexpr std::string_view kHelp = R"(usage:
   fontsmith convert SOURCE -o FONT-xx.DAT [options]
   fontsmith check FILE...
   fontsmith fix FILE...
+  fontsmith table INDEX FONT-FOLDER MARKDOWN [--brief] [--marker NAME] [--check]
   fontsmith show FILE TEXT
+  fontsmith header SOURCE
 
 convert reads a FIGlet (.flf) or TOIlet (.tlf, also zipped) font, a BDF font or
 a PSF console font (also gzipped) and writes a font data file: six rows for each
@@ -68,7 +70,18 @@ sample. One message per fault; the exit status is 1 when any file has one.
 fix rewrites font data files whose lines end with LF alone (as an editor or a
 copy in text mode may leave them) with the CR LF line ends the program needs.
 
+table writes the font table made from the font-name index (font-names.tsv)
+and the font files into a markdown file, between its <!-- font-table --> and
+<!-- /font-table --> lines (--marker NAME: <!-- NAME --> and <!-- /NAME -->):
+file, "ABC" sample, name and look, average capital width, source, licence and
+options; --brief: code, name and look, and the name drawn in the font.
+--check only tells whether the file is up to date (status 1 when not).
+
 show prints TEXT in the font, as the program draws it (upper-cased), in UTF-8.
+
+header prints the source font's own comment header (the comment lines of a
+FIGlet or TOIlet font; the comments, copyright and notice of a BDF font), which
+its licence may ask to keep beside a converted font.
 )";
 
 int usage(const std::string& message) {
@@ -182,6 +195,33 @@ int main(int argc, char** argv) {
   if (command == "fix") {
     if (args.empty()) return usage("fix needs font files");
     return fontsmith::run_fix({args.begin(), args.end()}, std::cout, std::cerr);
+  }
+  if (command == "header") {
+    if (args.size() != 1) return usage("header needs a source font");
+    return fontsmith::run_header(args[0], std::cout, std::cerr);
+  }
+  if (command == "table") {
+    fontsmith::TableRequest r;
+    std::vector<std::string> paths;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+      if (args[i] == "--brief") {
+        r.brief = true;
+      } else if (args[i] == "--check") {
+        r.check_only = true;
+      } else if (args[i] == "--marker") {
+        if (i + 1 >= args.size()) return usage("--marker needs a name");
+        r.marker = args[++i];
+      } else if (!args[i].empty() && args[i][0] == '-') {
+        return usage("unknown option " + args[i]);
+      } else {
+        paths.push_back(args[i]);
+      }
+    }
+    if (paths.size() != 3) return usage("table needs the font index, the font folder and a markdown file");
+    r.index = paths[0];
+    r.font_dir = paths[1];
+    r.document = paths[2];
+    return fontsmith::run_table(r, std::cout, std::cerr);
   }
   if (command == "show") {
     if (args.size() != 2) return usage("show needs a font file and a text");
