@@ -3,7 +3,8 @@
 // read as markup written as an entity; the index lines give the rest.
 #include "font_table.hpp"
 
-#include <cmath>
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <set>
 

@@ -21,11 +21,15 @@ constexpr std::string_view kHelp = R"(usage:
   fontsmith show FILE TEXT
   fontsmith header SOURCE
 
-convert reads a FIGlet (.flf) or TOIlet (.tlf, also zipped) font, a BDF font or
+convert reads a FIGlet (.flf, Latin-1 or UTF-8) or TOIlet (.tlf, also zipped) font, a BDF font or
 a PSF console font (also gzipped) and writes a font data file: six rows for each
-of the codes 1-157, in code page 437. Characters the source lacks are composed
-(accented letters) or drawn from built-in public-domain bitmaps (the pictographs
-of codes 1-31 and 127, and signs). Code 155 holds the font's "ABC" sample.
+of the codes 1-157, in code page 437. Characters the source lacks (or draws as
+only the character itself in one cell) are composed (accented letters) or drawn
+in the font's own technique: line art of our own for text art, bitmaps in a
+printable ink or in half blocks (on the font's ground), and for bitmap fonts
+built-in public-domain bitmaps at the capitals' height and stroke weight (the
+pictographs of codes 1-31 and 127, and signs). Code 155 holds the font's "ABC"
+sample.
 
 text-art fonts (FIGlet, TOIlet):
   --window N        keep source rows N to N+5 of a taller font (default: the
@@ -65,7 +69,11 @@ check validates font data files: 942 readable fields, allowed bytes only, no
 quotation mark inside a row, rows at most 79 columns, a character's rows of
 equal width, letters that do not touch, and pictures for the capitals, digits,
 punctuation, the accented capitals and signs the function keys type, and the
-sample. One message per fault; the exit status is 1 when any file has one.
+sample; accented capitals ending on the row of their plain capitals, no ASCII
+character drawn as only itself in one cell, and every picture in the
+capitals' technique (no block characters they do not use, no box lines where
+they use none, their ground where they stand on one). One message per fault
+(a file with LF line ends gets one); the exit status is 1 when any file has one.
 
 fix rewrites font data files whose lines end with LF alone (as an editor or a
 copy in text mode may leave them) with the CR LF line ends the program needs.
