@@ -105,10 +105,14 @@ Row marked_row(Row row, const Row& mark, int ink_left, int ink_right, int grid) 
 }
 
 // The ink row that differs least from the row above it (an exact repeat
-// first), so that dropping it changes the letter's look the least.
+// first), so that dropping it changes the letter's look the least; the last
+// ink row goes only as an exact repeat, so the letter keeps its foot.
 int most_repeated_row(const std::vector<Row>& rows, int top, int bottom) {
   int best = bottom, best_diff = -1;
   for (int i = top + 1; i <= bottom; ++i) {
+    if (i == bottom && i - 1 > top &&
+        rows[static_cast<std::size_t>(i)] != rows[static_cast<std::size_t>(i - 1)])
+      continue;
     const Row& a = rows[static_cast<std::size_t>(i - 1)];
     const Row& b = rows[static_cast<std::size_t>(i)];
     int diff = 0;
@@ -139,8 +143,16 @@ Picture compose(const Picture& base, Mark mark, const MarkStyle& style) {
   int top = 0, bottom = kRows - 1;
   while (!row_has_ink(p.rows[static_cast<std::size_t>(top)])) ++top;
   while (!row_has_ink(p.rows[static_cast<std::size_t>(bottom)])) --bottom;
-  const Row text = mark_text(mark, style);
+  Row text = mark_text(mark, style);
   const int grid = std::max(1, style.columns);
+  // Pixel dots of a diaeresis stand over both sides of a letter four pixels wide or more.
+  if (style.kind == MarkStyle::Kind::full && mark == Mark::diaeresis && (right - left + 1) / grid >= 4) {
+    text = Row(static_cast<std::size_t>((right - left + 1) / grid * grid), U' ');
+    for (int i = 0; i < grid; ++i) {
+      text[static_cast<std::size_t>(i)] = style.ink;
+      text[text.size() - 1 - static_cast<std::size_t>(i)] = style.ink;
+    }
+  }
   const Row blank(static_cast<std::size_t>(width), U' ');
 
   std::vector<Row> rows(p.rows.begin(), p.rows.end());

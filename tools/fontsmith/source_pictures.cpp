@@ -351,9 +351,13 @@ SourcePictures bitmap_pictures(const BitmapFont& font, const ConvertOptions& opt
         glyphs[c] = fit_height(capital->second, caps, caps - 1);
   SourcePictures out;
   for (const auto& [ch, glyph] : glyphs) {
-    // An accented letter whose mark rises above the window would lose rows of
-    // its letter to make room; composing it keeps the letter as it is.
-    if (decompose(ch) && reaches_above(glyph, d.ascent)) {
+    // With small capitals, accented lower-case letters are composed from them.
+    auto parts = decompose(ch);
+    if (options.small_capitals && ((parts && parts->base >= U'a' && parts->base <= U'z') || ch == U'æ'))
+      continue;
+    // An accented letter whose mark rises above the half-block window would
+    // lose rows of its letter to make room; composing keeps the letter as it is.
+    if (d.half && parts && reaches_above(glyph, d.ascent)) {
       std::string text;
       core::append_utf8(text, ch);
       out.notes.push_back(text + ": the source's rises above the six rows; composed instead");
