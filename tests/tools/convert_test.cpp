@@ -176,6 +176,25 @@ TEST(ConvertedFont, CharacterWithoutCodePage437CodeIsRefusedByName) {
   }
 }
 
+TEST(ConvertedFont, BoxLineShadowOutlinesTheCastInk) {
+  // A square of two by two pixels on the baseline, at two columns a pixel.
+  const std::string bdf =
+      "STARTFONT 2.1\nFONT_ASCENT 5\nFONT_DESCENT 1\nCHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\n"
+      "STARTCHAR A\nENCODING 65\nDWIDTH 2 0\nBBX 2 2 0 0\nBITMAP\nC0\nC0\nENDCHAR\n"
+      "STARTCHAR B\nENCODING 66\nDWIDTH 3 0\nBBX 3 2 0 0\nBITMAP\n40\nA0\nENDCHAR\nENDFONT\n";
+  fontsmith::ConvertOptions o;
+  o.pixels = PixelMode::full;
+  o.columns = 2;
+  o.shadow = fontsmith::Shadow::lines;
+  o.small_capitals = true;
+  auto p = fontsmith_tests::read_back(fontsmith_tests::convert_bytes(bdf, o, nullptr, "square.bdf"));
+  EXPECT_EQ(p['A'], (Rows{"      ", "      ", "      ", "████╗ ", "████║ ", "╚═══╝ "}));
+  // Two cells meeting at a corner: the lines toward them are hidden under the ink.
+  EXPECT_EQ(p['B'], (Rows{"        ", "        ", "        ", "  ██╗   ", "██╔═██╗ ", "╚═╝ ╚═╝ "}));
+  // Lower case as the capitals one pixel row lower.
+  EXPECT_EQ(p['a'], (Rows{"      ", "      ", "      ", "      ", "████╗ ", "╚═══╝ "}));
+}
+
 TEST(ConvertedFont, FigletFontsAreReadInLatin1OrUtf8) {
   using G = std::map<char32_t, std::vector<std::string>>;
   fontsmith::ConvertOptions o;
