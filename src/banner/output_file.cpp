@@ -143,11 +143,7 @@ std::string banner_bytes(const core::ProgramState& state) {
   return out;
 }
 
-std::string append_banner(core::Program& p) {
-  const std::string bytes = banner_bytes(p.state);
-  // The user's file under whatever case its name was given.
-  const std::filesystem::path path = fonts::find_file_nocase(kOutputFile).value_or(kOutputFile);
-
+std::string append_bytes(const std::filesystem::path& path, std::string_view bytes) {
   const OpenedFile opened = open_output(path);
   const core::UniqueFd file(opened.fd);
   if (!file.is_open()) return reason_for(errno);
@@ -163,10 +159,7 @@ std::string append_banner(core::Program& p) {
   const off_t write_at = tail_at + static_cast<off_t>(overwrite_from);
 
   const FileSizeSignalIgnored size_limit_guard;
-  if (bytes.empty() || (write_all(file.get(), bytes, write_at) && ::fsync(file.get()) == 0)) {
-    p.state.blank_line_mode = "DOWN";
-    return "";
-  }
+  if (bytes.empty() || (write_all(file.get(), bytes, write_at) && ::fsync(file.get()) == 0)) return "";
   const int error = errno;
   // Back to the file as it was: its former length and its end markers.
   if (::ftruncate(file.get(), old_length) == 0) {
@@ -178,6 +171,14 @@ std::string append_banner(core::Program& p) {
     std::filesystem::remove(path, ignored);
   }
   return reason_for(error);
+}
+
+std::string append_banner(core::Program& p) {
+  // The user's file under whatever case its name was given.
+  const std::filesystem::path path = fonts::find_file_nocase(kOutputFile).value_or(kOutputFile);
+  std::string reason = append_bytes(path, banner_bytes(p.state));
+  if (reason.empty()) p.state.blank_line_mode = "DOWN";
+  return reason;
 }
 
 }  // namespace banner

@@ -1,7 +1,9 @@
 // Appending the banner to BL.TXT, all or nothing.
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "core/program.hpp"
 
@@ -15,5 +17,8 @@ std::string banner_bytes(const core::ProgramState& state);
 // to "DOWN". Returns "" when written, else a short upper-case reason
 // ("DISK FULL", "NO PERMISSION", ...) with the file left as it was.
 std::string append_banner(core::Program& p);
+// Appends the bytes of one save to a file, all or nothing, writing over a
+// trailing end-of-file marker; the reason as for append_banner.
+std::string append_bytes(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace banner
