@@ -7,8 +7,9 @@ JOBS       ?= $(shell nproc)
 all: build
 
 # Debian packages needed to build and test; installed only when missing and run as root.
+# figlet is only the peer that bench/cli_bench compares the command-line face with.
 DEPS := cmake g++ make ninja-build pkg-config libncurses-dev libgtest-dev libgmock-dev \
-        libbenchmark-dev tmux clang libclang-rt-14-dev
+        libbenchmark-dev tmux clang libclang-rt-14-dev figlet
 
 deps:
 	@missing=""; for p in $(DEPS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \

@@ -125,22 +125,28 @@ OpenedFile open_output(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::string banner_bytes(const core::ProgramState& state) {
+std::string banner_bytes(const std::array<std::string, 7>& rows, bool line_empty, int offset,
+                         bool separator) {
   std::string out;
-  if (state.line_text.empty()) return std::string(kLineEnd);
-  const std::string indent(static_cast<std::size_t>(std::max(state.offset - 1, 0)), ' ');
+  if (line_empty) return std::string(kLineEnd);
+  const std::string indent(static_cast<std::size_t>(std::max(offset - 1, 0)), ' ');
   for (int r = 1; r <= 6; ++r) {
-    const std::string& row = state.banner_rows[r];
+    const std::string& row = rows[r];
     if (is_blank_row(row)) continue;
     out += indent;
     out += row;
     out += kLineEnd;
   }
-  if (state.blank_line_mode != "UP") {
-    if (is_blank_row(state.banner_rows[6])) out += indent;
+  if (separator) {
+    if (is_blank_row(rows[6])) out += indent;
     out += kLineEnd;
   }
   return out;
+}
+
+std::string banner_bytes(const core::ProgramState& state) {
+  return banner_bytes(state.banner_rows, state.line_text.empty(), state.offset,
+                      state.blank_line_mode != "UP");
 }
 
 std::string append_bytes(const std::filesystem::path& path, std::string_view bytes) {

@@ -5,10 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "banner/output_file.hpp"
-#include "core/program_state.hpp"
 #include "fonts/font_loading.hpp"
 
 namespace cli {
@@ -37,14 +35,7 @@ int centred_offset(int banner_width, int screen_width) {
 }
 
 std::string banner_bytes(const BannerRows& rows, bool line_empty, int offset, bool separator) {
-  // One record kept for every call: it holds a whole glyph table, too big to
-  // build for each banner.
-  static const auto state = std::make_unique<core::ProgramState>();
-  state->line_text = line_empty ? "" : " ";
-  state->banner_rows = rows;
-  state->offset = offset;
-  state->blank_line_mode = separator ? "DOWN" : "UP";
-  return banner::banner_bytes(*state);
+  return banner::banner_bytes(rows, line_empty, offset, separator);
 }
 
 std::string append_to_file(const std::filesystem::path& file, std::string_view bytes) {

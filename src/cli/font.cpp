@@ -13,10 +13,13 @@
 
 namespace cli {
 
-Font::Font() : table(std::make_unique<fonts::GlyphTable>()) {}
+// Built for overwriting: the table's own constructor empties every entry, so
+// the large block need not be cleared first.
+Font::Font() : table(std::make_unique_for_overwrite<fonts::GlyphTable>()) {}
 
 bool Font::load(const std::filesystem::path& file) {
-  table->reset();
+  if (used_) table->reset();
+  used_ = true;
   const bool loaded = load_font_file(*table, kSlot, file);
   for (int code = 0; code <= fonts::kLastCode; ++code) {
     bool any = false;

@@ -21,6 +21,9 @@ struct Font {
   std::unique_ptr<fonts::GlyphTable> table;      // large: kept off the stack
   std::array<std::array<int, 7>, 256> widths{};  // [code][row], 0 past the table
   std::array<bool, 256> has_picture{};           // some row of it is not empty
+
+ private:
+  bool used_ = false;  // a font was loaded before: the table must be emptied
 };
 
 }  // namespace cli

@@ -3,18 +3,18 @@
 // first so a large folder is read through only when it has to be.
 #include "cli/font_folders.hpp"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <system_error>
 
 namespace cli {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr std::string_view kFontPrefix = "FONT-";
 constexpr std::string_view kFontSuffix = ".DAT";
@@ -34,9 +34,20 @@ bool is_file(const Path& p) {
   return ::stat(p.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
-bool is_folder(const Path& p) {
-  std::error_code ec;
-  return fs::is_directory(p, ec);
+bool is_folder(const std::string& p) {
+  struct stat info {};
+  return ::stat(p.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The names in a folder, read with the plain directory calls: this runs on
+// every start and must stay cheap.
+template <typename Each>
+bool each_name(const Path& folder, Each each) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return false;
+  const std::unique_ptr<DIR, int (*)(DIR*)> closer(dir, ::closedir);
+  while (const dirent* entry = ::readdir(dir)) each(std::string_view(entry->d_name));
+  return true;
 }
 
 std::string font_file_name(std::string_view code) {
@@ -76,12 +87,14 @@ std::optional<std::string> code_of(std::string_view name) {
 }
 
 std::optional<Path> installed_font_folder() {
-  std::error_code ec;
-  const Path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) return std::nullopt;
-  const Path bin = exe.parent_path();
-  for (const Path& candidate : {bin / ".." / "share" / "bannerly", bin / "fonts"})
-    if (is_folder(candidate)) return candidate.lexically_normal();
+  char exe[4096];
+  const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n <= 0) return std::nullopt;
+  std::string bin(exe, static_cast<std::size_t>(n));
+  bin.erase(bin.rfind('/') + 1);
+  const std::string share = bin.substr(0, bin.find_last_of('/', bin.size() - 2) + 1) + "share/bannerly";
+  for (const std::string& candidate : {share, bin + "fonts"})
+    if (is_folder(candidate)) return Path(candidate);
   return std::nullopt;
 }
 
@@ -96,15 +109,10 @@ std::optional<Path> find_nocase(const Path& folder, std::string_view name) {
   if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
   const Path exact = folder / std::string(name);
   if (is_file(exact)) return exact;
-  std::error_code ec;
-  fs::directory_iterator it(folder, ec);
-  if (ec) return std::nullopt;
   std::optional<std::string> best;
-  for (const fs::directory_iterator end; it != end; it.increment(ec)) {
-    if (ec) break;
-    std::string candidate = it->path().filename().string();
-    if (same_name(candidate, name) && (!best || candidate < *best)) best = std::move(candidate);
-  }
+  each_name(folder, [&](std::string_view candidate) {
+    if (same_name(candidate, name) && (!best || candidate < *best)) best = std::string(candidate);
+  });
   if (!best) return std::nullopt;
   return folder / *best;
 }
@@ -112,19 +120,14 @@ std::optional<Path> find_nocase(const Path& folder, std::string_view name) {
 std::vector<std::pair<std::string, Path>> font_files(const Path& folder) {
   // Per code the name as the program spells it, else the first in byte order.
   std::map<std::string, std::string> picked;
-  std::error_code ec;
-  fs::directory_iterator it(folder, ec);
-  if (ec) return {};
-  for (const fs::directory_iterator end; it != end; it.increment(ec)) {
-    if (ec) break;
-    const std::string name = it->path().filename().string();
+  each_name(folder, [&](std::string_view name) {
     const auto code = code_of(name);
-    if (!code || it->is_directory(ec)) continue;
+    if (!code || !is_file(folder / std::string(name))) return;
     auto [slot, fresh] = picked.try_emplace(*code, name);
-    if (fresh) continue;
+    if (fresh) return;
     const std::string canonical = font_file_name(*code);
     if (slot->second != canonical && (name == canonical || name < slot->second)) slot->second = name;
-  }
+  });
   std::vector<std::pair<std::string, Path>> files;
   for (const auto& [code, name] : picked) files.emplace_back(code, folder / name);
   return files;

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -15,13 +16,16 @@ namespace {
 constexpr std::size_t kFlushAt = 1 << 16;
 constexpr char kEndOfFile = 26;
 
+// The UTF-8 bytes of each code page 437 byte, without any allocation.
 struct Encoded {
-  std::array<std::string, 256> utf8;
-  std::array<std::string, 256> html;
+  std::array<std::array<char, 4>, 256> bytes{};
+  std::array<unsigned char, 256> length{};
   Encoded() {
     for (int c = 0; c < 256; ++c) {
-      core::append_utf8(utf8[c], core::cp437_to_unicode(static_cast<std::uint8_t>(c)));
-      html[c] = c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : utf8[c];
+      std::string utf8;
+      core::append_utf8(utf8, core::cp437_to_unicode(static_cast<std::uint8_t>(c)));
+      length[c] = static_cast<unsigned char>(utf8.size());
+      std::copy(utf8.begin(), utf8.end(), bytes[c].begin());
     }
   }
 };
@@ -61,26 +65,31 @@ void Output::begin() {
 }
 
 void Output::put(std::string_view cp437) {
-  switch (encoding_) {
-    case Encoding::cp437:
-      buffer_ += cp437;
-      return;
-    case Encoding::utf8: {
-      const auto& table = encoded().utf8;
-      for (const char c : cp437) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x20 && b < 0x7F)
-          buffer_ += c;
-        else
-          buffer_ += table[b];
+  if (encoding_ == Encoding::cp437) {
+    buffer_ += cp437;
+    return;
+  }
+  // Converted a piece at a time into a small block, then appended at once.
+  const Encoded& table = encoded();
+  const bool html = encoding_ == Encoding::html;
+  constexpr std::size_t kPiece = 128;
+  char block[kPiece * 5];
+  while (!cp437.empty()) {
+    const std::size_t n = std::min(cp437.size(), kPiece);
+    char* at = block;
+    for (const char c : cp437.substr(0, n)) {
+      const auto b = static_cast<unsigned char>(c);
+      if (html && (c == '&' || c == '<' || c == '>')) {
+        const std::string_view escape = c == '&' ? "&amp;" : c == '<' ? "&lt;" : "&gt;";
+        at = std::copy(escape.begin(), escape.end(), at);
+      } else if (b >= 0x20 && b < 0x7F) {
+        *at++ = c;
+      } else {
+        at = std::copy_n(table.bytes[b].data(), table.length[b], at);
       }
-      return;
     }
-    case Encoding::html: {
-      const auto& table = encoded().html;
-      for (const char c : cp437) buffer_ += table[static_cast<unsigned char>(c)];
-      return;
-    }
+    buffer_.append(block, static_cast<std::size_t>(at - block));
+    cp437.remove_prefix(n);
   }
 }
 
