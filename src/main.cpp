@@ -4,11 +4,13 @@
 
 #include "cli/cli.hpp"
 #include "core/curses_terminal.hpp"
-#include "core/program.hpp"
-#include "core/spine.hpp"
+#include "program/flow.hpp"
 
 int main(int argc, char** argv) {
   if (argc > 1 || !::isatty(STDIN_FILENO)) return cli::run({argv + 1, argv + argc});
   if (!::isatty(STDOUT_FILENO)) return cli::refuse_without_terminal();
-  return core::run_on_terminal(core::Step{core::start_up});
+  return core::run_on_terminal([](core::Terminal& terminal) {
+    program::Program p(terminal);
+    return program::run_steps(p, program::Step{program::Handover::start_up});
+  });
 }

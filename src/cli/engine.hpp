@@ -1,18 +1,18 @@
 // The banner engine as the command-line face uses it: plain values in, plain
-// values out. Each call forwards to the program's own rendering, placement and
-// saving code, so a banner made here is the banner the program makes.
+// values out, each call the program's own rendering, placement, saving or
+// font reading, so a banner made here is the banner the program makes.
 #pragma once
 
-#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "banner/banner_state.hpp"
 #include "fonts/glyph_table.hpp"
 
 namespace cli {
 
-using BannerRows = std::array<std::string, 7>;  // rows 1..6
+using banner::BannerRows;
 
 struct Built {
   BannerRows rows{};

@@ -30,8 +30,8 @@ class ProgramIdentity : public work_test::WorkScreen {
   void use_font(const std::string& code) {
     const std::string file = "FONT-" + code + ".DAT";
     fs::copy_file(testing_support::source_dir() / "fonts" / file, dir.path() / file);
-    state().glyph_table.reset();
-    ASSERT_TRUE(fonts::load_font_file(state().glyph_table, 1, dir.path() / file));
+    state().fonts.glyph_table.reset();
+    ASSERT_TRUE(fonts::load_font_file(state().fonts.glyph_table, 1, dir.path() / file));
   }
 
   // Types each line on the working screen and saves it with its keys; then
@@ -113,7 +113,7 @@ TEST_F(ProgramIdentity, ExportOfTheProgramsFileIsTheTextOfItsBanners) {
   EXPECT_EQ(exported.status, 0);
   EXPECT_EQ(exported.out, expected);
   // And it is the program's rows, converted: the first row of the last banner.
-  std::string row = core::cp437_to_utf8(state().banner_rows[1]);
+  std::string row = core::cp437_to_utf8(state().banner.banner_rows[1]);
   while (!row.empty() && row.back() == ' ') row.pop_back();
   EXPECT_NE(exported.out.find("\n" + row + "\n"), std::string::npos) << row;
   EXPECT_NE(exported.out.find("\xE2\x96\x88"), std::string::npos);  // █
