@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/ascii.hpp"
 #include "core/child_process.hpp"
 #include "core/failure.hpp"
 #include "core/file_commands.hpp"
@@ -44,21 +45,9 @@ std::vector<std::string> split(std::string_view line, std::string_view separator
   return words;
 }
 
-std::string upper(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
-std::string lower(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
 // The companion a command word names ("vidset.com", "ROSTER" ...), in upper case.
 std::optional<std::string> companion_of(const std::string& word) {
-  std::string name = upper(word);
+  std::string name = ascii_upper(word);
   if (name.size() > 4 && name.ends_with(".COM")) name.resize(name.size() - 4);
   if (std::find(kCompanions.begin(), kCompanions.end(), name) == kCompanions.end()) return std::nullopt;
   return name;
@@ -186,7 +175,7 @@ std::optional<fs::path> CommandRunner::find_companion(const std::string& name) c
 }
 
 void CommandRunner::run_companion(const std::string& name, const std::vector<std::string>& words) {
-  const std::string file_name = lower(name);
+  const std::string file_name = ascii_lower(name);
   const auto path = find_companion(file_name);
   if (!path && !launcher) {
     screen_.print_line(kBadCommand);

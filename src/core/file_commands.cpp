@@ -15,6 +15,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/ascii.hpp"
 #include "core/terminal.hpp"
 #include "core/text_screen.hpp"
 
@@ -34,15 +35,6 @@ constexpr std::string_view kAccessDenied = "Access denied";
 
 constexpr char kEndOfFile = 26;
 constexpr int kTabWidth = 8;
-
-char upper(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool same_name(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return upper(x) == upper(y); });
-}
 
 // Only a name in the current directory: no folders, drives or wildcards.
 bool is_plain_name(std::string_view name) {
@@ -73,7 +65,7 @@ std::optional<std::string> find_entry(std::string_view name, Kind kind) {
   std::error_code ec;
   for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
     const std::string entry = it->path().filename().string();
-    if (!same_name(entry, name) || !has_kind(*it, kind)) continue;
+    if (!equal_ignoring_case(entry, name) || !has_kind(*it, kind)) continue;
     if (entry == name) return entry;
     if (!found || entry < *found) found = entry;
   }
@@ -213,8 +205,7 @@ void type(const std::vector<std::string>& words, TextScreen& screen, Terminal& t
 
 bool run_file_command(const std::vector<std::string>& words, TextScreen& screen, Terminal& terminal) {
   if (words.empty()) return false;
-  std::string command = words[0];
-  std::transform(command.begin(), command.end(), command.begin(), upper);
+  const std::string command = ascii_upper(words[0]);
   if (command == "DEL" || command == "ERASE") {
     del(words, screen);
   } else if (command == "REN" || command == "RENAME") {

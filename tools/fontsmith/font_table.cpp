@@ -4,10 +4,10 @@
 #include "font_table.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <set>
 
+#include "core/ascii.hpp"
 #include "core/cp437.hpp"
 #include "error.hpp"
 #include "fonts/font_loading.hpp"
@@ -88,9 +88,8 @@ std::vector<IndexEntry> read_font_index(std::string_view text) {
     if (f[0].size() != 2 || f[1].empty() || f[2].empty())
       throw Error(where + ": needs a two-character code, a name and a look, parted by tabs");
     if (!codes.insert(f[0]).second) throw Error(where + ": the code " + f[0] + " is listed twice");
-    std::string folded;
-    for (char c : f[1]) folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (!names.insert(folded).second) throw Error(where + ": the name " + f[1] + " is listed twice");
+    if (!names.insert(core::ascii_lower(f[1])).second)
+      throw Error(where + ": the name " + f[1] + " is listed twice");
     entries.push_back({f[0], f[1], f[2], f[3], f[4], f[5], f[6]});
   }
   return entries;

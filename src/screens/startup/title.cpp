@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/ascii.hpp"
 #include "core/cp437.hpp"
 #include "screens/startup/screen_text.hpp"
 #include "screens/startup/title_art.hpp"
@@ -142,14 +143,8 @@ struct PollResult {
   program::Step next{};
 };
 
-std::string upper_case(std::string key) {
-  for (char& c : key)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return key;
-}
-
 PollResult poll_title_key(program::Program& p) {
-  p.state.title.title_key = upper_case(p.keyboard.read_key());
+  p.state.title.title_key = core::ascii_upper(p.keyboard.read_key());
   const std::string& key = p.state.title.title_key;
   if (key == "R") return {Poll::leave, program::Step{program::Handover::run_sequence}};
   if (key == "X") {

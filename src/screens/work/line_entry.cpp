@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ascii.hpp"
 #include "core/cp437.hpp"
 #include "core/keyboard.hpp"
 #include "screens/startup/catalog_reading.hpp"
@@ -124,10 +125,7 @@ void read_banner_line(program::Program& p) {
 }  // namespace
 
 std::string upper_case_letters(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
+  return core::ascii_upper(text);
 }
 
 program::Step first_line_screen(program::Program&) {
