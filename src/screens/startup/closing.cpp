@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "screens/startup/screen_text.hpp"
+#include "screens/drawing.hpp"
 
 namespace screens {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "core/cp437.hpp"
 #include "core/flag.hpp"
-#include "screens/startup/screen_text.hpp"
+#include "screens/drawing.hpp"
 #include "screens/work/line_entry.hpp"
 
 namespace screens {
@@ -75,13 +75,6 @@ constexpr int kPromptRow = 21, kPromptColumn = 40;
 constexpr std::string_view kPromptText = "FILE NO. ";
 constexpr int kMaxEntries = 26;
 
-std::string repeat(std::string_view utf8, int n) {
-  const std::string one = core::cp437(utf8);
-  std::string out;
-  for (int i = 0; i < n; ++i) out += one;
-  return out;
-}
-
 int entry_count(const program::ProgramState& st) {
   return std::clamp(st.fonts.catalog_count, 0, kMaxEntries);
 }
@@ -106,15 +99,8 @@ std::string entry_text(const program::ProgramState& st, int n) {
 void draw_list_screen(program::Program& p) {
   core::TextScreen& s = p.screen;
   s.set_colour(11, 1);
-  const std::string bar = repeat("═", 76);
-  s.print_at(1, 3, bar);
-  s.print_at(1, 1, core::cp437(" ╔"));
-  s.print_at(1, 79, core::cp437("╗"));
-  const std::string side = core::cp437(" ║") + std::string(76, ' ') + core::cp437("║");
-  for (int row = 2; row <= 24; ++row) s.print_at(row, 1, side);
-  s.print_at(25, 3, bar);
-  s.print_at(25, 1, core::cp437(" ╚"));
-  s.print_at(25, 79, core::cp437("╝ "));
+  draw_double_frame(s, 25);
+  s.print_at(25, 80, " ");
   put(s, kListTitle);
   s.set_colour(11);
   const int count = entry_count(p.state);

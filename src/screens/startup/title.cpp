@@ -8,7 +8,7 @@
 
 #include "core/ascii.hpp"
 #include "core/cp437.hpp"
-#include "screens/startup/screen_text.hpp"
+#include "screens/drawing.hpp"
 #include "screens/startup/title_art.hpp"
 
 namespace screens {
@@ -52,29 +52,14 @@ constexpr std::array<PassColours, 5> kCycle = {{{13, 14}, {12, 11}, {14, 10}, {1
 
 constexpr double kStrokeDelay = 0.01;  // seconds; in practice one tick of the PC clock
 
-std::string repeat(std::string_view utf8, int n) {
-  const std::string one = core::cp437(utf8);
-  std::string out;
-  for (int i = 0; i < n; ++i) out += one;
-  return out;
-}
-
 void draw_frame(core::TextScreen& s) {
   s.set_colour(kFrameFg, kPageBg);
-  const std::string bar = repeat("═", 76);
-  s.print_at(1, 3, bar);
-  s.print_at(1, 1, core::cp437(" ╔"));
-  s.print_at(1, 79, core::cp437("╗"));
-  const std::string side = core::cp437(" ║") + std::string(76, ' ') + core::cp437("║");
-  for (int row = 2; row <= 23; ++row) s.print_at(row, 1, side);
-  s.print_at(24, 3, bar);
-  s.print_at(24, 1, core::cp437(" ╚"));
-  s.print_at(24, 79, core::cp437("╝"));
+  draw_double_frame(s, 24);
 }
 
 void draw_dotted_box(core::TextScreen& s) {
   s.set_colour(kDotsFg, kPageBg);
-  const std::string dotted = core::cp437("·") + repeat(" ·", 22);
+  const std::string dotted = core::cp437("·" + repeat(" ·", 22));
   const std::string sides = core::cp437("·") + std::string(43, ' ') + core::cp437("·");
   s.print_at(kBoxTop, kBoxLeft, dotted);
   for (int row = kBoxTop + 1; row < kBoxBottom; ++row) s.print_at(row, kBoxLeft, sides);

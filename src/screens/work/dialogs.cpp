@@ -10,6 +10,7 @@
 #include "banner/output_file.hpp"
 #include "core/cp437.hpp"
 #include "fonts/font_loading.hpp"
+#include "screens/drawing.hpp"
 #include "screens/startup/closing.hpp"
 #include "screens/work/layout.hpp"
 #include "screens/work/line_entry.hpp"
@@ -50,17 +51,15 @@ constexpr int kViewPromptRow = 25, kViewPromptColumn = 18;
 constexpr std::string_view kShellNote = "Type EXIT to return to BANNERLY";
 
 std::string edge(std::string_view left, std::string_view right) {
-  std::string out(left);
-  for (int i = 0; i < kBoxInside; ++i) out += "─";
-  return out + std::string(right);
+  return std::string(left) + repeat("─", kBoxInside) + std::string(right);
 }
 
 void show_box(core::TextScreen& s, const DialogBox& box) {
   s.set_colour(box.fg, box.bg);
-  s.print_at(kBoxRow, kBoxColumn, core::cp437(edge("┌", "┐")));
-  s.print_at(kBoxRow + 1, kBoxColumn, core::cp437(box.row16));
-  s.print_at(kBoxRow + 2, kBoxColumn, core::cp437(box.row17));
-  s.print_at(kBoxRow + 3, kBoxColumn, core::cp437(edge("└", "┘")));
+  put(s, kBoxRow, kBoxColumn, edge("┌", "┐"));
+  put(s, kBoxRow + 1, kBoxColumn, box.row16);
+  put(s, kBoxRow + 2, kBoxColumn, box.row17);
+  put(s, kBoxRow + 3, kBoxColumn, edge("└", "┘"));
 }
 
 bool output_file_exists() {

@@ -10,6 +10,7 @@
 #include "core/ascii.hpp"
 #include "core/cp437.hpp"
 #include "core/keyboard.hpp"
+#include "screens/drawing.hpp"
 #include "screens/startup/catalog_reading.hpp"
 #include "screens/startup/loading.hpp"
 #include "screens/work/banner_view.hpp"
@@ -21,26 +22,19 @@ namespace {
 
 using core::Flag;
 
-struct PlacedText {
-  int row;
-  int column;
-  int fg;
-  std::string_view text;
-};
-
 // The first-line screen, printed in this order on blue; the prompt comes last
 // so that the input starts right after it, at row 14, column 47.
-constexpr std::array<PlacedText, 10> kFirstLineTexts = {{
-    {6, 11, 11, "TYPE FIRST LINE AND PRESS  ENTER  TO CONVERT TO BIGLETTERS."},
-    {6, 37, 11, "\""},
-    {6, 43, 11, "\""},
-    {7, 11, 11, "YOUR FILE MAY HAVE AS MANY LINES OF BIGLETTERS AS YOU NEED."},
-    {8, 11, 11, "THE SIZE OF AN BANNERLY FILE IS NOT LIMITED BY SCREEN SIZE."},
-    {20, 11, 10, "BECAUSE BANNERLY USES PROPORTIONAL SPACING, SOME LINES WILL"},
-    {21, 11, 10, "ACCEPT MORE CHARACTERS DEPENDING ON WIDTHS OF LETTERS USED."},
-    {15, 44, 11, "   1--------11---------22"},
-    {15, 11, 11, "(AVG. FOR SMALL TO MEDIUM FONT)"},
-    {14, 8, 11, "   TYPE UP TO 22 CHARACTERS/SPACES ──> "},
+constexpr std::array<ScreenText, 10> kFirstLineTexts = {{
+    {6, 11, 11, 1, "TYPE FIRST LINE AND PRESS  ENTER  TO CONVERT TO BIGLETTERS."},
+    {6, 37, 11, 1, "\""},
+    {6, 43, 11, 1, "\""},
+    {7, 11, 11, 1, "YOUR FILE MAY HAVE AS MANY LINES OF BIGLETTERS AS YOU NEED."},
+    {8, 11, 11, 1, "THE SIZE OF AN BANNERLY FILE IS NOT LIMITED BY SCREEN SIZE."},
+    {20, 11, 10, 1, "BECAUSE BANNERLY USES PROPORTIONAL SPACING, SOME LINES WILL"},
+    {21, 11, 10, 1, "ACCEPT MORE CHARACTERS DEPENDING ON WIDTHS OF LETTERS USED."},
+    {15, 44, 11, 1, "   1--------11---------22"},
+    {15, 11, 11, 1, "(AVG. FOR SMALL TO MEDIUM FONT)"},
+    {14, 8, 11, 1, "   TYPE UP TO 22 CHARACTERS/SPACES ──> "},
 }};
 constexpr int kFirstLineTone = 1160;
 constexpr double kFirstLineToneTicks = 5;
@@ -88,10 +82,6 @@ constexpr int kNextPromptColumn = 2, kNextInputColumn = 45;
 constexpr std::string_view kRetypePrompt = "      TYPE LINE AND PRESS ENTER/RETURN --> ";
 constexpr int kRetypePromptColumn = 5, kRetypeInputColumn = 48;
 constexpr std::string_view kRuler = "1--------11---------22";
-
-void put(core::TextScreen& s, int row, int column, std::string_view utf8) {
-  s.print_at(row, column, core::cp437(utf8));
-}
 
 template <typename Rotation, std::size_t N>
 const Tip<Rotation>& choose_tip(const std::array<Tip<Rotation>, N>& tips, Rotation state) {
@@ -142,10 +132,7 @@ program::Step first_line_input(program::Program& p) {
   s.clear_screen();
   s.set_colour(11, 1);
   p.keyboard.sound_tone(kFirstLineTone, kFirstLineToneTicks);
-  for (const PlacedText& t : kFirstLineTexts) {
-    s.set_colour(t.fg, 1);
-    put(s, t.row, t.column, t.text);
-  }
+  put_all(s, kFirstLineTexts);
   s.set_colour(15, 1);
   read_banner_line(p);
   clear_rows(s, 9, 25);
