@@ -18,57 +18,59 @@
 namespace screens {
 namespace {
 
+using namespace core::colours;
+
 constexpr std::string_view kBlanks =
     "                                                                                ";
 
-constexpr ScreenText kListTitle = {4, 27, 15, 1, "FONT DATA FILES ON THIS DISK"};
+constexpr ScreenText kListTitle = {4, 27, kWhite, kBlue, "FONT DATA FILES ON THIS DISK"};
 
 constexpr std::array<ScreenText, 6> kHeading = {{
-    {20, 21, 11, 1, " SELECT FIRST FONT DATA FILE BY "},
-    {20, 53, 15, kKeep, "NUMBER"},
+    {20, 21, kLightCyan, kBlue, " SELECT FIRST FONT DATA FILE BY "},
+    {20, 53, kWhite, kKeep, "NUMBER"},
     {20, 29, kKeep, kKeep, "FIRST"},
-    {22, 26, 11, 1, "PRESS  ENTER  AFTER TYPING NO."},
+    {22, 26, kLightCyan, kBlue, "PRESS  ENTER  AFTER TYPING NO."},
     {22, 32, kKeep, kKeep, "\""},
     {22, 38, kKeep, kKeep, "\""},
 }};
 
 // "NUMBER" as usual, and blinking light red on black after a refused text.
-constexpr ScreenText kNumber = {20, 53, 15, 1, "NUMBER"};
-constexpr ScreenText kNumberRefused = {20, 53, 28, 0, "NUMBER"};
-constexpr ScreenText kInputBar = {21, 30, 15, 3, kBlanks.substr(0, 22)};
-constexpr ScreenText kEraseInput = {21, 40, 15, 1, kBlanks.substr(0, 39)};
+constexpr ScreenText kNumber = {20, 53, kWhite, kBlue, "NUMBER"};
+constexpr ScreenText kNumberRefused = {20, 53, blinking(kLightRed), kBlack, "NUMBER"};
+constexpr ScreenText kInputBar = {21, 30, kWhite, kCyan, kBlanks.substr(0, 22)};
+constexpr ScreenText kEraseInput = {21, 40, kWhite, kBlue, kBlanks.substr(0, 39)};
 
 constexpr std::array<ScreenText, 5> kFirstPrompt = {{
-    {21, 36, 31, kKeep, "1ST"},
-    {24, 11, 13, 1, "TYPE V TO VIEW FONTS OR P FOR PRINTED APPEARANCE (SIMULATED)"},
-    {24, 16, 15, kKeep, "V"},
-    {24, 35, 15, kKeep, "P"},
-    {21, 29, 15, 3, "  TYPE"},
+    {21, 36, blinking(kWhite), kKeep, "1ST"},
+    {24, 11, kLightMagenta, kBlue, "TYPE V TO VIEW FONTS OR P FOR PRINTED APPEARANCE (SIMULATED)"},
+    {24, 16, kWhite, kKeep, "V"},
+    {24, 35, kWhite, kKeep, "P"},
+    {21, 29, kWhite, kCyan, "  TYPE"},
 }};
 
 constexpr std::array<ScreenText, 2> kSecondHeading = {{
-    {20, 21, 11, 1, " SELECT        FONT DATA FILE BY "},
-    {20, 29, 15, 1, "SECOND"},
+    {20, 21, kLightCyan, kBlue, " SELECT        FONT DATA FILE BY "},
+    {20, 29, kWhite, kBlue, "SECOND"},
 }};
-constexpr ScreenText kSecondNumber = {20, 54, 15, 1, "NUMBER"};
-constexpr ScreenText kSecondNumberRefused = {20, 54, 28, 0, "NUMBER"};
+constexpr ScreenText kSecondNumber = {20, 54, kWhite, kBlue, "NUMBER"};
+constexpr ScreenText kSecondNumberRefused = {20, 54, blinking(kLightRed), kBlack, "NUMBER"};
 constexpr std::array<ScreenText, 4> kSecondPrompt = {{
-    {24, 3, 15, 1, kBlanks.substr(0, 73)},  // the viewer line goes
-    {21, 30, 15, 3, kBlanks.substr(0, 22)},
+    {24, 3, kWhite, kBlue, kBlanks.substr(0, 73)},  // the viewer line goes
+    {21, 30, kWhite, kCyan, kBlanks.substr(0, 22)},
     {21, 30, kKeep, kKeep, " TYPE"},
-    {21, 36, 31, kKeep, "2ND"},
+    {21, 36, blinking(kWhite), kKeep, "2ND"},
 }};
 constexpr std::array<ScreenText, 2> kSecondAccepted = {{
-    {20, 54, 15, 1, "NUMBER"},
-    {21, 36, 31, kKeep, "2ND"},
+    {20, 54, kWhite, kBlue, "NUMBER"},
+    {21, 36, blinking(kWhite), kKeep, "2ND"},
 }};
 
 // Rows 20..22, columns 28..52: the cyan box the loading display is written in.
 constexpr std::array<ScreenText, 4> kLoadingBox = {{
-    {20, 22, 11, 1, kBlanks.substr(0, 39)},
-    {22, 22, 11, 1, kBlanks.substr(0, 34)},
-    {20, 28, 15, 3, kBlanks.substr(0, 25)},
-    {22, 28, 15, 3, kBlanks.substr(0, 25)},
+    {20, 22, kLightCyan, kBlue, kBlanks.substr(0, 39)},
+    {22, 22, kLightCyan, kBlue, kBlanks.substr(0, 34)},
+    {20, 28, kWhite, kCyan, kBlanks.substr(0, 25)},
+    {22, 28, kWhite, kCyan, kBlanks.substr(0, 25)},
 }};
 
 constexpr int kPromptRow = 21, kPromptColumn = 40;
@@ -98,11 +100,11 @@ std::string entry_text(const program::ProgramState& st, int n) {
 
 void draw_list_screen(program::Program& p) {
   core::TextScreen& s = p.screen;
-  s.set_colour(11, 1);
+  s.set_colour(kLightCyan, kBlue);
   draw_double_frame(s, 25);
   s.print_at(25, 80, " ");
   put(s, kListTitle);
-  s.set_colour(11);
+  s.set_colour(kLightCyan);
   const int count = entry_count(p.state);
   for (int n = 1; n <= count; ++n) {
     place_entry(s, count, n);
@@ -203,7 +205,7 @@ program::Step selection_screen(program::Program& p) {
         if (text == "P" || text == "p") viewer = "PROOFER.COM";
         if (viewer) {
           p.runner.run_command(viewer);
-          s.set_colour(15, 1);
+          s.set_colour(kWhite, kBlue);
           s.clear_screen();
           at = At::list;
           continue;
@@ -227,7 +229,7 @@ program::Step selection_screen(program::Program& p) {
         put(s, kSecondNumber);
       }
       put_all(s, kSecondPrompt);
-      s.set_colour(15);
+      s.set_colour(kWhite);
       s.move_cursor(kPromptRow, kPromptColumn);
       text = p.keyboard.read_line(kPromptText);
       if (refused(text)) {
@@ -236,7 +238,7 @@ program::Step selection_screen(program::Program& p) {
         continue;
       }
       put_all(s, kSecondAccepted);
-      s.set_colour(15);
+      s.set_colour(kWhite);
     }
 
     const double value = leading_value(text);
@@ -252,7 +254,7 @@ program::Step selection_screen(program::Program& p) {
       at = At::opening;
       continue;
     }
-    s.set_colour(15, 3);
+    s.set_colour(kWhite, kCyan);
     draw_catalog_entry(p, static_cast<int>(entry));
     st.fonts.font_choice[st.fonts.choice_index] = static_cast<int>(entry);
     if (st.fonts.choice_index == 2) {
@@ -260,7 +262,7 @@ program::Step selection_screen(program::Program& p) {
       return program::Step{first_line_input};
     }
     st.fonts.choice_index = 2;
-    s.set_colour(11, 1);
+    s.set_colour(kLightCyan, kBlue);
     at = At::heading;
   }
 }

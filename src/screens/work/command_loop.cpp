@@ -8,6 +8,7 @@
 
 #include "banner/output_file.hpp"
 #include "banner/placement.hpp"
+#include "core/colours.hpp"
 #include "core/keyboard.hpp"
 #include "screens/work/banner_view.hpp"
 #include "screens/work/dialogs.hpp"
@@ -17,6 +18,8 @@
 
 namespace screens {
 namespace {
+
+using namespace core::colours;
 
 using core::Flag;
 using core::is_on;
@@ -90,7 +93,7 @@ program::Step save(program::Program& p, bool without_blank_line) {
   st.later_save_done = later_before;
   st.banner.blank_line_mode = mode_before;
   show_save_failure(p);
-  p.screen.set_colour(11, 1);
+  p.screen.set_colour(kLightCyan, kBlue);
   return program::Step{command_loop};
 }
 

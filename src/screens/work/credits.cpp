@@ -12,11 +12,13 @@
 namespace screens {
 namespace {
 
+using namespace core::colours;
+
 constexpr int kBoxColumn = 12;
 constexpr int kBoxTop = 2, kBoxBottom = 7;
 constexpr int kSuns = 29;
 constexpr int kInside = 55;
-constexpr int kFrameFg = 12, kTextFg = 15, kMagenta = 5;
+constexpr int kFrameFg = kLightRed, kTextFg = kWhite;
 
 // Each must end by column 68.
 constexpr std::array<ScreenText, 2> kCredits = {{
@@ -36,7 +38,7 @@ program::Step credits_box(program::Program& p) {
   s.print_at(kBoxBottom, kBoxColumn, suns);
   put_all(s, kCredits);
   p.keyboard.next_key();
-  s.set_colour(11, 1);
+  s.set_colour(kLightCyan, kBlue);
   clear_rows(s, 2, 7);
   return program::Step{redisplay_banner};
 }

@@ -17,13 +17,14 @@
 namespace screens {
 namespace {
 
+using namespace core::colours;
+
 using core::Flag;
 using core::is_on;
 
-constexpr int kBlue = 1;
-constexpr int kFrameColour = 15;  // white
-constexpr int kTextColour = 11;   // light cyan
-constexpr int kKeyColour = 12;    // light red
+constexpr int kFrameColour = kWhite;
+constexpr int kTextColour = kLightCyan;
+constexpr int kKeyColour = kLightRed;
 
 // A menu text in light cyan with its key letters printed over its blanks in light red.
 struct MenuItem {
