@@ -28,6 +28,7 @@ using core::is_on;
 // second "-" is never found first, so command 9 has only its arrow.
 constexpr std::string_view kKeyTable = "12V0QES--CMDZL";
 
+// Commands 8 to 11 are the placement's (banner::PlacementCommand).
 enum Command {
   kFirstFont = 1,
   kSecondFont = 2,
@@ -36,10 +37,6 @@ enum Command {
   kQuit = 5,
   kEdit = 6,
   kSave = 7,
-  kFineLeft = 8,
-  kCoarseRight = 9,
-  kCentreUp = 10,
-  kCentreDown = 11,
   kDelete = 12,
   kShell = 13,
   kLoadFonts = 14,
@@ -50,13 +47,13 @@ int arrow_command(const std::string& key) {
   if (key.size() != 2 || key[0] != '\0') return 0;
   switch (static_cast<unsigned char>(key[1])) {
     case core::scan::left:
-      return kFineLeft;
+      return banner::kFineLeft;
     case core::scan::right:
-      return kCoarseRight;
+      return banner::kCoarseRight;
     case core::scan::up:
-      return kCentreUp;
+      return banner::kCentreUp;
     case core::scan::down:
-      return kCentreDown;
+      return banner::kCentreDown;
     default:
       return 0;
   }
@@ -147,10 +144,10 @@ program::Step command_loop(program::Program& p) {
         return program::Step{edit_screen};
       case kSave:
         return save(p, false);
-      case kFineLeft:
-      case kCoarseRight:
-      case kCentreUp:
-      case kCentreDown:
+      case banner::kFineLeft:
+      case banner::kCoarseRight:
+      case banner::kCentreUp:
+      case banner::kCentreDown:
         banner::move_banner(st.banner, command);
         return program::Step{redisplay_banner};
       case kDelete:
