@@ -10,6 +10,7 @@
 #include <array>
 
 #include "core/ascii.hpp"
+#include "core/environment.hpp"
 #include "core/child_process.hpp"
 #include "core/failure.hpp"
 #include "core/file_commands.hpp"
@@ -53,11 +54,6 @@ std::optional<std::string> companion_of(const std::string& word) {
   return name;
 }
 
-std::string env_value(const char* name) {
-  const char* value = ::getenv(name);
-  return value ? value : "";
-}
-
 bool is_executable_file(const fs::path& path) {
   std::error_code ec;
   return fs::is_regular_file(path, ec) && ::access(path.c_str(), X_OK) == 0;
@@ -71,7 +67,7 @@ std::optional<std::string> find_program(const std::string& name) {
     if (name[0] == '/') return name;
     return std::nullopt;
   }
-  for (const std::string& dir : split(env_value("PATH"), ":")) {
+  for (const std::string& dir : split(env_or_empty("PATH"), ":")) {
     if (dir[0] != '/') continue;
     const fs::path candidate = fs::path(dir) / name;
     if (is_executable_file(candidate)) return candidate.string();
@@ -82,8 +78,8 @@ std::optional<std::string> find_program(const std::string& name) {
 // The command interpreter: COMSPEC, else the user's shell, else /bin/sh. The
 // empty command runs this same interpreter interactively.
 std::optional<std::string> find_interpreter() {
-  std::string name = env_value("COMSPEC");
-  if (name.empty()) name = env_value("SHELL");
+  std::string name = env_or_empty("COMSPEC");
+  if (name.empty()) name = env_or_empty("SHELL");
   if (name.empty()) name = kDefaultShell;
   return find_program(name);
 }
