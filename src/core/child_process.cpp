@@ -12,6 +12,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/posix_io.hpp"
+#include "core/unique_fd.hpp"
+
 extern char** environ;
 
 namespace core {
@@ -48,26 +51,19 @@ class IgnoreKeyboardSignals {
 class Pipe {
  public:
   Pipe() {
-    if (::pipe2(fds_.data(), O_CLOEXEC) != 0) fds_ = {-1, -1};
+    std::array<int, 2> fds{};
+    if (::pipe2(fds.data(), O_CLOEXEC) != 0) return;
+    read_ = UniqueFd(fds[0]);
+    write_ = UniqueFd(fds[1]);
   }
-  ~Pipe() {
-    close_read();
-    close_write();
-  }
-  Pipe(const Pipe&) = delete;
-  Pipe& operator=(const Pipe&) = delete;
-  bool ok() const { return fds_[0] >= 0; }
-  int read_end() const { return fds_[0]; }
-  int write_end() const { return fds_[1]; }
-  void close_read() { close(0); }
-  void close_write() { close(1); }
+  bool ok() const { return read_.is_open(); }
+  int read_end() const { return read_.get(); }
+  int write_end() const { return write_.get(); }
+  void close_write() { write_ = UniqueFd(); }
 
  private:
-  void close(int i) {
-    if (fds_[i] >= 0) ::close(fds_[i]);
-    fds_[i] = -1;
-  }
-  std::array<int, 2> fds_{};
+  UniqueFd read_;
+  UniqueFd write_;
 };
 
 // The environment of the child: this program's, with `env` set on top.
@@ -114,8 +110,7 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
     ::execve(path, argv, envp);
     error = errno;
   }
-  while (::write(report_fd, &error, sizeof error) < 0 && errno == EINTR) {
-  }
+  write_all(report_fd, std::string_view(reinterpret_cast<const char*>(&error), sizeof error));
   ::_exit(127);
 }
 
@@ -138,9 +133,7 @@ ChildOutcome run_child(const ChildProgram& child) {
 
   report.close_write();
   int exec_error = 0;
-  ssize_t got;
-  while ((got = ::read(report.read_end(), &exec_error, sizeof exec_error)) < 0 && errno == EINTR) {
-  }
+  const ssize_t got = read_some(report.read_end(), &exec_error, sizeof exec_error);
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }

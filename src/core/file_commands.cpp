@@ -16,8 +16,10 @@
 #include <string_view>
 
 #include "core/ascii.hpp"
+#include "core/posix_io.hpp"
 #include "core/terminal.hpp"
 #include "core/text_screen.hpp"
+#include "core/unique_fd.hpp"
 
 namespace core {
 
@@ -177,27 +179,16 @@ class TypeOutput {
 };
 
 // Closes the file on every way out.
-struct FileDescriptor {
-  int fd;
-  ~FileDescriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
 void type(const std::vector<std::string>& words, TextScreen& screen, Terminal& terminal) {
   if (words.size() < 2) return screen.print_line(kParameterMissing);
   if (words.size() > 2) return screen.print_line(kTooManyParameters);
   const auto file = find_entry(words[1], Kind::regular);
   if (!file) return screen.print_line(kFileNotFound);
-  const FileDescriptor in{::open(file->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
-  if (in.fd < 0) return screen.print_line(access_denied(errno) ? kAccessDenied : kFileNotFound);
+  const UniqueFd in(::open(file->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!in.is_open()) return screen.print_line(access_denied(errno) ? kAccessDenied : kFileNotFound);
   TypeOutput out(screen, terminal);
   std::array<char, std::size_t{64} * 1024> buffer;
-  for (;;) {
-    const ssize_t got = ::read(in.fd, buffer.data(), buffer.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0 || !out.show(std::string_view(buffer.data(), static_cast<std::size_t>(got)))) break;
-  }
+  read_chunks(in.get(), buffer, [&out](std::string_view got) { return out.show(got); });
   out.finish();
 }
 
