@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "core/posix_io.hpp"
+#include "core/scoped_signal.hpp"
 #include "core/unique_fd.hpp"
 
 extern char** environ;
@@ -24,29 +25,6 @@ namespace {
 // Signals the child starts with at their defaults, whatever this program did with them.
 constexpr std::array kDefaultSignals{SIGINT,  SIGQUIT, SIGPIPE, SIGTSTP, SIGTTIN,
                                      SIGTTOU, SIGHUP,  SIGTERM, SIGCHLD};
-
-// Ctrl+C and Ctrl+\ reach the whole foreground group: while the child runs
-// they are the child's business, so the waiting program ignores them.
-class IgnoreKeyboardSignals {
- public:
-  IgnoreKeyboardSignals() {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGINT, &ignore, &old_int_);
-    sigaction(SIGQUIT, &ignore, &old_quit_);
-  }
-  ~IgnoreKeyboardSignals() {
-    sigaction(SIGINT, &old_int_, nullptr);
-    sigaction(SIGQUIT, &old_quit_, nullptr);
-  }
-  IgnoreKeyboardSignals(const IgnoreKeyboardSignals&) = delete;
-  IgnoreKeyboardSignals& operator=(const IgnoreKeyboardSignals&) = delete;
-
- private:
-  struct sigaction old_int_ {};
-  struct sigaction old_quit_ {};
-};
 
 class Pipe {
  public:
@@ -125,7 +103,9 @@ ChildOutcome run_child(const ChildProgram& child) {
 
   Pipe report;
   if (!report.ok()) return errno == ENOMEM ? ChildOutcome::out_of_memory : ChildOutcome::cannot_start;
-  const IgnoreKeyboardSignals ignore;
+  // Ctrl+C and Ctrl+\ reach the whole foreground group: while the child runs
+  // they are the child's business, so the waiting program ignores them.
+  const ScopedSignalAction ignore({SIGINT, SIGQUIT}, SIG_IGN);
   const pid_t pid = ::fork();
   if (pid < 0) return errno == ENOMEM ? ChildOutcome::out_of_memory : ChildOutcome::cannot_start;
   if (pid == 0)
