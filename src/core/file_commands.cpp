@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "core/ascii.hpp"
+#include "core/folder_lookup.hpp"
 #include "core/posix_io.hpp"
 #include "core/terminal.hpp"
 #include "core/text_screen.hpp"
@@ -59,19 +60,11 @@ bool has_kind(const fs::directory_entry& entry, Kind kind) {
   return false;
 }
 
-// The entry of the current directory that the name means: the one spelt
-// exactly so, or else the first (in name order) that differs only in case.
+// The entry of the current directory that the name means.
 std::optional<std::string> find_entry(std::string_view name, Kind kind) {
   if (!is_plain_name(name)) return std::nullopt;
-  std::optional<std::string> found;
-  std::error_code ec;
-  for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
-    if (!equal_ignoring_case(entry, name) || !has_kind(*it, kind)) continue;
-    if (entry == name) return entry;
-    if (!found || entry < *found) found = entry;
-  }
-  return found;
+  return find_nocase_in(".", name,
+                        [kind](const fs::directory_entry& entry) { return has_kind(entry, kind); });
 }
 
 bool access_denied(int error) {
