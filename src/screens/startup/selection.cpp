@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -170,100 +171,131 @@ void draw_catalog_entry(program::Program& p, int n) {
   p.screen.print_text(entry_text(p.state, n) + " ");
 }
 
+namespace {
+
+// Where the screen is drawn again from: the whole list, the heading, or the
+// number prompt of the first file or of the second.
+enum class At { list, heading, opening, second_prompt };
+
+// What came of a prompt: the text typed, or where the screen goes on from.
+struct Prompted {
+  std::optional<std::string> text;
+  At again = At::opening;
+};
+
+// "NUMBER", after a beep and blinking when the last text was refused.
+void show_number(program::Program& p, const ScreenText& number, const ScreenText& refused_number) {
+  if (core::is_on(p.state.entry_rejected)) {
+    p.keyboard.beep();
+    put(p.screen, refused_number);
+    p.state.entry_rejected = core::Flag::off;
+  } else {
+    put(p.screen, number);
+  }
+}
+
+// A refused text is wiped and asked for again, with the refusal shown.
+Prompted refuse(program::Program& p, At again) {
+  put(p.screen, kEraseInput);
+  p.state.entry_rejected = core::Flag::on;
+  return {std::nullopt, again};
+}
+
+// The first file's prompt, where V and P start the viewers.
+Prompted first_prompt(program::Program& p) {
+  core::TextScreen& s = p.screen;
+  put_all(s, kFirstPrompt);
+  s.move_cursor(kPromptRow, kPromptColumn);
+  std::string text = p.keyboard.read_line(kPromptText);
+  const char* viewer = nullptr;
+  if (text == "V" || text == "v") viewer = "GLANCER.COM";
+  if (text == "P" || text == "p") viewer = "PROOFER.COM";
+  if (viewer) {
+    p.runner.run_command(viewer);
+    s.set_colour(kWhite, kBlue);
+    s.clear_screen();
+    return {std::nullopt, At::list};
+  }
+  if (refused(text)) return refuse(p, At::opening);
+  return {std::move(text)};
+}
+
+Prompted second_prompt(program::Program& p) {
+  core::TextScreen& s = p.screen;
+  put_all(s, kSecondHeading);
+  show_number(p, kSecondNumber, kSecondNumberRefused);
+  put_all(s, kSecondPrompt);
+  s.set_colour(kWhite);
+  s.move_cursor(kPromptRow, kPromptColumn);
+  std::string text = p.keyboard.read_line(kPromptText);
+  if (refused(text)) return refuse(p, At::second_prompt);
+  put_all(s, kSecondAccepted);
+  s.set_colour(kWhite);
+  return {std::move(text)};
+}
+
+enum class Taken { shut_down, ask_again, second_choice, chosen };
+
+// A typed number: 0 ends the program, an entry is marked and kept as this
+// choice, anything else is asked again.
+Taken take_entry(program::Program& p, const std::string& text) {
+  core::TextScreen& s = p.screen;
+  program::ProgramState& st = p.state;
+  const double value = leading_value(text);
+  if (value == 0) {
+    p.runner.run_command("DEL FONTS.DIR");
+    return Taken::shut_down;
+  }
+  // A fraction picks the entry it rounds to; one that rounds to no entry
+  // (0.4, 0.5) is asked again like a number above the count.
+  const long entry = value > entry_count(st) ? 0 : core::round_half_even(value);
+  if (entry < 1) {
+    put(s, kEraseInput);
+    return Taken::ask_again;
+  }
+  s.set_colour(kWhite, kCyan);
+  draw_catalog_entry(p, static_cast<int>(entry));
+  st.fonts.font_choice[st.fonts.choice_index] = static_cast<int>(entry);
+  if (st.fonts.choice_index == 2) {
+    put_all(s, kLoadingBox);
+    return Taken::chosen;
+  }
+  st.fonts.choice_index = 2;
+  s.set_colour(kLightCyan, kBlue);
+  return Taken::second_choice;
+}
+
+}  // namespace
+
 program::Step selection_screen(program::Program& p) {
   core::TextScreen& s = p.screen;
   program::ProgramState& st = p.state;
   if (st.fonts.choice_index != 2) st.fonts.choice_index = 1;
-
-  enum class At { list, heading, opening, second_prompt };
   At at = At::list;
   for (;;) {
-    if (at == At::list) {
-      draw_list_screen(p);
-      at = At::heading;
-    }
-    if (at == At::heading) {
-      put_all(s, kHeading);
-      at = At::opening;
-    }
-    std::string text;
-    if (at == At::opening) {
-      if (core::is_on(st.entry_rejected)) {
-        p.keyboard.beep();
-        put(s, kNumberRefused);
-        st.entry_rejected = core::Flag::off;
-      } else {
-        put(s, kNumber);
-      }
+    if (at == At::list) draw_list_screen(p);
+    if (at <= At::heading) put_all(s, kHeading);
+    if (at <= At::opening) {
+      show_number(p, kNumber, kNumberRefused);
       put(s, kInputBar);
-      if (st.fonts.choice_index == 1) {
-        put_all(s, kFirstPrompt);
-        s.move_cursor(kPromptRow, kPromptColumn);
-        text = p.keyboard.read_line(kPromptText);
-        const char* viewer = nullptr;
-        if (text == "V" || text == "v") viewer = "GLANCER.COM";
-        if (text == "P" || text == "p") viewer = "PROOFER.COM";
-        if (viewer) {
-          p.runner.run_command(viewer);
-          s.set_colour(kWhite, kBlue);
-          s.clear_screen();
-          at = At::list;
-          continue;
-        }
-        if (refused(text)) {
-          put(s, kEraseInput);
-          st.entry_rejected = core::Flag::on;
-          continue;
-        }
-      } else {
-        at = At::second_prompt;
-      }
     }
-    if (at == At::second_prompt) {
-      put_all(s, kSecondHeading);
-      if (core::is_on(st.entry_rejected)) {
-        p.keyboard.beep();
-        put(s, kSecondNumberRefused);
-        st.entry_rejected = core::Flag::off;
-      } else {
-        put(s, kSecondNumber);
-      }
-      put_all(s, kSecondPrompt);
-      s.set_colour(kWhite);
-      s.move_cursor(kPromptRow, kPromptColumn);
-      text = p.keyboard.read_line(kPromptText);
-      if (refused(text)) {
-        put(s, kEraseInput);
-        st.entry_rejected = core::Flag::on;
-        continue;
-      }
-      put_all(s, kSecondAccepted);
-      s.set_colour(kWhite);
-    }
-
-    const double value = leading_value(text);
-    if (value == 0) {
-      p.runner.run_command("DEL FONTS.DIR");
-      return program::Step{program::Handover::shut_down};
-    }
-    // A fraction picks the entry it rounds to; one that rounds to no entry
-    // (0.4, 0.5) is asked again like a number above the count.
-    const long entry = value > entry_count(st) ? 0 : core::round_half_even(value);
-    if (entry < 1) {
-      put(s, kEraseInput);
-      at = At::opening;
+    const Prompted typed = st.fonts.choice_index == 1 ? first_prompt(p) : second_prompt(p);
+    if (!typed.text) {
+      at = typed.again;
       continue;
     }
-    s.set_colour(kWhite, kCyan);
-    draw_catalog_entry(p, static_cast<int>(entry));
-    st.fonts.font_choice[st.fonts.choice_index] = static_cast<int>(entry);
-    if (st.fonts.choice_index == 2) {
-      put_all(s, kLoadingBox);
-      return program::Step{first_line_input};
+    switch (take_entry(p, *typed.text)) {
+      case Taken::shut_down:
+        return program::Step{program::Handover::shut_down};
+      case Taken::chosen:
+        return program::Step{first_line_input};
+      case Taken::ask_again:
+        at = At::opening;
+        break;
+      case Taken::second_choice:
+        at = At::heading;
+        break;
     }
-    st.fonts.choice_index = 2;
-    s.set_colour(kLightCyan, kBlue);
-    at = At::heading;
   }
 }
 
