@@ -57,10 +57,9 @@ test: configure
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# clang-tidy (.clang-tidy) over the program and the companions; any finding fails.
-# The command-line face (src/cli) and fontsmith join once their findings are fixed.
+# clang-tidy (.clang-tidy) over the program, the companions and fontsmith; any finding fails.
 lint: run-build deps
-	git ls-files 'src/*.cpp' 'companions/*.cpp' ':!src/cli/*' | \
+	git ls-files 'src/*.cpp' 'companions/*.cpp' 'tools/*.cpp' | \
 	  xargs -P $(JOBS) -n 4 clang-tidy -p $(RUN_BUILD) --quiet --warnings-as-errors='*'
 
 fonts:

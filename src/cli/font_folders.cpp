@@ -120,6 +120,7 @@ std::vector<std::pair<std::string, Path>> font_files(const Path& folder) {
     if (slot->second != canonical && (name == canonical || name < slot->second)) slot->second = name;
   });
   std::vector<std::pair<std::string, Path>> files;
+  files.reserve(picked.size());
   for (const auto& [code, name] : picked) files.emplace_back(code, folder / name);
   return files;
 }

@@ -94,8 +94,11 @@ BitmapFont parse_bdf(std::string_view bytes) {
       } else if (key == "ENDCHAR") {
         bool unicode = registry == "ISO10646" || (registry == "ISO8859" && encoding_name == "1");
         if (!unicode)
-          throw Error("BDF encoding " + registry + "-" + encoding_name +
-                      " is not Unicode or Latin-1; convert the font to ISO10646-1 first");
+          throw Error(std::string("BDF encoding ")
+                          .append(registry)
+                          .append("-")
+                          .append(encoding_name)
+                          .append(" is not Unicode or Latin-1; convert the font to ISO10646-1 first"));
         if (encoding >= 0 && encoding <= 0x10FFFF) font.glyphs[static_cast<char32_t>(encoding)] = glyph;
       }
     }

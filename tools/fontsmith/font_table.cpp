@@ -116,8 +116,10 @@ std::string font_table(const std::vector<IndexEntry>& fonts, const std::filesyst
     }
     std::string letters = width_of(table, "ABC") <= 42 ? "ABC" : "AB";
     std::string options = e.options.empty() ? "(none)" : "`" + e.options + "`";
-    out += "| `" + file + "` | " + pre_cell(drawn(table, letters)) + " | " + e.name + ": " + e.look + " | " +
-           average_capital_width(table) + " | " + e.source + " | " + e.licence + " | " + options + " |\n";
+    for (const std::string& cell : {"`" + file + "`", pre_cell(drawn(table, letters)), e.name + ": " + e.look,
+                                    average_capital_width(table), e.source, e.licence, options})
+      out.append("| ").append(cell).append(" ");
+    out += "|\n";
   }
   return out;
 }
