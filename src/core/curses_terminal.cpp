@@ -443,11 +443,10 @@ void CursesTerminal::resume() {
   t.shown_cursor_mode = -1;
 }
 
-int run_on_terminal(Step first) {
+int run_on_terminal(const std::function<int(Terminal&)>& run) {
   try {
     CursesTerminal terminal;
-    Program program(terminal);
-    return run_steps(program, first);
+    return run(terminal);
   } catch (const TerminalInterrupt& interrupt) {
     return interrupt.exit_status;
   } catch (const std::exception& e) {

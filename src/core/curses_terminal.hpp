@@ -3,11 +3,12 @@
 // texts, and the terminal restored on every way out.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "core/program.hpp"
 #include "core/terminal.hpp"
+#include "core/text_screen.hpp"
 
 namespace core {
 
@@ -40,9 +41,9 @@ class CursesTerminal : public Terminal {
   std::unique_ptr<Impl> impl_;
 };
 
-// Runs the program on the real terminal from `first`; restores the terminal on
-// every way out and returns the exit status. A failure that stops the program
-// is reported on stderr in one line, with status 1.
-int run_on_terminal(Step first);
+// Runs `run` on the real terminal; restores the terminal on every way out and
+// returns the exit status `run` gave. A failure that stops the program is
+// reported on stderr in one line, with status 1.
+int run_on_terminal(const std::function<int(Terminal&)>& run);
 
 }  // namespace core

@@ -1,16 +1,20 @@
 // Start-up, the run sequence and shut-down: the road from the program's start
 // to the title screen, from the title to the first line, and out again.
-#include "core/spine.hpp"
+#include "program/spine.hpp"
 
 #include <unistd.h>
 
 #include "core/cp437.hpp"
 #include "core/failure.hpp"
+#include "core/text_screen.hpp"
 #include "fonts/font_loading.hpp"
 #include "screens/startup/title.hpp"
 #include "screens/work/line_entry.hpp"
 
-namespace core {
+namespace program {
+
+using core::Flag;
+using core::TextScreen;
 namespace {
 
 constexpr const char* kCatalogFile = "FONTS.DIR";
@@ -29,16 +33,17 @@ void show_initializing(Program& p) {
 }  // namespace
 
 void reset_files(Program& p) {
-  p.state.catalog_file.reset();
+  p.state.fonts.catalog_file.reset();
   ::sync();
 }
 
 void open_catalog_file(Program& p) {
   auto path = fonts::find_file_nocase(kCatalogFile);
-  if (path) p.state.catalog_file = fonts::FieldReader::open(*path);
-  if (p.state.catalog_file) return;
-  p.state.catalog_file.reset();
-  if (!p.state.failure_armed) throw Failure(kFileNotFound, std::string(kCatalogFile) + ": file not found");
+  if (path) p.state.fonts.catalog_file = fonts::FieldReader::open(*path);
+  if (p.state.fonts.catalog_file) return;
+  p.state.fonts.catalog_file.reset();
+  if (!p.state.failure_armed)
+    throw core::Failure(core::kFileNotFound, std::string(kCatalogFile) + ": file not found");
 }
 
 Step start_up(Program& p) {
@@ -59,21 +64,21 @@ Step start_up(Program& p) {
   reset_files(p);
   open_catalog_file(p);
 
-  st.glyph_table.reset();
-  st.offset = 0;
+  st.fonts.glyph_table.reset();
+  st.banner.offset = 0;
   st.first_save_done = Flag::off;
-  st.top_bar = cp437("█") + std::string(78, cp437("▀")[0]) + cp437("█");
-  st.bottom_bar = cp437("█") + std::string(78, cp437("▄")[0]) + cp437("█");
+  st.top_bar = core::cp437("█") + std::string(78, core::cp437("▀")[0]) + core::cp437("█");
+  st.bottom_bar = core::cp437("█") + std::string(78, core::cp437("▄")[0]) + core::cp437("█");
   for (int key = 1; key <= 10; ++key)
     p.keyboard.set_function_key_text(key, std::string(1, static_cast<char>(kFunctionKeyCodes[key - 1])));
-  st.last_stroke_time = p.keyboard.clock_seconds();
+  st.title.last_stroke_time = p.keyboard.clock_seconds();
   return Step{screens::title_screen};
 }
 
 Step run_sequence(Program& p) {
   reset_files(p);
-  p.state.font_key = 0;
-  p.state.glyph_table.reset();
+  p.state.fonts.font_key = 0;
+  p.state.fonts.glyph_table.reset();
   open_catalog_file(p);
   return Step{screens::first_line_screen};
 }
@@ -87,4 +92,4 @@ Step shut_down(Program& p) {
   return Step{};
 }
 
-}  // namespace core
+}  // namespace program
