@@ -14,7 +14,8 @@ all: build
 # the tests and benchmarks need. Installed when missing and run as root;
 # otherwise named, and the make stops.
 RUN_DEPS  := g++ make cmake ninja-build pkg-config libncurses-dev
-TEST_DEPS := libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev dpkg-dev
+# figlet is only the peer that bench/cli_bench compares the command-line face with.
+TEST_DEPS := libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev figlet dpkg-dev
 
 define install_missing
 	@missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
