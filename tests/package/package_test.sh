@@ -18,9 +18,9 @@ arch=$(dpkg-deb -f "$deb" Architecture)
 [ "$(dpkg-deb -f "$deb" Package)" = bannerly ] || fail "package name"
 [ "$arch" = "$(dpkg --print-architecture)" ] || fail "architecture $arch"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libncursesw6 libstdc++6; do
-  grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
-done
+[ -n "$depends" ] || fail "no Depends"
+# The package names of Depends, one a line ("libc6 (>= 2.34), ..." gives libc6).
+depends_names=$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}')
 
 files=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
 expect=(
@@ -39,8 +39,21 @@ grep -v '^/usr/' <<<"$files" | grep -vx '/' && fail "files outside /usr" || true
 grep -E '_tests?$|_bench$|_fuzz$|core_probe' <<<"$files" && fail "test programs packaged" || true
 grep '^/usr/share/man/.*[^/]$' <<<"$files" | grep -v '\.gz$' && fail "man page not gzipped" || true
 
-# Binaries are stripped.
 x=$(mktemp -d -p "$out")
 dpkg-deb -x "$deb" "$x"
-readelf -S "$x/usr/bin/bannerly" | grep -q "\.symtab" && fail "bannerly not stripped"
+programs=("$x"/usr/bin/* "$x"/usr/libexec/bannerly/*)
+for program in "${programs[@]}"; do
+  # Stripped, and every shared library it needs comes from a package it depends on.
+  readelf -S "$program" | grep -q "\.symtab" && fail "$(basename "$program") not stripped"
+  for so in $(readelf -d "$program" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p'); do
+    owners=$(dpkg -S "*/$so" 2>/dev/null | cut -d: -f1 | tr ',' '\n' | awk '{print $1}' | sort -u)
+    [ -n "$owners" ] || fail "no package holds $so"
+    grep -qxFf <(echo "$owners") <<<"$depends_names" || fail "Depends lacks a package for $so ($owners): $depends"
+  done
+done
+# Every man page of docs/ is packaged.
+for page in "$(dirname "$0")"/../../docs/*.[1-8]; do
+  name=$(basename "$page")
+  grep -qx "/usr/share/man/man${name##*.}/$name.gz" <<<"$files" || fail "man page $name not packaged"
+done
 echo "package $(basename "$deb") ok: $(wc -l <<<"$files") entries"
