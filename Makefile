@@ -6,7 +6,7 @@ RUN_BUILD  ?= build-run
 BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc)
 WERROR     ?= OFF
-.PHONY: all configure build run run-build test deps deps-run fonts install package clean
+.PHONY: all configure build run run-build test lint deps deps-run fonts install package clean
 
 all: build
 
@@ -15,7 +15,7 @@ all: build
 # otherwise named, and the make stops.
 RUN_DEPS  := g++ make cmake ninja-build pkg-config libncurses-dev
 # figlet is only the peer that bench/cli_bench compares the command-line face with.
-TEST_DEPS := libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev figlet dpkg-dev
+TEST_DEPS := libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev clang-tidy figlet dpkg-dev
 
 define install_missing
 	@missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -56,6 +56,12 @@ run: run-build
 test: configure
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# clang-tidy (.clang-tidy) over the program and the companions; any finding fails.
+# The command-line face (src/cli) and fontsmith join once their findings are fixed.
+lint: run-build deps
+	git ls-files 'src/*.cpp' 'companions/*.cpp' ':!src/cli/*' | \
+	  xargs -P $(JOBS) -n 4 clang-tidy -p $(RUN_BUILD) --quiet --warnings-as-errors='*'
 
 fonts:
 	tools/make-fonts.sh

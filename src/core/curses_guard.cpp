@@ -78,7 +78,7 @@ extern "C" void on_resize_signal(int) {
   errno = saved_errno;
 }
 
-extern "C" void on_exit() {
+extern "C" void restore_at_exit() {
   restore_now();
 }
 
@@ -99,7 +99,7 @@ TerminalGuard::TerminalGuard(int input_fd, int output_fd) {
   saved.resize_write = resize_write_.get();
   saved.armed = 1;
 
-  signal_stack.assign(64 * 1024, 0);
+  signal_stack.assign(std::size_t{64} * 1024, 0);
   stack_t stack{};
   stack.ss_sp = signal_stack.data();
   stack.ss_size = signal_stack.size();
@@ -118,7 +118,7 @@ TerminalGuard::TerminalGuard(int input_fd, int output_fd) {
   sigemptyset(&resize.sa_mask);
   ::sigaction(SIGWINCH, &resize, &previous_resize);
 
-  if (!exit_hook_registered) exit_hook_registered = std::atexit(on_exit) == 0;
+  if (!exit_hook_registered) exit_hook_registered = std::atexit(restore_at_exit) == 0;
 }
 
 TerminalGuard::~TerminalGuard() {
