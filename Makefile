@@ -6,7 +6,7 @@ RUN_BUILD  ?= build-run
 BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc)
 WERROR     ?= OFF
-.PHONY: all configure build run run-build test lint deps deps-run fonts install clean
+.PHONY: all configure build run run-build test lint deps deps-run fonts install package clean
 
 all: build
 
@@ -15,7 +15,7 @@ all: build
 # otherwise named, and the make stops.
 RUN_DEPS  := g++ make cmake ninja-build pkg-config libncurses-dev
 # figlet is only the peer that bench/cli_bench compares the command-line face with.
-TEST_DEPS := libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev clang-tidy figlet
+TEST_DEPS := libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev clang-tidy figlet dpkg-dev
 
 define install_missing
 	@missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -67,6 +67,13 @@ fonts:
 
 install: run-build
 	cmake --install $(RUN_BUILD) --prefix $(or $(PREFIX),/usr/local)
+
+# The Debian package bannerly_<version>_<arch>.deb, in this folder.
+package: run-build
+	$(call install_missing,dpkg-dev)
+	cd $(RUN_BUILD) && cpack -G DEB -B package >/dev/null
+	cp $(RUN_BUILD)/package/bannerly_*.deb .
+	@ls bannerly_*.deb
 
 clean:
 	rm -rf $(BUILD) $(RUN_BUILD)

@@ -36,7 +36,8 @@ struct Viewer {
 // Runs the viewer on the real terminal until the user leaves; the exit status.
 int page_through_fonts(const Viewer& viewer);
 
-// --help, a refused argument, and a one-line report of a failure on stderr.
+// --help, --version, a refused argument, and a one-line report of a failure on
+// stderr, under the name the program was started as (else `name`).
 int companion_main(int argc, char** argv, std::string_view name, std::string_view usage,
                    const std::function<int()>& run);
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/invocation.hpp"
 #include "core/posix_io.hpp"
 #include "plain_state.hpp"
 
@@ -42,6 +43,10 @@ vidset::Size current_size(int fd) {
 int main(int argc, char** argv) {
   if (argc > 1) {
     const std::string_view arg = argv[1];
+    if (arg == "--version" || arg == "-V") {
+      std::fputs(core::version_line(core::invoked_name(argv[0], "vidset"), BANNERLY_VERSION).c_str(), stdout);
+      return 0;
+    }
     const bool help = arg == "--help" || arg == "-h";
     std::fputs(kUsage.data(), help ? stdout : stderr);
     return help ? 0 : 2;
