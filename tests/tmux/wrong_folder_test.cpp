@@ -35,10 +35,11 @@ std::string folded(const std::string& text) {
   return out;
 }
 
-// The pane's text, folded.
+// The pane's text, folded. A row that is full to its last column went on in
+// the next row (the terminal wrapped it, perhaps inside a word).
 std::string pane_text(const TmuxSession& tmux) {
   std::string text;
-  for (const std::string& row : tmux.rows()) text += row + "\n";
+  for (const std::string& row : tmux.rows()) text += row.empty() || row.back() != ' ' ? row : row + "\n";
   return folded(text);
 }
 
