@@ -112,8 +112,8 @@ double until_change(const ornate::Scene& scene, double elapsed) {
 }
 
 // Plays every scene for its time; false when a key ended the show.
-bool play(const ornate::Show& show, const std::vector<std::vector<ornate::Picture>>& pictures) {
-  core::CursesTerminal terminal;
+bool play(const ornate::Show& show, const std::vector<std::vector<ornate::Picture>>& pictures,
+          core::Terminal& terminal) {
   core::TextScreen screen;
   using clock = std::chrono::steady_clock;
   for (std::size_t i = 0; i < show.scenes.size(); ++i) {
@@ -160,10 +160,11 @@ int main(int argc, char** argv) {
   const auto show = load_show(*path, fault);
   if (!show) return 0;
 
-  try {
-    play(*show, make_pictures(*show));
-  } catch (const std::exception&) {
-    // Without a terminal to play on there is nothing to show; the caller carries on.
-  }
-  return 0;
+  return core::run_with_terminal(
+      [&](core::CursesTerminal& terminal) {
+        play(*show, make_pictures(*show), terminal);
+        return 0;
+      },
+      // Without a terminal to play on there is nothing to show; the caller carries on.
+      [](const std::exception&) { return 0; });
 }

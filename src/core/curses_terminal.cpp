@@ -444,17 +444,16 @@ void CursesTerminal::resume() {
 }
 
 int run_on_terminal(Step first) {
-  try {
-    CursesTerminal terminal;
-    Program program(terminal);
-    return run_steps(program, first);
-  } catch (const TerminalInterrupt& interrupt) {
-    return interrupt.exit_status;
-  } catch (const std::exception& e) {
-    // The terminal is restored by now: the report lands on the shell's screen.
-    std::fprintf(stderr, "bannerly: %s\n", e.what());
-    return 1;
-  }
+  return run_with_terminal(
+      [&](CursesTerminal& terminal) {
+        Program program(terminal);
+        return run_steps(program, first);
+      },
+      [](const std::exception& e) {
+        // The terminal is restored by now: the report lands on the shell's screen.
+        std::fprintf(stderr, "bannerly: %s\n", e.what());
+        return 1;
+      });
 }
 
 }  // namespace core

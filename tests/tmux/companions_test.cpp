@@ -58,9 +58,9 @@ bool screen_shows(const TmuxSession& tmux, const std::string& text) {
   return false;
 }
 
-// After the program: status 0, cursor shown, main screen, lines typed and echoed.
-void expect_terminal_given_back(const TmuxSession& tmux) {
-  ASSERT_TRUE(tmux.wait_for_text("ENDED 0")) << tmux.dump();
+// After the program: its status, cursor shown, main screen, lines typed and echoed.
+void expect_terminal_given_back(const TmuxSession& tmux, int status = 0) {
+  ASSERT_TRUE(tmux.wait_for_text("ENDED " + std::to_string(status))) << tmux.dump();
   EXPECT_EQ(tmux.pane_format("#{cursor_flag}"), "1");
   EXPECT_EQ(tmux.pane_format("#{alternate_on}"), "0");
   tmux.send_text("typed back");
@@ -132,6 +132,29 @@ INSTANTIATE_TEST_SUITE_P(
         CompanionRun{"OrnateBrokenShowEndsQuietly", broken_show, "ornate", {}, {}},
         CompanionRun{"OrnateMissingShowEndsQuietly", nothing, "ornate", {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Ctrl+C ends every companion that draws a screen as it ends the program.
+class CompanionInterrupted : public ::testing::TestWithParam<CompanionRun> {};
+
+TEST_P(CompanionInterrupted, EndsWithStatus130AndTheTerminalBack) {
+  if (const auto why = testing_support::tmux_missing_reason(); !why.empty()) GTEST_SKIP() << why;
+  const auto& run = GetParam();
+  TempDir folder(false);
+  run.prepare(folder.path());
+  const std::string program =
+      "cd " + quoted(folder.path()) + " && " + quoted(build_dir()) + "/" + run.command;
+  TmuxSession tmux(folder.path(), wrapped(program));
+  ASSERT_TRUE(tmux.wait_for_text(run.shows.front())) << tmux.dump();
+  tmux.send_keys({"C-c"});
+  expect_terminal_given_back(tmux, 130);
+}
+
+INSTANTIATE_TEST_SUITE_P(Companions, CompanionInterrupted,
+                         ::testing::Values(CompanionRun{"Glancer", two_fonts, "glancer", {"FONT 1 OF 2"}, {}},
+                                           CompanionRun{"Proofer", two_fonts, "proofer", {"PAGE 1 OF"}, {}},
+                                           CompanionRun{
+                                               "Ornate", long_show, "ornate", {"THE SHOW IS PLAYING"}, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // vidset after a program that left the terminal raw, the cursor hidden,
 // colours on and a scroll region set.
