@@ -6,6 +6,7 @@
 
 #include "core/cp437.hpp"
 #include "core/failure.hpp"
+#include "core/leftover_file.hpp"
 #include "fonts/font_loading.hpp"
 #include "screens/startup/title.hpp"
 #include "screens/work/line_entry.hpp"
@@ -52,6 +53,8 @@ Step start_up(Program& p) {
   s.set_text_window(13, 14);
   show_initializing(p);
   p.runner.run_command("ROSTER FONT*.DAT FONTS.DIR");
+  // The orderly ends delete the catalog; an interrupted or killed run must not leave it either.
+  remove_file_on_abrupt_end(kCatalogFile);
   s.set_colour(31);
   show_initializing(p);
   s.reset_text_window();

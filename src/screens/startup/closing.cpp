@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/leftover_file.hpp"
 #include "core/spine.hpp"
 #include "screens/startup/screen_text.hpp"
 
@@ -64,6 +65,7 @@ core::Step exit_screen(core::Program& p) {
 
 // Ends the program on its own road: the catalog stays, VIDSET.COM runs always.
 core::Step limit_screen(core::Program& p) {
+  core::keep_file_on_abrupt_end();
   core::TextScreen& s = p.screen;
   s.clear_screen();
   put_all(s, kLimit);
