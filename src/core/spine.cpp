@@ -2,8 +2,6 @@
 // to the title screen, from the title to the first line, and out again.
 #include "core/spine.hpp"
 
-#include <unistd.h>
-
 #include "core/cp437.hpp"
 #include "core/failure.hpp"
 #include "core/leftover_file.hpp"
@@ -29,9 +27,11 @@ void show_initializing(Program& p) {
 
 }  // namespace
 
+// Only the catalog is ever held open, for reading. What the program writes is
+// flushed where it is written (BL.TXT by the save, FONTS.DIR by the lister), so
+// no system-wide sync, which can stall a busy machine for seconds.
 void reset_files(Program& p) {
   p.state.catalog_file.reset();
-  ::sync();
 }
 
 void open_catalog_file(Program& p) {
