@@ -134,6 +134,8 @@ struct CursesTerminal::Impl {
   void follow_resize();
   void read_input();
   void wait_for_input(double until);
+  std::string attributes_text(int fg, int bg, bool blink) const;
+  std::string plain_picture(const TextScreen& screen) const;
 
   int input_fd;
   int output_fd;
@@ -431,6 +433,66 @@ void CursesTerminal::suspend() {
   def_prog_mode();
   endwin();
   t.suspended = true;
+}
+
+// The terminal's own strings for a PC colour pair, from a plain start.
+std::string CursesTerminal::Impl::attributes_text(int fg, int bg, bool blink) const {
+  std::string out = capability_text("sgr0");
+  switch (colours) {
+    case ColourMode::sixteen:
+      out += capability_text("setaf", ansi_colour(fg)) + capability_text("setab", ansi_colour(bg));
+      break;
+    case ColourMode::eight:
+      out += capability_text("setaf", ansi_colour(fg & 7)) + capability_text("setab", ansi_colour(bg));
+      if (fg >= 8) out += capability_text("bold");
+      break;
+    case ColourMode::none:
+      if (fg >= 8) out += capability_text("bold");
+      if (bg != 0) out += capability_text("rev");
+      break;
+  }
+  if (blink) out += capability_text("blink");
+  return out;
+}
+
+// The screen as terminal bytes for the terminal's own screen, where a child
+// goes on: the whole display cleared in the screen's current colour, every
+// cell of the 80x25 area written (so the colour holds on terminals that clear
+// in their own), the cursor shown at the screen's cursor and the current
+// colour left set for what the child writes.
+std::string CursesTerminal::Impl::plain_picture(const TextScreen& screen) const {
+  const int fg = screen.foreground() & 15;
+  const bool blink = screen.foreground() >= 16;
+  const int bg = screen.background() & 7;
+  const std::string current = attributes_text(fg, bg, blink);
+  std::string out = current + capability_text("clear");
+  const char* cup = tigetstr("cup");
+  if (cup == nullptr || cup == reinterpret_cast<const char*>(-1)) return out + capability_text("cnorm");
+  // Without the delayed wrap the last cell would scroll the display.
+  const bool last_cell_safe = tigetflag("xenl") > 0 || COLS > kColumns || LINES > kRows;
+  std::optional<Cell> look;
+  for (int r = 1; r <= kRows; ++r) {
+    out += tiparm(cup, r - 1, 0);
+    for (int c = 1; c <= kColumns; ++c) {
+      if (r == kRows && c == kColumns && !last_cell_safe) break;
+      const Cell& cell = screen.cell(r, c);
+      if (!look || look->fg != cell.fg || look->bg != cell.bg || look->blink != cell.blink)
+        out += attributes_text(cell.fg, cell.bg, cell.blink);
+      look = cell;
+      out += cp437_to_utf8(std::string(1, static_cast<char>(cell.code)));
+    }
+  }
+  out += current;
+  out += tiparm(cup, screen.raw_cursor_row() - 1, std::min(screen.raw_cursor_column(), kColumns) - 1);
+  return out + capability_text("cnorm");
+}
+
+void CursesTerminal::suspend_showing(const TextScreen& screen) {
+  Impl& t = *impl_;
+  if (t.suspended) return;
+  const std::string picture = t.plain_picture(screen);
+  suspend();
+  send_now(t.output_fd, picture);
 }
 
 void CursesTerminal::resume() {

@@ -44,6 +44,7 @@ class CursesTerminal : public Terminal {
   void tone(int frequency_hz, double seconds) override;
   void suspend() override;
   void resume() override;
+  void suspend_showing(const TextScreen& screen) override;
 
  private:
   // The controlling terminal on standard input and output; opened only by
