@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "core/curses_terminal.hpp"
+#include "core/keyboard.hpp"
 #include "core/text_screen.hpp"
 #include "fonts/font_loading.hpp"
 #include "fonts/glyph_table.hpp"
@@ -124,7 +125,9 @@ bool play(const ornate::Show& show, const std::vector<std::vector<ornate::Pictur
       if (elapsed >= scene.seconds) break;
       ornate::draw_scene(screen, scene, pictures[i], elapsed);
       terminal.present(screen);
-      if (terminal.next_key(until_change(scene, elapsed))) return false;
+      // Any key ends the show; a paste is no key.
+      const auto key = terminal.next_key(until_change(scene, elapsed));
+      if (key && !core::is_paste_key(*key)) return false;
     }
   }
   return true;

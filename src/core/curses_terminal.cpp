@@ -25,6 +25,7 @@
 #include "core/curses_guard.hpp"
 #include "core/failure.hpp"
 #include "core/key_decoder.hpp"
+#include "core/keyboard.hpp"
 #include "core/text_screen.hpp"
 
 namespace core {
@@ -118,6 +119,17 @@ void send_now(int fd, const std::string& bytes) {
   }
 }
 
+// Terminals that take xterm's bracketed-paste mode though their entry may not say so.
+bool xterm_like(const char* type) {
+  static constexpr std::string_view kFamilies[] = {"xterm", "tmux",    "screen", "rxvt",    "alacritty",
+                                                   "kitty", "foot",    "st-",    "wezterm", "vte",
+                                                   "gnome", "konsole", "iterm",  "contour", "ghostty"};
+  const std::string_view name = type ? type : "";
+  for (const std::string_view family : kFamilies)
+    if (name.starts_with(family)) return true;
+  return false;
+}
+
 }  // namespace
 
 struct CursesTerminal::Impl {
@@ -147,7 +159,9 @@ struct CursesTerminal::Impl {
   ColourMode colours = ColourMode::none;
   short pair_base = 1;            // 0 on eight colours with only 64 pairs: black on black goes without
   bool has_cursor_style = false;  // the terminal can set the cursor's shape
-  Frame shown;                    // what the display shows, when shown_valid
+  std::string paste_on;           // turns bracketed paste on and off ("" when the terminal has none)
+  std::string paste_off;
+  Frame shown;  // what the display shows, when shown_valid
   bool shown_valid = false;
   Frame latest;  // the frame last presented, kept for redraws
   bool have_latest = false;
@@ -176,12 +190,22 @@ CursesTerminal::Impl::Impl(int input, int output, const std::string& type)
   scrollok(stdscr, FALSE);
   has_cursor_style = !capability_text("Ss", 2).empty();
   init_colours();
-  guard.set_reset_text(capability_text("Se") + capability_text("sgr0") + capability_text("cnorm") +
-                       capability_text("rmcup"));
+  // Pasted text arrives marked, so that it can never act as command keys.
+  paste_on = capability_text("BE");
+  paste_off = capability_text("BD");
+  if (paste_on.empty() && xterm_like(termname())) {
+    paste_on = "\x1b[?2004h";
+    paste_off = "\x1b[?2004l";
+  }
+  decoder.set_paste_markers(capability_text("PS"), capability_text("PE"));
+  guard.set_reset_text(paste_off + capability_text("Se") + capability_text("sgr0") +
+                       capability_text("cnorm") + capability_text("rmcup"));
+  send_now(output_fd, paste_on);
 }
 
 CursesTerminal::Impl::~Impl() {
   if (!suspended) {
+    send_now(output_fd, paste_off);
     endwin();
     if (has_cursor_style) send_now(output_fd, capability_text("Se"));
   }
@@ -385,6 +409,7 @@ std::optional<std::string> CursesTerminal::next_key(double timeout_seconds) {
         ::beep();
         continue;
       }
+      if (key->kind == KeyKind::paste) return paste_key(key->text, key->lost);
       return key->text;
     }
     // The rest of an escape sequence is worth its short wait even when the caller's time is up.
@@ -430,6 +455,7 @@ void CursesTerminal::suspend() {
   Impl& t = *impl_;
   if (t.suspended) return;
   if (t.has_cursor_style) send_now(t.output_fd, capability_text("Se"));
+  send_now(t.output_fd, t.paste_off);
   def_prog_mode();
   endwin();
   t.suspended = true;
@@ -500,6 +526,7 @@ void CursesTerminal::resume() {
   if (!t.suspended) return;
   t.suspended = false;
   reset_prog_mode();
+  send_now(t.output_fd, t.paste_on);
   // The child may have seen a resize that the program did not.
   t.follow_resize();
   t.shown_cursor_mode = -1;

@@ -182,6 +182,39 @@ TEST_F(WorkRoad, EveryOtherCommandKeyInTurn) {
   ASSERT_TRUE(tmux->wait_for_text("ENDED 0")) << tmux->dump();
 }
 
+// Pasted text never acts as command keys: two lines pasted on the first-line
+// screen type the first and drop the second, and a paste on the working
+// screen does nothing.
+TEST_F(WorkRoad, PastedLinesAreTypedNotObeyed) {
+  ASSERT_TRUE(tmux->wait_for_text("<R>UN PROGRAM")) << tmux->dump();
+  tmux->paste("r");  // ignored on the title
+  tmux->send_keys({"r"});
+  ASSERT_TRUE(tmux->wait_for_text("FONT DATA FILES ON THIS DISK")) << tmux->dump();
+  tmux->send_text("1");
+  tmux->send_keys({"Enter"});
+  ASSERT_TRUE(tmux->wait_for_text("SECOND")) << tmux->dump();
+  tmux->send_text("2");
+  tmux->send_keys({"Enter"});
+  ASSERT_TRUE(tmux->wait_for_text("TYPE FIRST LINE AND PRESS")) << tmux->dump();
+  tmux->paste("hello\ns\n");
+  ASSERT_TRUE(tmux->wait_for_text("hello")) << tmux->dump();
+  tmux->send_text("!");
+  ASSERT_TRUE(tmux->wait_for_text("hello!")) << tmux->dump();
+  EXPECT_TRUE(tmux->wait_for_text("TYPE FIRST LINE AND PRESS", 0)) << "the paste was submitted\n"
+                                                                   << tmux->dump();
+  tmux->send_keys({"BSpace", "Enter"});
+  ASSERT_TRUE(tmux->wait_for_text_at(12, 28, "<S>AVE  (TEXT ON DISPLAY)")) << tmux->dump();
+  EXPECT_EQ(tmux->text_at(2, 2, 20), banner_row(1, "HELLO"));
+
+  tmux->paste("s");
+  tmux->send_keys({"Right"});
+  ASSERT_TRUE(tmux->wait_for_text_at(2, 5, banner_row(1, "HELLO"))) << tmux->dump();
+  EXPECT_FALSE(fs::exists(folder.path() / "BL.TXT"));
+  tmux->send_keys({"s"});
+  ASSERT_TRUE(tmux->wait_for_text_at(8, 36, "│ SAVED │")) << tmux->dump();
+  EXPECT_EQ(folder.read("BL.TXT"), saved("HELLO", 4, true));
+}
+
 // Z starts the shell on a cleared screen, white on black, under its hint on
 // row 1, whatever the terminal showed before the program or a first shell.
 TEST(ShellEscape, StartsOnAClearedScreenUnderItsHint) {
