@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <limits>
 #include <stdexcept>
 
@@ -40,6 +41,9 @@ constexpr const char* kTooSmallLines[] = {
 constexpr int kInterruptStatus = 130;     // Ctrl+C, as the shell reports an interrupted program
 constexpr int kTerminalLostStatus = 129;  // the terminal hung up
 constexpr double kForever = std::numeric_limits<double>::infinity();
+// How long a terminal may take to report that it has grown (tmux resizes its
+// panes in batches) while keys typed at the grown terminal already arrive.
+constexpr double kGrowLag = 0.25;
 
 // PC colour order (black, blue, green, cyan, red, magenta, brown, grey) to ANSI.
 constexpr std::array<short, 8> kPcToAnsi = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
@@ -156,6 +160,11 @@ struct CursesTerminal::Impl {
   FilePtr out_file;
   std::unique_ptr<SCREEN, ScreenDeleter> screen;
   KeyDecoder decoder;
+  struct HeldKey {
+    DecodedKey key;
+    double at;
+  };
+  std::deque<HeldKey> held;  // keys typed just before the terminal was big enough, first out
   ColourMode colours = ColourMode::none;
   short pair_base = 1;            // 0 on eight colours with only 64 pairs: black on black goes without
   bool has_cursor_style = false;  // the terminal can set the cursor's shape
@@ -309,7 +318,8 @@ void CursesTerminal::Impl::draw_notice() {
 }
 
 // The program stands still behind the notice; keys typed meanwhile are
-// dropped, except Ctrl+C, which still ends it.
+// dropped, except Ctrl+C, which still ends it, and those of the last moment
+// before the terminal was big enough again.
 void CursesTerminal::Impl::wait_until_big_enough() {
   while (too_small()) {
     draw_notice();
@@ -318,9 +328,16 @@ void CursesTerminal::Impl::wait_until_big_enough() {
     if (fds[1].revents != 0) follow_resize();
     if (fds[0].revents != 0) {
       read_input();
-      while (auto key = decoder.next(monotonic_seconds()))
+      const double now = monotonic_seconds();
+      while (auto key = decoder.next(now)) {
         if (key->kind == KeyKind::interrupt) throw TerminalInterrupt{kInterruptStatus};
+        held.push_back({std::move(*key), now});
+      }
     }
+    // A terminal that grows tells the program a little after it took keys
+    // again: only keys older than that are dropped.
+    const double now = monotonic_seconds();
+    while (!held.empty() && held.front().at < now - kGrowLag) held.pop_front();
   }
   clearok(curscr, TRUE);
   shown_valid = false;
@@ -403,7 +420,15 @@ std::optional<std::string> CursesTerminal::next_key(double timeout_seconds) {
   const double deadline = timeout_seconds < 0 ? kForever : monotonic_seconds() + timeout_seconds;
   bool looked = false;
   for (;;) {
-    while (auto key = t.decoder.next(monotonic_seconds())) {
+    for (;;) {
+      std::optional<DecodedKey> key;
+      if (!t.held.empty()) {
+        key = std::move(t.held.front().key);
+        t.held.pop_front();
+      } else {
+        key = t.decoder.next(monotonic_seconds());
+      }
+      if (!key) break;
       if (key->kind == KeyKind::interrupt) throw TerminalInterrupt{kInterruptStatus};
       if (key->kind == KeyKind::refused) {
         ::beep();

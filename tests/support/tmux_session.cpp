@@ -329,4 +329,9 @@ void TmuxSession::resize(int columns, int rows) const {
   tmux({"resize-window", "-t", "main", "-x", std::to_string(columns), "-y", std::to_string(rows)});
 }
 
+void TmuxSession::resize_then_type(int columns, int rows, std::string_view utf8) const {
+  tmux({"resize-window", "-t", "main", "-x", std::to_string(columns), "-y", std::to_string(rows), ";",
+        "send-keys", "-t", "main", "-l", std::string(utf8)});
+}
+
 }  // namespace testing_support

@@ -61,6 +61,8 @@ class TmuxSession {
   // A tmux format of the pane ("#{cursor_flag}" ...).
   std::string pane_format(std::string_view format) const;
   void resize(int columns, int rows) const;
+  // Resizes and types the text at once after it, in one tmux command.
+  void resize_then_type(int columns, int rows, std::string_view utf8) const;
 
  private:
   std::string tmux(const std::vector<std::string>& args) const;
