@@ -2,13 +2,20 @@
 BUILD      ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc)
-.PHONY: all configure build run test deps fonts install clean
+# The second compiler's tree: the whole project with clang, its unit tests and the fuzz targets.
+CLANG_BUILD ?= build-clang
+CLANGXX     ?= clang++-19
+FUZZ_SECONDS ?= 600
+.PHONY: all configure configure-clang build run test fuzz deps fonts install clean
 
 all: build
 
 # Debian packages needed to build and test; installed only when missing and run as root.
 DEPS := cmake g++ make ninja-build pkg-config libncurses-dev libgtest-dev libgmock-dev \
-        libbenchmark-dev tmux clang libclang-rt-14-dev
+        libbenchmark-dev tmux
+# Needed only by the tests: clang 16 or newer (Debian 12's clang 14 cannot build the
+# project) and its libFuzzer runtime.
+DEPS += clang-19 libclang-rt-19-dev
 
 deps:
 	@missing=""; for p in $(DEPS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -32,9 +39,29 @@ run: build
 	  [ -e "$$f" ] && [ ! -e "work/$$(basename $$f)" ] && cp "$$f" work/ || true; done
 	cd work && ../$(BUILD)/bannerly
 
-test: configure
+# Unit tests only (no benchmarks, no tmux, no sanitized copy of the logic): the fuzz
+# targets carry the sanitizers, and a small machine builds it in a few minutes.
+configure-clang: deps
+	@[ -f $(CLANG_BUILD)/CMakeCache.txt ] || cmake -S . -B $(CLANG_BUILD) -G Ninja \
+	  -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_CXX_COMPILER=$(CLANGXX) \
+	  -DBANNERLY_BENCH=OFF -DBANNERLY_TMUX_TESTS=OFF -DBANNERLY_SANITIZE=OFF
+
+test: configure configure-clang
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+	cd $(CLANG_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS on all cores, one after another; what they
+# find new stays in the build tree's corpus, crashes go beside it.
+fuzz: configure-clang
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+	@for fuzzer in $(CLANG_BUILD)/*_fuzz; do \
+	  name=$$(basename $$fuzzer _fuzz); found=$(CLANG_BUILD)/tests/fuzz/corpus/$$name; \
+	  mkdir -p $$found; echo "== $$name"; \
+	  $$fuzzer -fork=$(JOBS) -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(CLANG_BUILD)/tests/fuzz/ $$found tests/fuzz/corpus/$$name || exit 1; \
+	done
 
 fonts:
 	tools/make-fonts.sh
@@ -43,4 +70,4 @@ install: build
 	cmake --install $(BUILD) --prefix $(or $(PREFIX),/usr/local)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(CLANG_BUILD)
