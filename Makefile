@@ -1,50 +1,70 @@
 # Thin wrapper over CMake: `make run` to use the program, `make test` to check it.
+# `make run` builds only the program and its companions, without tests,
+# benchmarks or sanitizers, in a folder of its own; `make test` builds everything.
 BUILD      ?= build
+RUN_BUILD  ?= build-run
 BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc)
+WERROR     ?= OFF
 # The second compiler's tree: the whole project with clang, its unit tests and the fuzz targets.
 CLANG_BUILD ?= build-clang
 CLANGXX     ?= clang++-19
 FUZZ_SECONDS ?= 600
-.PHONY: all configure configure-clang build run test fuzz deps fonts install clean
+.PHONY: all configure configure-clang build run run-build test fuzz deps deps-run fonts install clean
 
 all: build
 
-# Debian packages needed to build and test; installed only when missing and run as root.
-DEPS := cmake g++ make ninja-build pkg-config libncurses-dev libgtest-dev libgmock-dev \
-        libbenchmark-dev tmux
-# Needed only by the tests: clang 16 or newer (Debian 12's clang 14 cannot build the
-# project) and its libFuzzer runtime.
-DEPS += clang-19 libclang-rt-19-dev
+# Debian packages: those needed to build and run the program, and those only
+# the tests and benchmarks need. Installed when missing and run as root;
+# otherwise named, and the make stops.
+RUN_DEPS  := g++ make cmake ninja-build pkg-config libncurses-dev
+# figlet is only the peer that bench/cli_bench compares the command-line face with.
+# clang 16 or newer (Debian 12's clang 14 cannot build the project) and its libFuzzer
+# runtime build the project a second time and the fuzz targets.
+TEST_DEPS := libgtest-dev libgmock-dev libbenchmark-dev tmux clang-19 libclang-rt-19-dev figlet
+
+define install_missing
+	@missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" != 0 ]; then \
+	    echo "missing Debian packages (install them as root):$$missing" >&2; exit 1; fi; \
+	  echo "installing:$$missing"; \
+	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing >/dev/null || \
+	    { echo "could not install:$$missing" >&2; exit 1; }; \
+	fi
+endef
+
+deps-run:
+	$(call install_missing,$(RUN_DEPS))
 
 deps:
-	@missing=""; for p in $(DEPS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
-	if [ -n "$$missing" ]; then \
-	  if [ "$$(id -u)" = 0 ]; then \
-	    echo "installing:$$missing"; \
-	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing >/dev/null; \
-	  else echo "missing Debian packages (install them as root):$$missing"; fi; \
-	fi
+	$(call install_missing,$(RUN_DEPS) $(TEST_DEPS))
 
 configure: deps
-	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	  -DBANNERLY_WERROR=$(WERROR)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+run-build: deps-run
+	@[ -f $(RUN_BUILD)/CMakeCache.txt ] || cmake -S . -B $(RUN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	  -DBANNERLY_TESTS=OFF -DBANNERLY_BENCH=OFF -DBANNERLY_SANITIZE=OFF
+	@cmake --build $(RUN_BUILD) -j $(JOBS)
+
 # Starts the program in work/, filled with the bundled fonts when they are missing.
-run: build
+run: run-build
 	@mkdir -p work
 	@for f in fonts/FONT-*.DAT fonts/GLYPHS.PAK; do \
 	  [ -e "$$f" ] && [ ! -e "work/$$(basename $$f)" ] && cp "$$f" work/ || true; done
-	cd work && ../$(BUILD)/bannerly
+	cd work && ../$(RUN_BUILD)/bannerly
 
 # Unit tests only (no benchmarks, no tmux, no sanitized copy of the logic): the fuzz
 # targets carry the sanitizers, and a small machine builds it in a few minutes.
 configure-clang: deps
 	@[ -f $(CLANG_BUILD)/CMakeCache.txt ] || cmake -S . -B $(CLANG_BUILD) -G Ninja \
 	  -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_CXX_COMPILER=$(CLANGXX) \
-	  -DBANNERLY_BENCH=OFF -DBANNERLY_TMUX_TESTS=OFF -DBANNERLY_SANITIZE=OFF
+	  -DBANNERLY_BENCH=OFF -DBANNERLY_TMUX_TESTS=OFF -DBANNERLY_SANITIZE=OFF -DBANNERLY_WERROR=$(WERROR)
 
 test: configure configure-clang
 	cmake --build $(BUILD) -j $(JOBS)
@@ -66,8 +86,8 @@ fuzz: configure-clang
 fonts:
 	tools/make-fonts.sh
 
-install: build
-	cmake --install $(BUILD) --prefix $(or $(PREFIX),/usr/local)
+install: run-build
+	cmake --install $(RUN_BUILD) --prefix $(or $(PREFIX),/usr/local)
 
 clean:
-	rm -rf $(BUILD) $(CLANG_BUILD)
+	rm -rf $(BUILD) $(RUN_BUILD) $(CLANG_BUILD)

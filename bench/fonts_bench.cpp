@@ -16,9 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "core/program.hpp"
 #include "core/scripted_terminal.hpp"
 #include "fonts/font_loading.hpp"
+#include "program/program.hpp"
+#include "screens/startup/loading.hpp"
 
 namespace {
 
@@ -118,14 +119,14 @@ void BM_LoadFonts(benchmark::State& state) {
   const fs::path previous = fs::current_path();
   fs::current_path(folder().path());
   core::ScriptedTerminal terminal;
-  auto program = std::make_unique<core::Program>(terminal);
-  core::ProgramState& st = program->state;
-  st.font_catalog[1] = "font-b1";
-  st.font_catalog[2] = "FONT-B2";
-  st.font_choice[1] = 1;
-  st.font_choice[2] = 2;
-  st.choice_index = 2;
-  for (auto _ : state) fonts::load_fonts(*program);
+  auto program = std::make_unique<program::Program>(terminal);
+  program::ProgramState& st = program->state;
+  st.fonts.font_catalog[1] = "font-b1";
+  st.fonts.font_catalog[2] = "FONT-B2";
+  st.fonts.font_choice[1] = 1;
+  st.fonts.font_choice[2] = 2;
+  st.fonts.choice_index = 2;
+  for (auto _ : state) screens::load_fonts(*program);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * folder().bytes()));
   fs::current_path(previous);
 }

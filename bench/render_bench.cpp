@@ -12,6 +12,8 @@
 #include "banner/renderer.hpp"
 #include "core/scripted_terminal.hpp"
 #include "fonts/glyph_table.hpp"
+#include "program/program.hpp"
+#include "screens/work/banner_view.hpp"
 
 namespace {
 
@@ -49,15 +51,15 @@ BENCHMARK(BM_BuildRows)->Arg(1)->Arg(8);
 
 void BM_RenderLine(benchmark::State& state) {
   core::ScriptedTerminal terminal;
-  core::Program program(terminal);
-  program.state.glyph_table = font_of_width(static_cast<int>(state.range(0)));
-  program.state.current_slot = 1;
-  program.state.line_text = kLine;
+  program::Program program(terminal);
+  program.state.fonts.glyph_table = font_of_width(static_cast<int>(state.range(0)));
+  program.state.fonts.current_slot = 1;
+  program.state.banner.line_text = kLine;
   program.state.top_bar = std::string(80, '\xDF');
   program.state.bottom_bar = std::string(80, '\xDC');
-  for (auto _ : state) benchmark::DoNotOptimize(banner::render_line(program));
+  for (auto _ : state) benchmark::DoNotOptimize(screens::render_line(program));
   state.SetBytesProcessed(static_cast<std::int64_t>(
-      state.iterations() * built_bytes(banner::build_rows(program.state.glyph_table, 1, kLine))));
+      state.iterations() * built_bytes(banner::build_rows(program.state.fonts.glyph_table, 1, kLine))));
 }
 BENCHMARK(BM_RenderLine)->Arg(1)->Arg(8);
 

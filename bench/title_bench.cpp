@@ -12,9 +12,9 @@
 #include <string>
 #include <thread>
 
-#include "core/program.hpp"
-#include "core/spine.hpp"
 #include "core/terminal.hpp"
+#include "program/program.hpp"
+#include "program/spine.hpp"
 #include "screens/startup/title.hpp"
 
 namespace {
@@ -60,9 +60,9 @@ double wall_seconds() {
 // One iteration is one pass of the animation: 18 pauses on the 18.2 Hz clock.
 void BM_TitleAnimation(benchmark::State& state) {
   SleepingTerminal terminal;
-  core::Program program(terminal);
+  program::Program program(terminal);
   program.screen.reset_text_window();
-  program.state.last_stroke_time = program.keyboard.clock_seconds();
+  program.state.title.last_stroke_time = program.keyboard.clock_seconds();
   screens::draw_title_screen(program);
   const double cpu_start = cpu_seconds();
   const double wall_start = wall_seconds();
@@ -134,11 +134,11 @@ void BM_StartToTitleScreen(benchmark::State& state) {
   if (!fs::exists(fs::path(BANNERLY_BUILD_DIR) / "roster")) return state.SkipWithError("build roster first");
   for (auto _ : state) {
     SleepingTerminal terminal;
-    core::Program program(terminal);
+    program::Program program(terminal);
     program.runner.set_companion_dirs({BANNERLY_BUILD_DIR});
     {
       const QuietOutput quiet;
-      core::start_up(program);
+      program::start_up(program);
       screens::draw_title_screen(program);
       terminal.present(program.screen);
     }

@@ -17,7 +17,9 @@
 #include "core/curses_terminal.hpp"
 #include "core/keyboard.hpp"
 #include "core/scripted_terminal.hpp"
+#include "program/flow.hpp"
 #include "pty.hpp"
+#include "screens/work/banner_view.hpp"
 #include "screens/work/command_loop.hpp"
 #include "screens/work/layout.hpp"
 
@@ -26,32 +28,32 @@ namespace {
 constexpr int kBannerWidth = 40;  // ten letters of four columns
 
 // Two fonts: every letter four columns wide in slot 1, five in slot 2.
-core::ProgramState& prepare(core::Program& program) {
-  core::ProgramState& st = program.state;
+program::ProgramState& prepare(program::Program& program) {
+  program::ProgramState& st = program.state;
   st.top_bar = std::string(80, '\xDF');
   st.bottom_bar = std::string(80, '\xDC');
-  st.font_catalog[1] = "FONT-AA";
-  st.font_catalog[2] = "FONT-BB";
-  st.font_choice[1] = 1;
-  st.font_choice[2] = 2;
+  st.fonts.font_catalog[1] = "FONT-AA";
+  st.fonts.font_catalog[2] = "FONT-BB";
+  st.fonts.font_choice[1] = 1;
+  st.fonts.font_choice[2] = 2;
   st.first_save_done = core::Flag::off;
   st.failure_armed = true;
   for (int code = 'A'; code <= 'Z'; ++code)
     for (int row = 1; row <= 6; ++row) {
-      st.glyph_table.set(1, code, row, std::string(3, static_cast<char>(code)) + " ");
-      st.glyph_table.set(2, code, row, std::string(4, static_cast<char>(code)) + " ");
+      st.fonts.glyph_table.set(1, code, row, std::string(3, static_cast<char>(code)) + " ");
+      st.fonts.glyph_table.set(2, code, row, std::string(4, static_cast<char>(code)) + " ");
     }
-  st.glyph_table.set(1, 155, 1, "<#>");
-  st.name_index = 1;
-  st.current_slot = 1;
-  st.line_text = "ABCDEFGHIJ";
+  st.fonts.glyph_table.set(1, 155, 1, "<#>");
+  st.fonts.name_index = 1;
+  st.fonts.current_slot = 1;
+  st.banner.line_text = "ABCDEFGHIJ";
   return st;
 }
 
 // Runs the program until it waits for a key that is not queued.
-void run_until_waiting(core::Program& program, core::Step step) {
+void run_until_waiting(program::Program& program, program::Step step) {
   try {
-    core::run_steps(program, step);
+    program::run_steps(program, step);
   } catch (const core::ScriptEnded&) {
   }
 }
@@ -72,14 +74,14 @@ int changed_cells(const core::TextScreen& before, const core::TextScreen& after,
 // panel and name line, ready for the next key.
 void BM_FontSwitch(benchmark::State& state) {
   core::ScriptedTerminal terminal;
-  core::Program program(terminal);
+  program::Program program(terminal);
   prepare(program);
-  run_until_waiting(program, core::Step{banner::render_line});
+  run_until_waiting(program, program::Step{screens::render_line});
   bool second = true;
   for (auto _ : state) {
     terminal.press(second ? "2" : "1");
     second = !second;
-    run_until_waiting(program, core::Step{screens::command_loop});
+    run_until_waiting(program, program::Step{screens::command_loop});
   }
 }
 BENCHMARK(BM_FontSwitch)->Unit(benchmark::kMicrosecond);
@@ -88,21 +90,21 @@ BENCHMARK(BM_FontSwitch)->Unit(benchmark::kMicrosecond);
 // which is what a terminal that sends only changed cells has to send.
 void BM_FineMoveChangedCells(benchmark::State& state) {
   core::ScriptedTerminal terminal;
-  core::Program program(terminal);
-  core::ProgramState& st = prepare(program);
-  run_until_waiting(program, core::Step{banner::render_line});
+  program::Program program(terminal);
+  program::ProgramState& st = prepare(program);
+  run_until_waiting(program, program::Step{screens::render_line});
   const std::string left = core::extended_key(core::scan::left);
   int cells = 0, rows = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (st.offset <= 1) {  // room to move left again
-      st.offset = 79 - kBannerWidth;
-      run_until_waiting(program, core::Step{screens::redisplay_banner});
+    if (st.banner.offset <= 1) {  // room to move left again
+      st.banner.offset = 79 - kBannerWidth;
+      run_until_waiting(program, program::Step{screens::redisplay_banner});
     }
     const core::TextScreen before = terminal.shown();
     state.ResumeTiming();
     terminal.press(left);
-    run_until_waiting(program, core::Step{screens::command_loop});
+    run_until_waiting(program, program::Step{screens::command_loop});
     state.PauseTiming();
     cells = changed_cells(before, terminal.shown(), rows);
     state.ResumeTiming();
@@ -141,9 +143,9 @@ class QueuedKeys : public core::Terminal {
   core::Terminal& real_;
 };
 
-void run_command(core::Program& program, core::Step step) {
+void run_command(program::Program& program, program::Step step) {
   try {
-    core::run_steps(program, step);
+    program::run_steps(program, step);
   } catch (const KeysUsedUp&) {
   }
 }
@@ -154,21 +156,21 @@ void BM_FineMoveTerminalBytes(benchmark::State& state) {
   if (!pty.ready()) return state.SkipWithError("no pseudo-terminal");
   core::CursesTerminal real(pty.terminal_fd(), pty.terminal_fd(), "xterm-256color");
   QueuedKeys terminal(real);
-  core::Program program(terminal);
-  core::ProgramState& st = prepare(program);
-  run_command(program, core::Step{banner::render_line});
+  program::Program program(terminal);
+  program::ProgramState& st = prepare(program);
+  run_command(program, program::Step{screens::render_line});
   pty.drain();
   std::size_t bytes = 0, moves = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (st.offset <= 1) {
-      st.offset = 79 - kBannerWidth;
-      run_command(program, core::Step{screens::redisplay_banner});
+    if (st.banner.offset <= 1) {
+      st.banner.offset = 79 - kBannerWidth;
+      run_command(program, program::Step{screens::redisplay_banner});
       pty.drain();
     }
     state.ResumeTiming();
     terminal.keys.push_back(core::extended_key(core::scan::left));
-    run_command(program, core::Step{screens::command_loop});
+    run_command(program, program::Step{screens::command_loop});
     state.PauseTiming();
     bytes += pty.drain();
     ++moves;
@@ -184,16 +186,16 @@ void BM_FontSwitchOnTerminal(benchmark::State& state) {
   if (!pty.ready()) return state.SkipWithError("no pseudo-terminal");
   core::CursesTerminal real(pty.terminal_fd(), pty.terminal_fd(), "xterm-256color");
   QueuedKeys terminal(real);
-  core::Program program(terminal);
+  program::Program program(terminal);
   prepare(program);
-  run_command(program, core::Step{banner::render_line});
+  run_command(program, program::Step{screens::render_line});
   pty.drain();
   bool second = true;
   std::size_t bytes = 0;
   for (auto _ : state) {
     terminal.keys.push_back(second ? "2" : "1");
     second = !second;
-    run_command(program, core::Step{screens::command_loop});
+    run_command(program, program::Step{screens::command_loop});
     state.PauseTiming();
     bytes += pty.drain();
     state.ResumeTiming();
@@ -217,10 +219,10 @@ void BM_CommandLoopWaitingCpu(benchmark::State& state) {
   for (auto _ : state) {
     std::thread program_thread([&pty] {
       core::CursesTerminal terminal(pty.terminal_fd(), pty.terminal_fd(), "xterm-256color");
-      core::Program program(terminal);
+      program::Program program(terminal);
       prepare(program);
       try {
-        core::run_steps(program, core::Step{banner::render_line});
+        program::run_steps(program, program::Step{screens::render_line});
       } catch (const core::TerminalInterrupt&) {
       }
     });

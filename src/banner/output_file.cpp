@@ -26,27 +26,27 @@ bool is_blank_row(std::string_view row) {
   return std::all_of(row.begin(), row.end(), [](char c) { return c == ' '; });
 }
 
-std::string reason_for(int error) {
+SaveError error_of(int error) {
   switch (error) {
     case ENOSPC:
     case EDQUOT:
-      return "DISK FULL";
+      return SaveError::disk_full;
     case EFBIG:
-      return "FILE TOO LARGE";
+      return SaveError::file_too_large;
     case EACCES:
     case EPERM:
-      return "NO PERMISSION";
+      return SaveError::no_permission;
     case EROFS:
-      return "READ-ONLY DISK";
+      return SaveError::read_only_disk;
     case EISDIR:
-      return "NOT A FILE";
+      return SaveError::not_a_file;
     case EIO:
-      return "DISK ERROR";
+      return SaveError::disk_error;
     case EMFILE:
     case ENFILE:
-      return "TOO MANY FILES OPEN";
+      return SaveError::too_many_files;
     default:
-      return "WRITE ERROR";
+      return SaveError::write_error;
   }
 }
 
@@ -125,48 +125,73 @@ OpenedFile open_output(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::string banner_bytes(const core::ProgramState& state) {
+std::string_view save_error_text(SaveError error) {
+  switch (error) {
+    case SaveError::none:
+      return "";
+    case SaveError::disk_full:
+      return "DISK FULL";
+    case SaveError::file_too_large:
+      return "FILE TOO LARGE";
+    case SaveError::no_permission:
+      return "NO PERMISSION";
+    case SaveError::read_only_disk:
+      return "READ-ONLY DISK";
+    case SaveError::not_a_file:
+      return "NOT A FILE";
+    case SaveError::disk_error:
+      return "DISK ERROR";
+    case SaveError::too_many_files:
+      return "TOO MANY FILES OPEN";
+    case SaveError::in_use:
+      return "BL.TXT IN USE";
+    case SaveError::write_error:
+      break;
+  }
+  return "WRITE ERROR";
+}
+
+std::string banner_bytes(const BannerRows& rows, bool line_empty, int offset, bool separator) {
   std::string out;
-  if (state.line_text.empty()) return std::string(kLineEnd);
-  const std::string indent(static_cast<std::size_t>(std::max(state.offset - 1, 0)), ' ');
+  if (line_empty) return std::string(kLineEnd);
+  const std::string indent(static_cast<std::size_t>(std::max(offset - 1, 0)), ' ');
   for (int r = 1; r <= 6; ++r) {
-    const std::string& row = state.banner_rows[r];
+    const std::string& row = rows[r];
     if (is_blank_row(row)) continue;
     out += indent;
     out += row;
     out += kLineEnd;
   }
-  if (state.blank_line_mode != "UP") {
-    if (is_blank_row(state.banner_rows[6])) out += indent;
+  if (separator) {
+    if (is_blank_row(rows[6])) out += indent;
     out += kLineEnd;
   }
   return out;
 }
 
-std::string append_banner(core::Program& p) {
-  const std::string bytes = banner_bytes(p.state);
-  // The user's file under whatever case its name was given.
-  const std::filesystem::path path = fonts::find_file_nocase(kOutputFile).value_or(kOutputFile);
+std::string banner_bytes(const BannerState& state) {
+  return banner_bytes(state.banner_rows, state.line_text.empty(), state.offset,
+                      state.blank_line_mode != BlankLine::up);
+}
 
+SaveError append_to_file(const std::filesystem::path& path, std::string_view bytes) {
   const OpenedFile opened = open_output(path);
   const core::UniqueFd file(opened.fd);
-  if (!file.is_open()) return reason_for(errno);
+  if (!file.is_open()) return error_of(errno);
   struct stat info {};
-  if (::fstat(file.get(), &info) != 0) return reason_for(errno);
-  if (!S_ISREG(info.st_mode)) return "NOT A FILE";
+  if (::fstat(file.get(), &info) != 0) return error_of(errno);
+  if (!S_ISREG(info.st_mode)) return SaveError::not_a_file;
 
   const off_t old_length = info.st_size;
   const off_t tail_at = old_length - std::min(old_length, kMarkerReach);
   std::string tail(static_cast<std::size_t>(old_length - tail_at), '\0');
-  if (!read_all(file.get(), tail, tail_at)) return reason_for(errno);
+  if (!read_all(file.get(), tail, tail_at)) return error_of(errno);
   const std::size_t overwrite_from = marker_start(tail);
   const off_t write_at = tail_at + static_cast<off_t>(overwrite_from);
 
   const FileSizeSignalIgnored size_limit_guard;
-  if (bytes.empty() || (write_all(file.get(), bytes, write_at) && ::fsync(file.get()) == 0)) {
-    p.state.blank_line_mode = "DOWN";
-    return "";
-  }
+  if (bytes.empty() || (write_all(file.get(), bytes, write_at) && ::fsync(file.get()) == 0))
+    return SaveError::none;
   const int error = errno;
   // Back to the file as it was: its former length and its end markers.
   if (::ftruncate(file.get(), old_length) == 0) {
@@ -177,7 +202,15 @@ std::string append_banner(core::Program& p) {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
   }
-  return reason_for(error);
+  return error_of(error);
+}
+
+SaveError append_banner(BannerState& state) {
+  // The user's file under whatever case its name was given.
+  const std::filesystem::path path = fonts::find_file_nocase(kOutputFile).value_or(kOutputFile);
+  const SaveError error = append_to_file(path, banner_bytes(state));
+  if (error == SaveError::none) state.blank_line_mode = BlankLine::down;
+  return error;
 }
 
 }  // namespace banner

@@ -1,13 +1,15 @@
-// Horizontal placement of the banner: the offset and the banner drawn at it.
+// Horizontal placement of the banner: the offset after a move.
 #pragma once
 
-#include "core/program.hpp"
+#include "banner/banner_state.hpp"
 
 namespace banner {
 
-// Command 8 one column left, 9 four right, 10 and 11 centre; then the limits.
-void move_banner(core::ProgramState& state, int command_number);
-// Draws BannerRows on rows 2-7 from column offset + 1.
-void show_banner_at_offset(core::Program& p);
+enum class Move { fine_left, coarse_right, centre };
+// The offset after a move, within the limits (at least 1, at most
+// screen_width - 1 - banner_width); centre is floor(screen_width/2 - banner_width/2).
+int moved_offset(int offset, int banner_width, Move move, int screen_width = 80);
+// Command 8 one column left, 9 four right, 10 and 11 centre; others leave the offset.
+void move_banner(BannerState& state, int command_number);
 
 }  // namespace banner

@@ -557,17 +557,13 @@ void CursesTerminal::resume() {
   t.shown_cursor_mode = -1;
 }
 
-int run_on_terminal(Step first) {
-  return run_with_terminal(
-      [&](CursesTerminal& terminal) {
-        Program program(terminal);
-        return run_steps(program, first);
-      },
-      [](const std::exception& e) {
-        // The terminal is restored by now: the report lands on the shell's screen.
-        std::fprintf(stderr, "bannerly: %s\n", e.what());
-        return 1;
-      });
+int run_on_terminal(const std::function<int(Terminal&)>& run) {
+  return run_with_terminal([&](CursesTerminal& terminal) { return run(terminal); },
+                           [](const std::exception& e) {
+                             // The terminal is restored by now: the report lands on the shell's screen.
+                             std::fprintf(stderr, "bannerly: %s\n", e.what());
+                             return 1;
+                           });
 }
 
 }  // namespace core

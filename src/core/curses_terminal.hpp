@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "core/program.hpp"
 #include "core/terminal.hpp"
+#include "core/text_screen.hpp"
 
 namespace core {
 
@@ -57,9 +57,9 @@ class CursesTerminal : public Terminal {
   std::unique_ptr<Impl> impl_;
 };
 
-// Runs the program on the real terminal from `first`; restores the terminal on
-// every way out and returns the exit status. A failure that stops the program
-// is reported on stderr in one line, with status 1.
-int run_on_terminal(Step first);
+// Runs `run` on the real terminal; restores the terminal on every way out and
+// returns the exit status `run` gave. A failure that stops the program is
+// reported on stderr in one line, with status 1.
+int run_on_terminal(const std::function<int(Terminal&)>& run);
 
 }  // namespace core

@@ -2,6 +2,8 @@
 // Tests for ON and for OFF are both false while it is empty.
 #pragma once
 
+#include <cmath>
+
 namespace core {
 
 enum class Flag { empty, on, off };
@@ -15,6 +17,8 @@ constexpr bool is_off(Flag f) {
 
 // Whole numbers of the program state used as rows, columns or indexes are
 // rounded to nearest, halves to the even neighbour.
-long round_half_even(double value);
+inline long round_half_even(double value) {
+  return std::lrint(value);
+}
 
 }  // namespace core

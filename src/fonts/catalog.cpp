@@ -1,11 +1,8 @@
-// read_catalog: FONTS.DIR field by field into FontCatalog, up to the end
-// marker, with the limit of 26 entries handed to the limit screen.
+// read_catalog: FONTS.DIR field by field into the catalog, up to the end
+// marker or the limit of 26 entries.
 #include "fonts/catalog.hpp"
 
 #include <string_view>
-
-#include "screens/startup/closing.hpp"
-#include "screens/startup/selection.hpp"
 
 namespace fonts {
 namespace {
@@ -22,15 +19,11 @@ bool is_entry(std::string_view field) {
 
 }  // namespace
 
-core::Step read_catalog(core::Program& p) {
-  core::ProgramState& st = p.state;
-  p.screen.set_colour(11, 1);
+CatalogEnd read_catalog(FontState& st) {
   st.choice_index = 1;
   st.font_catalog.fill(std::string());
   st.font_choice.fill(0);
-  st.failure_armed = true;
   st.catalog_count = 1;
-  p.screen.clear_screen();
 
   for (;;) {
     // A catalog that ends without its marker (or was never open) ends here
@@ -49,14 +42,14 @@ core::Step read_catalog(core::Program& p) {
     if (is_entry(st.catalog_line)) {
       if (st.catalog_count == kFull) {
         st.catalog_count = kFull - 1;  // the 26 entries held
-        return core::Step{screens::limit_screen};
+        return CatalogEnd::full;
       }
       st.font_catalog[static_cast<std::size_t>(st.catalog_count)] = st.catalog_line.substr(0, kEntryLength);
       ++st.catalog_count;
     }
   }
   --st.catalog_count;
-  return core::Step{screens::selection_screen};
+  return CatalogEnd::complete;
 }
 
 }  // namespace fonts

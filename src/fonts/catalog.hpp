@@ -1,13 +1,16 @@
-// Reading the font catalog FONTS.DIR into FontCatalog.
+// Reading the font catalog FONTS.DIR into the font state.
 #pragma once
 
-#include "core/program.hpp"
+#include "fonts/font_state.hpp"
 
 namespace fonts {
 
-// Reads the open catalog file up to "+++END" (or its end), arms the failure
-// handler, and goes on to the selection screen, or to the limit screen at a
-// 27th entry.
-core::Step read_catalog(core::Program& p);
+// How a catalog reading ended: at its end (marker, or the file's end), or at
+// a 27th entry, with the 26 entries held.
+enum class CatalogEnd { complete, full };
+
+// Reads the open catalog file up to "+++END" (or its end) into font_catalog,
+// starting the choice afresh; the catalog file is closed unless it was full.
+CatalogEnd read_catalog(FontState& fonts);
 
 }  // namespace fonts

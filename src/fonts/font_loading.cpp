@@ -1,12 +1,10 @@
 // Loading the chosen font data files into glyph-table slots, finding each by
-// its catalog name plus ".dat" without regard to case, and choosing the slot
-// the renderer uses. Reading a file is kept apart from the loading display.
+// its catalog name plus ".dat" without regard to case. The loading display
+// learns of each file through a callback.
 #include "fonts/font_loading.hpp"
 
 #include <algorithm>
 #include <system_error>
-
-#include "screens/startup/loading.hpp"
 
 namespace fonts {
 namespace {
@@ -35,11 +33,6 @@ int closeness(std::string_view candidate, std::string_view wanted) {
 }
 
 }  // namespace
-
-void select_slot(core::ProgramState& state, int slot) {
-  state.offset = 0;
-  state.current_slot = slot;
-}
 
 std::optional<std::filesystem::path> find_file_nocase(const std::string& name) {
   // Only names of the current directory itself can match: a name holding a
@@ -79,11 +72,10 @@ bool load_font_file(GlyphTable& table, int slot, const std::filesystem::path& pa
   return true;
 }
 
-void load_fonts(core::Program& p) {
-  core::ProgramState& st = p.state;
+void load_fonts(FontState& st, const LoadProgress& progress) {
   const int files = std::min(st.choice_index, kSlots - 1);
   for (int i = 1; i <= files; ++i) {
-    screens::loading_screen::show_file(p, i);
+    if (progress.reading) progress.reading(i);
     const int choice = st.font_choice[static_cast<std::size_t>(i)];
     const bool listed = choice >= 1 && choice < static_cast<int>(st.font_catalog.size()) &&
                         !st.font_catalog[static_cast<std::size_t>(choice)].empty();
@@ -93,9 +85,8 @@ void load_fonts(core::Program& p) {
           find_file_nocase(st.font_catalog[static_cast<std::size_t>(choice)] + std::string(kFontExtension));
       loaded = path && load_font_file(st.glyph_table, i, *path);
     }
-    if (!loaded) screens::loading_screen::show_unreadable(p, i);
+    if (!loaded && progress.unreadable) progress.unreadable(i);
   }
-  screens::loading_screen::finish(p);
 }
 
 }  // namespace fonts

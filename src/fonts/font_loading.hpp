@@ -1,21 +1,26 @@
-// Loading the chosen font data files into the glyph table, and choosing the
-// slot the renderer uses.
+// Loading the chosen font data files into the glyph table, and finding a file
+// of the current directory without regard to case.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 
-#include "core/program.hpp"
+#include "fonts/font_state.hpp"
 
 namespace fonts {
 
-// Reads choice_index files into slots 1.. with the loading display.
-void load_fonts(core::Program& p);
-// offset := 0, then current_slot := slot.
-void select_slot(core::ProgramState& state, int slot);
+// What the loading display is told while the chosen files are read.
+struct LoadProgress {
+  std::function<void(int file)> reading;     // before chosen file `file` is read
+  std::function<void(int file)> unreadable;  // when it could not be read
+};
+// Reads choice_index files into slots 1.., telling `progress` of each.
+void load_fonts(FontState& fonts, const LoadProgress& progress);
 // The file in the current directory whose name equals `name` without regard to case.
 std::optional<std::filesystem::path> find_file_nocase(const std::string& name);
-// Reads one font file into a slot; false when it could not be opened.
+// Reads one FONT-xx.DAT file (942 fields) into a slot; false when it could not be opened or read.
 bool load_font_file(GlyphTable& table, int slot, const std::filesystem::path& path);
 
 }  // namespace fonts

@@ -37,12 +37,10 @@ class BannerBytes : public ::testing::TestWithParam<BytesCase> {};
 
 TEST_P(BannerBytes, AreTheRowsTheIndentationAndTheSeparator) {
   const BytesCase& c = GetParam();
-  core::ProgramState st;
-  st.line_text = c.line;
-  for (int r = 1; r <= 6; ++r) st.banner_rows[r] = c.rows[r - 1];
-  st.offset = c.offset;
-  st.blank_line_mode = c.mode;
-  EXPECT_EQ(banner::banner_bytes(st), c.bytes);
+  banner::BannerRows rows{};
+  for (int r = 1; r <= 6; ++r) rows[r] = c.rows[r - 1];
+  // "UP" is the save without the separator line.
+  EXPECT_EQ(banner::banner_bytes(rows, c.line.empty(), c.offset, c.mode != "UP"), c.bytes);
 }
 
 const std::array<std::string, 6> kFull = {"A1", "A2", "A3", "A4", "A5", "A6"};
@@ -81,29 +79,29 @@ INSTANTIATE_TEST_SUITE_P(
 struct Saving : ::testing::Test {
   TempDir dir;
   testing_support::ScriptedProgram run;
-  core::ProgramState& st = run.state();
+  program::ProgramState& st = run.state();
 
   Saving() {
-    st.line_text = "HI";
-    for (int r = 1; r <= 6; ++r) st.banner_rows[r] = "H" + std::to_string(r);
-    st.offset = 0;
+    st.banner.line_text = "HI";
+    for (int r = 1; r <= 6; ++r) st.banner.banner_rows[r] = "H" + std::to_string(r);
+    st.banner.offset = 0;
   }
-  std::string bytes() const { return banner::banner_bytes(st); }
-  std::string save() { return banner::append_banner(run.program); }
+  std::string bytes() const { return banner::banner_bytes(st.banner); }
+  std::string save() { return std::string(banner::save_error_text(banner::append_banner(st.banner))); }
   bool exists(const char* name) const { return std::filesystem::exists(dir.path() / name); }
 };
 
 TEST_F(Saving, CreatesTheFileThenAddsToItsEnd) {
   ASSERT_FALSE(exists(banner::kOutputFile));
   EXPECT_EQ(save(), "");
-  EXPECT_EQ(st.blank_line_mode, "DOWN");
+  EXPECT_EQ(st.banner.blank_line_mode, banner::BlankLine::down);
   const std::string first = bytes();
   EXPECT_EQ(dir.read(banner::kOutputFile), first);
 
-  st.blank_line_mode = "UP";
+  st.banner.blank_line_mode = banner::BlankLine::up;
   const std::string second = bytes();
   EXPECT_EQ(save(), "");
-  EXPECT_EQ(st.blank_line_mode, "DOWN");
+  EXPECT_EQ(st.banner.blank_line_mode, banner::BlankLine::down);
   EXPECT_EQ(dir.read(banner::kOutputFile), first + second);
 }
 
@@ -115,11 +113,11 @@ TEST_F(Saving, AddsToTheFileWhateverTheCaseOfItsName) {
 }
 
 TEST_F(Saving, NothingToWriteStillCreatesTheFile) {
-  for (int r = 1; r <= 6; ++r) st.banner_rows[r] = "";
-  st.blank_line_mode = "UP";
+  for (int r = 1; r <= 6; ++r) st.banner.banner_rows[r] = "";
+  st.banner.blank_line_mode = banner::BlankLine::up;
   EXPECT_EQ(save(), "");
   EXPECT_EQ(dir.read(banner::kOutputFile), "");
-  EXPECT_EQ(st.blank_line_mode, "DOWN");
+  EXPECT_EQ(st.banner.blank_line_mode, banner::BlankLine::down);
 }
 
 TEST_F(Saving, WritesOverOnlyATrailingEndOfFileMarker) {
@@ -172,7 +170,7 @@ class FileSizeLimit {
 TEST_F(Saving, AWriteThatStopsHalfwayLeavesTheFileAsItWas) {
   for (const std::string& before : {std::string("OLD\r\n"), "OLD\r\n" + kEof, "OLD\r\n" + rep('\x1A', 4)}) {
     dir.write(banner::kOutputFile, before);
-    st.blank_line_mode = "UP";
+    st.banner.blank_line_mode = banner::BlankLine::up;
     std::string reason;
     {
       // Room for a few bytes more, so part of the save reaches the file first.
@@ -182,7 +180,7 @@ TEST_F(Saving, AWriteThatStopsHalfwayLeavesTheFileAsItWas) {
     }
     EXPECT_EQ(reason, "FILE TOO LARGE");
     EXPECT_EQ(dir.read(banner::kOutputFile), before);
-    EXPECT_EQ(st.blank_line_mode, "UP");
+    EXPECT_EQ(st.banner.blank_line_mode, banner::BlankLine::up);
   }
 }
 
@@ -195,7 +193,7 @@ TEST_F(Saving, AFailedFirstSaveLeavesNoFile) {
   }
   EXPECT_EQ(reason, "FILE TOO LARGE");
   EXPECT_FALSE(exists(banner::kOutputFile));
-  EXPECT_EQ(st.blank_line_mode, "");
+  EXPECT_EQ(st.banner.blank_line_mode, banner::BlankLine::unset);
 }
 
 TEST_F(Saving, SomethingElseUnderTheNameIsNotWrittenTo) {
@@ -205,7 +203,7 @@ TEST_F(Saving, SomethingElseUnderTheNameIsNotWrittenTo) {
 
   ASSERT_EQ(mkfifo((dir.path() / "BL.TXT").c_str(), 0600), 0);
   EXPECT_EQ(save(), "NOT A FILE");
-  EXPECT_EQ(st.blank_line_mode, "");
+  EXPECT_EQ(st.banner.blank_line_mode, banner::BlankLine::unset);
 }
 
 TEST_F(Saving, AReadOnlyFileIsReported) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "banner/glyph_fixture.hpp"
+#include "screens/work/banner_view.hpp"
 #include "support/screen_check.hpp"
 #include "support/scripted_program.hpp"
 
@@ -30,12 +31,12 @@ class MoveBanner : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(MoveBanner, GivesTheOffsetWithinTheLimits) {
   const MoveCase& c = GetParam();
-  core::ProgramState st;
-  st.banner_width = c.banner_width;
-  st.offset = c.offset_before;
-  for (int i = 0; i < c.times; ++i) banner::move_banner(st, c.command);
-  EXPECT_EQ(st.offset, c.offset_after);
-  EXPECT_EQ(st.banner_width, c.banner_width);
+  program::ProgramState st;
+  st.banner.banner_width = c.banner_width;
+  st.banner.offset = c.offset_before;
+  for (int i = 0; i < c.times; ++i) banner::move_banner(st.banner, c.command);
+  EXPECT_EQ(st.banner.offset, c.offset_after);
+  EXPECT_EQ(st.banner.banner_width, c.banner_width);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,22 +55,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct ShownAtOffset : ::testing::Test {
   testing_support::ScriptedProgram run;
-  core::ProgramState& st = run.state();
+  program::ProgramState& st = run.state();
   core::TextScreen& s = run.program.screen;
 
   ShownAtOffset() {
     s.set_colour(11, 1);
     for (int row = 1; row <= 25; ++row) s.print_at(row, 1, rep('x', 80));
-    for (int r = 1; r <= 6; ++r) st.banner_rows[r] = rep(static_cast<char>('0' + r), 20);
-    st.banner_width = 20;
-    st.thinking_shown = core::Flag::on;
+    for (int r = 1; r <= 6; ++r) st.banner.banner_rows[r] = rep(static_cast<char>('0' + r), 20);
+    st.banner.banner_width = 20;
+    st.banner.thinking_shown = core::Flag::on;
   }
 };
 
 TEST_F(ShownAtOffset, DrawsTheRowsFromColumnOffsetPlusOne) {
   for (const int offset : {0, 1, 30, 59}) {
-    st.offset = offset;
-    banner::show_banner_at_offset(run.program);
+    st.banner.offset = offset;
+    screens::show_banner_at_offset(run.program);
     for (int r = 1; r <= 6; ++r) {
       const int row = r + 1;
       EXPECT_EQ(text_at(s, row, 1, offset), rep(' ', offset)) << "offset " << offset << " row " << row;
@@ -77,14 +78,14 @@ TEST_F(ShownAtOffset, DrawsTheRowsFromColumnOffsetPlusOne) {
       EXPECT_EQ(text_at(s, row, offset + 21, 60 - offset), rep(' ', 60 - offset));
     }
   }
-  EXPECT_TRUE(core::is_off(st.thinking_shown));
+  EXPECT_TRUE(core::is_off(st.banner.thinking_shown));
   EXPECT_EQ(s.window_top(), 1);
   EXPECT_EQ(s.window_bottom(), 25);
 }
 
 TEST_F(ShownAtOffset, BlanksRow25ButLeavesTheRestOfTheScreen) {
-  st.offset = 4;
-  banner::show_banner_at_offset(run.program);
+  st.banner.offset = 4;
+  screens::show_banner_at_offset(run.program);
   EXPECT_EQ(text_at(s, 25, 1, 80), rep(' ', 80));
   for (const int row : {1, 8, 24}) EXPECT_TRUE(has_text(s, row, 1, rep('x', 80), 11, 1)) << row;
 }

@@ -5,6 +5,7 @@
 
 #include "banner/glyph_fixture.hpp"
 #include "core/cp437.hpp"
+#include "screens/work/banner_view.hpp"
 #include "screens/work/command_loop.hpp"
 #include "screens/work/layout.hpp"
 #include "support/screen_check.hpp"
@@ -103,12 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
 // A program on the working screen about to render line_text in slot 1.
 struct Rendering : ::testing::Test {
   ScriptedProgram run;
-  core::ProgramState& st = run.state();
+  program::ProgramState& st = run.state();
   const core::TextScreen& screen = run.screen();
 
   Rendering() {
-    st.glyph_table = test_font();
-    st.current_slot = 1;
+    st.fonts.glyph_table = test_font();
+    st.fonts.current_slot = 1;
     st.top_bar = core::cp437("█" + [] {
       std::string bar;
       for (int i = 0; i < 78; ++i) bar += "▀";
@@ -122,22 +123,22 @@ struct Rendering : ::testing::Test {
     run.program.screen.set_colour(15, 1);
   }
 
-  core::Step render(std::string line) {
-    st.line_text = std::move(line);
-    return banner::render_line(run.program);
+  program::Step render(std::string line) {
+    st.banner.line_text = std::move(line);
+    return screens::render_line(run.program);
   }
 };
 
 TEST_F(Rendering, Shows79ColumnsFromColumn2BetweenTheBars) {
-  st.offset = 12;
-  st.view_done = Flag::on;
-  const core::Step next = render("AAAAAAAI");
+  st.banner.offset = 12;
+  st.work.view_done = Flag::on;
+  const program::Step next = render("AAAAAAAI");
   EXPECT_EQ(next.fn, &screens::full_redraw);
-  EXPECT_EQ(st.offset, 0);
-  EXPECT_TRUE(core::is_off(st.view_done));
-  EXPECT_EQ(st.banner_width, 79);
-  EXPECT_FALSE(core::is_on(st.thinking_shown));
-  for (int r = 1; r <= 6; ++r) EXPECT_EQ(st.banner_rows[r], k79);
+  EXPECT_EQ(st.banner.offset, 0);
+  EXPECT_TRUE(core::is_off(st.work.view_done));
+  EXPECT_EQ(st.banner.banner_width, 79);
+  EXPECT_FALSE(core::is_on(st.banner.thinking_shown));
+  for (int r = 1; r <= 6; ++r) EXPECT_EQ(st.banner.banner_rows[r], k79);
   EXPECT_TRUE(has_text(screen, 1, 1, "█" + std::string("▀") + "▀", 11, 1));
   EXPECT_TRUE(has_text(screen, 1, 80, "█", 11, 1));
   EXPECT_TRUE(has_text(screen, 8, 1, "█▄", 11, 1));
@@ -160,28 +161,28 @@ TEST_F(Rendering, ClearsTheBannerAreaAndRows24And25) {
 
 TEST_F(Rendering, ACutLineLeavesTheIndicatorForTheNextRendering) {
   render("AAAAAAAJ");
-  EXPECT_TRUE(core::is_on(st.thinking_shown));
+  EXPECT_TRUE(core::is_on(st.banner.thinking_shown));
 
   // Shown again at the start of the next one, and erased before its rows are printed.
   render("A");
-  EXPECT_TRUE(core::is_off(st.thinking_shown));
+  EXPECT_TRUE(core::is_off(st.banner.thinking_shown));
   EXPECT_TRUE(has_text(screen, 4, 34, rep(' ', 17), 15, 1));
 }
 
 TEST_F(Rendering, EmptyLineKeepsTheWidthAndShowsNothing) {
   render("AAA");
-  ASSERT_EQ(st.banner_width, 30);
+  ASSERT_EQ(st.banner.banner_width, 30);
   render("");
-  EXPECT_EQ(st.banner_width, 30);
-  EXPECT_FALSE(core::is_on(st.thinking_shown));
-  for (int r = 1; r <= 6; ++r) EXPECT_EQ(st.banner_rows[r], "");
+  EXPECT_EQ(st.banner.banner_width, 30);
+  EXPECT_FALSE(core::is_on(st.banner.thinking_shown));
+  for (int r = 1; r <= 6; ++r) EXPECT_EQ(st.banner.banner_rows[r], "");
   for (int row = 2; row <= 7; ++row) EXPECT_EQ(text_at(screen, row, 1, 80), rep(' ', 80));
 }
 
 TEST_F(Rendering, AFontSwitchGoesBackToTheCommandLoop) {
-  st.switch_render = Flag::on;
+  st.work.switch_render = Flag::on;
   EXPECT_EQ(render("A").fn, &screens::command_loop);
-  EXPECT_TRUE(core::is_off(st.switch_render));
+  EXPECT_TRUE(core::is_off(st.work.switch_render));
   EXPECT_EQ(render("A").fn, &screens::full_redraw);
 }
 

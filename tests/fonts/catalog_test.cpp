@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/startup/catalog_reading.hpp"
 #include "screens/startup/closing.hpp"
 #include "screens/startup/selection.hpp"
 #include "support/scripted_program.hpp"
@@ -82,25 +83,25 @@ class ReadCatalog : public testing::TestWithParam<CatalogCase> {};
 TEST_P(ReadCatalog, KeepsTheEntriesInFileOrder) {
   const CatalogCase& c = GetParam();
   testing_support::ScriptedProgram run;
-  core::ProgramState& st = run.state();
+  program::ProgramState& st = run.state();
   // What a previous reading and selection left behind.
-  st.font_catalog.fill("OLD-NAME");
-  st.font_choice.fill(3);
-  st.choice_index = 2;
-  st.catalog_file = fonts::FieldReader(c.bytes);
+  st.fonts.font_catalog.fill("OLD-NAME");
+  st.fonts.font_choice.fill(3);
+  st.fonts.choice_index = 2;
+  st.fonts.catalog_file = fonts::FieldReader(c.bytes);
 
-  const core::Step next = fonts::read_catalog(run.program);
+  const program::Step next = screens::read_catalog(run.program);
 
   EXPECT_EQ(next.fn, c.next == Next::limit ? &screens::limit_screen : &screens::selection_screen);
   EXPECT_TRUE(st.failure_armed);
-  EXPECT_EQ(st.choice_index, 1);
-  for (int choice : st.font_choice) EXPECT_EQ(choice, 0);
-  EXPECT_EQ(st.catalog_count, static_cast<int>(c.entries.size()));
-  EXPECT_EQ(st.font_catalog[0], "") << "position 0 is never used";
-  for (std::size_t i = 1; i < st.font_catalog.size(); ++i)
-    EXPECT_EQ(st.font_catalog[i], i <= c.entries.size() ? c.entries[i - 1] : "") << "entry " << i;
+  EXPECT_EQ(st.fonts.choice_index, 1);
+  for (int choice : st.fonts.font_choice) EXPECT_EQ(choice, 0);
+  EXPECT_EQ(st.fonts.catalog_count, static_cast<int>(c.entries.size()));
+  EXPECT_EQ(st.fonts.font_catalog[0], "") << "position 0 is never used";
+  for (std::size_t i = 1; i < st.fonts.font_catalog.size(); ++i)
+    EXPECT_EQ(st.fonts.font_catalog[i], i <= c.entries.size() ? c.entries[i - 1] : "") << "entry " << i;
   if (c.next == Next::selection) {
-    EXPECT_FALSE(st.catalog_file.has_value()) << "the catalog file is closed";
+    EXPECT_FALSE(st.fonts.catalog_file.has_value()) << "the catalog file is closed";
   }
 }
 
@@ -111,8 +112,8 @@ TEST(ReadCatalogScreen, LeavesTheScreenBlueInLightCyan) {
   testing_support::ScriptedProgram run;
   run.program.screen.set_colour(7, 0);
   run.program.screen.print_at(5, 5, "left over");
-  run.state().catalog_file = fonts::FieldReader("FONT-AB\r\n+++END\r\n");
-  fonts::read_catalog(run.program);
+  run.state().fonts.catalog_file = fonts::FieldReader("FONT-AB\r\n+++END\r\n");
+  screens::read_catalog(run.program);
   const core::TextScreen& s = run.screen();
   EXPECT_EQ(s.foreground(), 11);
   EXPECT_EQ(s.background(), 1);
@@ -125,11 +126,11 @@ TEST(ReadCatalogScreen, LeavesTheScreenBlueInLightCyan) {
 
 TEST(ReadCatalogScreen, ACatalogThatIsNotOpenReadsAsEmpty) {
   testing_support::ScriptedProgram run;
-  run.state().font_catalog[1] = "FONT-AB";
-  const core::Step next = fonts::read_catalog(run.program);
+  run.state().fonts.font_catalog[1] = "FONT-AB";
+  const program::Step next = screens::read_catalog(run.program);
   EXPECT_EQ(next.fn, &screens::selection_screen);
-  EXPECT_EQ(run.state().catalog_count, 0);
-  EXPECT_EQ(run.state().font_catalog[1], "");
+  EXPECT_EQ(run.state().fonts.catalog_count, 0);
+  EXPECT_EQ(run.state().fonts.font_catalog[1], "");
   EXPECT_TRUE(run.state().failure_armed);
 }
 

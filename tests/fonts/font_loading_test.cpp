@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/startup/loading.hpp"
 #include "support/screen_check.hpp"
 #include "support/scripted_program.hpp"
 #include "support/temp_dir.hpp"
@@ -180,7 +181,7 @@ class LoadFonts : public testing::Test {
     for (std::size_t i = 0; i < choices.size(); ++i) st().font_choice[i + 1] = choices[i];
     st().choice_index = static_cast<int>(choices.size());
   }
-  core::ProgramState& st() { return run.state(); }
+  fonts::FontState& st() { return run.state().fonts; }
   std::vector<std::string> slot(int n) { return slot_fields(st().glyph_table, n); }
 
   TempDir dir;
@@ -192,7 +193,7 @@ TEST_F(LoadFonts, TwoFilesGoToSlotsOneAndTwo) {
   dir.write("font-cd.dat", "\"x\"\r\n");
   st().glyph_table.set(3, 65, 1, "kept");
   choose({"FONT-AB", "font-cd"}, {2, 1});
-  fonts::load_fonts(run.program);
+  screens::load_fonts(run.program);
   EXPECT_EQ(slot(1), expected_fields({"x"}));
   EXPECT_EQ(slot(2), expected_fields(quoted_rows(kFields)));
   EXPECT_EQ(st().glyph_table.entry(3, 65, 1), "kept") << "slots above choice_index are not touched";
@@ -202,7 +203,7 @@ TEST_F(LoadFonts, TwoFilesGoToSlotsOneAndTwo) {
 TEST_F(LoadFonts, TheSameEntryTwiceFillsBothSlots) {
   dir.write("FONT-AB.DAT", quoted_font(kFields));
   choose({"FONT-AB"}, {1, 1});
-  fonts::load_fonts(run.program);
+  screens::load_fonts(run.program);
   EXPECT_EQ(slot(1), expected_fields(quoted_rows(kFields)));
   EXPECT_EQ(slot(2), slot(1));
 }
@@ -214,7 +215,7 @@ TEST_F(LoadFonts, UnreadableFilesGiveEmptyFontsAndLoadingGoesOn) {
   for (const auto& u : unreadable) {
     st().glyph_table.reset();
     choose({u.entry, "FONT-OK"}, {1, 2});
-    fonts::load_fonts(run.program);
+    screens::load_fonts(run.program);
     EXPECT_EQ(slot(1), expected_fields({})) << "entry '" << u.entry << "'";
     EXPECT_EQ(slot(2), expected_fields(quoted_rows(12))) << "entry '" << u.entry << "'";
     // The user is told, on the screen as it was shown while loading.
@@ -228,7 +229,7 @@ TEST_F(LoadFonts, OnlyChoiceIndexFilesAreLoaded) {
   dir.write("FONT-AB.DAT", quoted_font(6));
   choose({"FONT-AB"}, {1, 1});
   st().choice_index = 1;
-  fonts::load_fonts(run.program);
+  screens::load_fonts(run.program);
   EXPECT_EQ(slot(1), expected_fields(quoted_rows(6)));
   EXPECT_EQ(slot(2), expected_fields({}));
 }

@@ -11,6 +11,7 @@
 
 #include "fonts/catalog.hpp"
 #include "fonts/font_loading.hpp"
+#include "screens/startup/catalog_reading.hpp"
 #include "screens/startup/closing.hpp"
 #include "screens/startup/selection.hpp"
 #include "support/scripted_program.hpp"
@@ -55,17 +56,18 @@ Ran run_roster(const std::vector<std::string>& args) {
 }
 
 struct CatalogRead {
-  core::Step next;
+  program::Step next;
   std::vector<std::string> entries;
 };
 
 CatalogRead read_back(const char* catalog = "FONTS.DIR") {
   testing_support::ScriptedProgram run;
-  run.state().catalog_file = fonts::FieldReader::open(catalog);
-  EXPECT_TRUE(run.state().catalog_file.has_value()) << "roster wrote no " << catalog;
+  run.state().fonts.catalog_file = fonts::FieldReader::open(catalog);
+  EXPECT_TRUE(run.state().fonts.catalog_file.has_value()) << "roster wrote no " << catalog;
   CatalogRead read;
-  read.next = fonts::read_catalog(run.program);
-  for (int i = 1; i <= run.state().catalog_count; ++i) read.entries.push_back(run.state().font_catalog[i]);
+  read.next = screens::read_catalog(run.program);
+  for (int i = 1; i <= run.state().fonts.catalog_count; ++i)
+    read.entries.push_back(run.state().fonts.font_catalog[i]);
   return read;
 }
 

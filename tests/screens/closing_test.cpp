@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "core/keyboard.hpp"
-#include "core/spine.hpp"
 #include "fonts/catalog.hpp"
+#include "program/spine.hpp"
+#include "screens/startup/catalog_reading.hpp"
 #include "support/screen_check.hpp"
 #include "support/scripted_program.hpp"
 #include "support/temp_dir.hpp"
@@ -37,7 +38,7 @@ struct Ending {
 
 TEST(ExitScreen, ShowsItsTextsAndDeletesTheCatalogBeforeTheKey) {
   Ending e;
-  EXPECT_FALSE(e.run.run(core::Step{screens::exit_screen}).has_value()) << "waits for a key";
+  EXPECT_FALSE(e.run.run(program::Step{screens::exit_screen}).has_value()) << "waits for a key";
   EXPECT_EQ(e.history(), std::vector<std::string>{"DEL FONTS.DIR"});
   EXPECT_FALSE(e.catalog_exists());
   const struct {
@@ -72,10 +73,10 @@ TEST(ExitScreen, ShowsItsTextsAndDeletesTheCatalogBeforeTheKey) {
 
 TEST(ExitScreen, LooksTheSameWhenTheCatalogIsAlreadyGone) {
   Ending with_catalog;
-  with_catalog.run.run(core::Step{screens::exit_screen});
+  with_catalog.run.run(program::Step{screens::exit_screen});
   Ending without;
   std::filesystem::remove(without.dir.path() / "FONTS.DIR");
-  without.run.run(core::Step{screens::exit_screen});
+  without.run.run(program::Step{screens::exit_screen});
   EXPECT_EQ(without.history(), std::vector<std::string>{"DEL FONTS.DIR"});
   for (int row = 1; row <= 25; ++row)
     for (int column = 1; column <= 80; ++column)
@@ -88,7 +89,7 @@ TEST(ExitScreen, AnyKeyIsTakenAndShutDownEndsTheProgram) {
   for (const std::string& key : {std::string("q"), std::string("\r"), core::extended_key(core::scan::up)}) {
     Ending e;
     e.run.terminal.press(key);
-    EXPECT_EQ(e.run.run(core::Step{screens::exit_screen}), 0);
+    EXPECT_EQ(e.run.run(program::Step{screens::exit_screen}), 0);
     EXPECT_EQ(e.run.program.keyboard.read_key(), "");
     EXPECT_EQ(e.history(), std::vector<std::string>{"DEL FONTS.DIR"});
     EXPECT_TRUE(has_text(e.run.screen(), 1, 1, kBlankRow, 15, 0));
@@ -108,14 +109,14 @@ std::string catalog_of(int files) {
 TEST(LimitScreen, TwentySevenFilesAreRefusedWithItsTexts) {
   Ending e;
   e.dir.write("FONTS.DIR", catalog_of(27));
-  core::open_catalog_file(e.run.program);
-  EXPECT_FALSE(e.run.run(core::Step{fonts::read_catalog}).has_value()) << "waits for a key";
+  program::open_catalog_file(e.run.program);
+  EXPECT_FALSE(e.run.run(program::Step{screens::read_catalog}).has_value()) << "waits for a key";
   const core::TextScreen& s = e.run.screen();
   EXPECT_TRUE(has_text(s, 13, 19, "NUMBER OF FONT DATA FILES MAY NOT EXCEED 26", 11, 1));
   EXPECT_TRUE(has_text(s, 14, 22, "RE-RUN PROGRAM AFTER REDUCING NUMBER", 11, 1));
   EXPECT_TRUE(has_text(s, 25, 35, "PRESS ANY KEY", 15, 1));
   EXPECT_TRUE(has_text(s, 6, 35, "      ", 11, 1)) << "no list";
-  EXPECT_LE(e.run.state().catalog_count, 26);
+  EXPECT_LE(e.run.state().fonts.catalog_count, 26);
   EXPECT_TRUE(e.history().empty());
 }
 
@@ -127,9 +128,9 @@ TEST(LimitScreen, EndsOnItsOwnRoad) {
     e.dir.write("FONTS.DIR", catalog_of(30));
     e.run.state().demo_ran = demo;
     e.run.program.exit_status = 3;
-    core::open_catalog_file(e.run.program);
+    program::open_catalog_file(e.run.program);
     e.run.terminal.press("k");
-    EXPECT_EQ(e.run.run(core::Step{fonts::read_catalog}), 0);
+    EXPECT_EQ(e.run.run(program::Step{screens::read_catalog}), 0);
     EXPECT_EQ(e.history(), std::vector<std::string>{"VIDSET.COM"});
     EXPECT_TRUE(e.catalog_exists());
     EXPECT_EQ(e.run.program.keyboard.read_key(), "k");

@@ -21,14 +21,14 @@ struct Loading {
   TempDir dir;
   ScriptedProgram run;
   Loading(int first, int second) {
-    core::ProgramState& st = run.state();
-    st.font_catalog[1] = "FONT-AA";
-    st.font_catalog[2] = "FONT-BB";
-    st.font_catalog[3] = "FONT-CC";
-    st.catalog_count = 3;
-    st.font_choice[1] = first;
-    st.font_choice[2] = second;
-    st.choice_index = 2;
+    program::ProgramState& st = run.state();
+    st.fonts.font_catalog[1] = "FONT-AA";
+    st.fonts.font_catalog[2] = "FONT-BB";
+    st.fonts.font_catalog[3] = "FONT-CC";
+    st.fonts.catalog_count = 3;
+    st.fonts.font_choice[1] = first;
+    st.fonts.font_choice[2] = second;
+    st.fonts.choice_index = 2;
     st.failure_armed = true;
     run.program.screen.reset_text_window();
     run.program.screen.set_colour(15, 3);
@@ -55,7 +55,7 @@ TEST(LoadingScreen, AnUnreadableFileIsNamedForAboutASecond) {
   Loading l(1, 2);
   l.dir.write("FONT-AA.DAT", "\"A1\"\r\n\"A2\"\r\n");
   const double start = l.run.terminal.now();
-  fonts::load_fonts(l.run.program);
+  screens::load_fonts(l.run.program);
   const double held = l.run.terminal.now() - start;
   EXPECT_GE(held, 0.95);
   EXPECT_LT(held, 1.2);
@@ -68,7 +68,7 @@ TEST(LoadingScreen, ReadableFilesAreNotHeldUp) {
   Loading l(1, 1);
   l.dir.write("FONT-AA.DAT", "\"A1\"\r\n\"A2\"\r\n");
   const double start = l.run.terminal.now();
-  fonts::load_fonts(l.run.program);
+  screens::load_fonts(l.run.program);
   EXPECT_LT(l.run.terminal.now() - start, 0.1);
 }
 

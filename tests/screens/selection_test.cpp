@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "core/scripted_terminal.hpp"
-#include "core/spine.hpp"
 #include "fonts/catalog.hpp"
+#include "program/spine.hpp"
+#include "screens/startup/catalog_reading.hpp"
 #include "screens/work/line_entry.hpp"
 #include "support/screen_check.hpp"
 #include "support/scripted_program.hpp"
@@ -36,10 +37,10 @@ struct Selection {
 
   explicit Selection(int count) {
     dir.write("FONTS.DIR", "+++END\r\n");
-    core::ProgramState& st = run.state();
-    for (int n = 1; n <= count; ++n) st.font_catalog[n] = font_name(n);
-    st.catalog_count = count;
-    st.choice_index = 1;
+    program::ProgramState& st = run.state();
+    for (int n = 1; n <= count; ++n) st.fonts.font_catalog[n] = font_name(n);
+    st.fonts.catalog_count = count;
+    st.fonts.choice_index = 1;
     st.failure_armed = true;
     core::TextScreen& s = run.program.screen;
     s.reset_text_window();
@@ -49,7 +50,7 @@ struct Selection {
 
   // Types each text with Enter and runs the screen: its next step, or nothing
   // while it still waits for a text.
-  std::optional<core::Step> choose(const std::vector<const char*>& texts) {
+  std::optional<program::Step> choose(const std::vector<const char*>& texts) {
     for (const char* text : texts) {
       run.terminal.type(text);
       run.terminal.press("\r");
@@ -149,10 +150,10 @@ TEST(SelectionScreen, TwoNumbersChooseTwoFilesAndLeaveTheCyanBox) {
   const auto next = sel.choose({"3", "5"});
   ASSERT_TRUE(next.has_value());
   EXPECT_EQ(next->fn, &screens::first_line_input);
-  const core::ProgramState& st = sel.run.state();
-  EXPECT_EQ(st.font_choice[1], 3);
-  EXPECT_EQ(st.font_choice[2], 5);
-  EXPECT_EQ(st.choice_index, 2);
+  const program::ProgramState& st = sel.run.state();
+  EXPECT_EQ(st.fonts.font_choice[1], 3);
+  EXPECT_EQ(st.fonts.font_choice[2], 5);
+  EXPECT_EQ(st.fonts.choice_index, 2);
   const core::TextScreen& s = sel.screen();
   expect_all(s, {{8, 35, " 3. FONT-03 ", 15, 3},
                  {10, 35, " 5. FONT-05 ", 15, 3},
@@ -174,15 +175,15 @@ TEST(SelectionScreen, SecondPromptFollowsTheFirstChoice) {
   expect_second_prompt(s, false);
   EXPECT_TRUE(has_text(s, 8, 35, " 3. FONT-03 ", 15, 3));
   EXPECT_TRUE(has_text(s, 24, 3, std::string(73, ' '), -1, 1)) << "the viewer line is gone";
-  EXPECT_EQ(sel.run.state().choice_index, 2);
+  EXPECT_EQ(sel.run.state().fonts.choice_index, 2);
 }
 
 TEST(SelectionScreen, TheSameFileMayBeChosenTwice) {
   Selection sel(4);
   const auto next = sel.choose({"2", "2"});
   ASSERT_TRUE(next.has_value());
-  EXPECT_EQ(sel.run.state().font_choice[1], 2);
-  EXPECT_EQ(sel.run.state().font_choice[2], 2);
+  EXPECT_EQ(sel.run.state().fonts.font_choice[1], 2);
+  EXPECT_EQ(sel.run.state().fonts.font_choice[2], 2);
   EXPECT_TRUE(has_text(sel.screen(), 7, 35, " 2. FONT-02 ", 15, 3));
   EXPECT_TRUE(has_text(sel.screen(), 8, 35, " 3. FONT-03", 11, 1));
 }
@@ -195,7 +196,7 @@ TEST_P(RefusedText, AtTheFirstPrompt) {
   EXPECT_FALSE(sel.choose({GetParam()}).has_value());
   EXPECT_EQ(sel.run.terminal.beeps(), 1);
   expect_first_prompt(sel.screen(), true);
-  EXPECT_EQ(sel.run.state().font_choice[1], 0);
+  EXPECT_EQ(sel.run.state().fonts.font_choice[1], 0);
   EXPECT_TRUE(sel.history().empty());
   EXPECT_TRUE(sel.catalog_exists());
 }
@@ -205,7 +206,7 @@ TEST_P(RefusedText, AtTheSecondPrompt) {
   EXPECT_FALSE(sel.choose({"4", GetParam()}).has_value());
   EXPECT_EQ(sel.run.terminal.beeps(), 1);
   expect_second_prompt(sel.screen(), true);
-  EXPECT_EQ(sel.run.state().font_choice[2], 0);
+  EXPECT_EQ(sel.run.state().fonts.font_choice[2], 0);
   EXPECT_TRUE(sel.history().empty());
 }
 
@@ -236,14 +237,14 @@ TEST_P(QuietReask, KeepsAskingForTheSameFile) {
   EXPECT_FALSE(sel.choose({GetParam()}).has_value());
   EXPECT_EQ(sel.run.terminal.beeps(), 0);
   expect_first_prompt(sel.screen(), false);
-  EXPECT_EQ(sel.run.state().font_choice[1], 0);
+  EXPECT_EQ(sel.run.state().fonts.font_choice[1], 0);
   EXPECT_TRUE(sel.history().empty());
 
   Selection second(5);
   EXPECT_FALSE(second.choose({"1", GetParam()}).has_value());
   EXPECT_EQ(second.run.terminal.beeps(), 0);
   expect_second_prompt(second.screen(), false);
-  EXPECT_EQ(second.run.state().font_choice[2], 0);
+  EXPECT_EQ(second.run.state().fonts.font_choice[2], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, QuietReask,
@@ -266,7 +267,7 @@ TEST_P(AcceptedValue, SelectsTheEntryItRoundsTo) {
   ASSERT_TRUE(next.has_value()) << GetParam().text;
   EXPECT_EQ(next->fn, &screens::first_line_input);
   const int n = GetParam().entry;
-  EXPECT_EQ(sel.run.state().font_choice[1], n);
+  EXPECT_EQ(sel.run.state().fonts.font_choice[1], n);
   const int row = n <= 13 ? n + 5 : n - 8;
   const int column = n <= 13 ? 26 : 45;
   EXPECT_TRUE(has_text(sel.screen(), row, column,
@@ -287,7 +288,7 @@ TEST_P(EndingText, DeletesTheCatalogAndShutsDown) {
   Selection sel(3);
   const auto next = sel.choose(GetParam());
   ASSERT_TRUE(next.has_value());
-  EXPECT_EQ(next->fn, &core::shut_down);
+  EXPECT_EQ(*next, program::Step{program::Handover::shut_down});
   EXPECT_EQ(sel.history(), std::vector<std::string>{"DEL FONTS.DIR"});
   EXPECT_FALSE(sel.catalog_exists());
 }
@@ -306,7 +307,7 @@ TEST(SelectionScreen, AnEmptyCatalogAsksAgainUntilZero) {
   EXPECT_TRUE(sel.history().empty());
   const auto next = sel.choose({"0"});
   ASSERT_TRUE(next.has_value());
-  EXPECT_EQ(next->fn, &core::shut_down);
+  EXPECT_EQ(*next, program::Step{program::Handover::shut_down});
 }
 
 struct ViewerCase {
@@ -338,8 +339,8 @@ TEST_P(Viewer, RunsAndTheListIsDrawnAgain) {
 
   const auto next = sel.choose({"1", "2"});
   ASSERT_TRUE(next.has_value());
-  EXPECT_EQ(sel.run.state().font_choice[1], 1);
-  EXPECT_EQ(sel.run.state().font_choice[2], 2);
+  EXPECT_EQ(sel.run.state().fonts.font_choice[1], 1);
+  EXPECT_EQ(sel.run.state().fonts.font_choice[2], 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, Viewer,
@@ -355,9 +356,9 @@ TEST(SelectionScreen, ACatalogOfTwentySixFilesIsListedInFull) {
   dir.write("FONTS.DIR", catalog);
   ScriptedProgram run;
   run.program.screen.reset_text_window();
-  core::open_catalog_file(run.program);
-  EXPECT_FALSE(run.run(core::Step{fonts::read_catalog}).has_value());
-  EXPECT_EQ(run.state().catalog_count, 26);
+  program::open_catalog_file(run.program);
+  EXPECT_FALSE(run.run(program::Step{screens::read_catalog}).has_value());
+  EXPECT_EQ(run.state().fonts.catalog_count, 26);
   EXPECT_TRUE(has_text(run.screen(), 6, 26, " 1. FONT-01", 11, 1));
   EXPECT_TRUE(has_text(run.screen(), 18, 26, "13. FONT-13", 11, 1));
   EXPECT_TRUE(has_text(run.screen(), 6, 45, "14. FONT-14", 11, 1));

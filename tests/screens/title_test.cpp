@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/cp437.hpp"
-#include "core/spine.hpp"
+#include "program/spine.hpp"
 #include "screens/startup/title_art.hpp"
 #include "support/screen_check.hpp"
 #include "support/scripted_program.hpp"
@@ -52,7 +52,7 @@ struct TitleRun {
     dir.write("GLYPHS.PAK", "show\r\n");
     // As start-up leaves it: the whole screen is the text window.
     run.program.screen.reset_text_window();
-    run.state().last_stroke_time = run.program.keyboard.clock_seconds();
+    run.state().title.last_stroke_time = run.program.keyboard.clock_seconds();
     screens::draw_title_screen(run.program);
   }
   core::TextScreen& screen() { return run.program.screen; }
@@ -159,7 +159,7 @@ TEST(TitleScreen, DrawsThePage) {
     EXPECT_TRUE(has_text(s, row, 6, " ", -1, 4));
     EXPECT_TRUE(has_text(s, row, 75, " ", -1, 4));
   }
-  EXPECT_EQ(t.run.state().title_colour_index, 1);
+  EXPECT_EQ(t.run.state().title.title_colour_index, 1);
 }
 
 TEST(TitleScreen, ColourCycleOfSixPasses) {
@@ -172,7 +172,7 @@ TEST(TitleScreen, ColourCycleOfSixPasses) {
     EXPECT_FALSE(screens::title_pass(t.run.program).has_value());
     EXPECT_TRUE(word_in(t.screen(), art::upper_word(), pass.upper));
     EXPECT_TRUE(word_in(t.screen(), art::lower_word(), pass.lower));
-    EXPECT_EQ(t.run.state().title_colour_index, pass.next_index);
+    EXPECT_EQ(t.run.state().title.title_colour_index, pass.next_index);
   }
   EXPECT_TRUE(t.run.program.runner.history().empty());
 }
@@ -194,10 +194,10 @@ TEST(TitleScreen, APassTakesEighteenClockTicks) {
 TEST(TitleScreen, APauseAcrossMidnightEnds) {
   TitleRun t;
   t.run.terminal.set_now(24 * 3600.0 - 0.2);
-  t.run.state().last_stroke_time = t.run.program.keyboard.clock_seconds();
+  t.run.state().title.last_stroke_time = t.run.program.keyboard.clock_seconds();
   EXPECT_FALSE(screens::title_pass(t.run.program).has_value());
   EXPECT_LT(t.run.terminal.now(), 2.0);
-  EXPECT_EQ(t.run.state().title_colour_index, 2);
+  EXPECT_EQ(t.run.state().title.title_colour_index, 2);
 }
 
 // One key is read at each poll; ignored keys let the pass go on, R leaves at
@@ -228,10 +228,10 @@ TEST_P(TitlePoll, RIsActedOnAtThePollThatReadsIt) {
                                             "1"};
   for (int i = 0; i < GetParam().ignored_keys; ++i) t.run.terminal.press(ignored[i % ignored.size()]);
   t.run.terminal.press("R");
-  const std::optional<core::Step> next = screens::title_pass(t.run.program);
+  const std::optional<program::Step> next = screens::title_pass(t.run.program);
   ASSERT_TRUE(next.has_value());
-  EXPECT_EQ(next->fn, &core::run_sequence);
-  EXPECT_EQ(t.run.state().title_key, "R");
+  EXPECT_EQ(*next, program::Step{program::Handover::run_sequence});
+  EXPECT_EQ(t.run.state().title.title_key, "R");
   for (int g = 0; g < art::kGroups; ++g) {
     EXPECT_TRUE(
         group_in(t.screen(), art::upper_word().groups[g], g < GetParam().upper_groups_redrawn ? 13 : 10))
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(Polls, TitlePoll,
 
 struct KeyCase {
   const char* key;
-  core::Step (*next)(core::Program&);
+  program::Step next;
   std::vector<std::string> commands;
 };
 
@@ -263,18 +263,18 @@ TEST_P(TitleKey, LeavesTheTitleScreen) {
   TitleRun t;
   t.run.terminal.type("zq");
   t.run.terminal.type(GetParam().key);
-  const core::Step next = screens::title_screen(t.run.program);
-  EXPECT_EQ(next.fn, GetParam().next);
+  const program::Step next = screens::title_screen(t.run.program);
+  EXPECT_EQ(next, GetParam().next);
   EXPECT_EQ(t.run.program.runner.history(), GetParam().commands);
   EXPECT_EQ(std::filesystem::exists(t.dir.path() / "FONTS.DIR"), GetParam().commands.empty());
   EXPECT_FALSE(core::is_on(t.run.state().demo_ran));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, TitleKey,
-                         ::testing::Values(KeyCase{"R", &core::run_sequence, {}},
-                                           KeyCase{"r", &core::run_sequence, {}},
-                                           KeyCase{"X", &core::shut_down, {"DEL FONTS.DIR"}},
-                                           KeyCase{"x", &core::shut_down, {"DEL FONTS.DIR"}}));
+                         ::testing::Values(KeyCase{"R", program::Handover::run_sequence, {}},
+                                           KeyCase{"r", program::Handover::run_sequence, {}},
+                                           KeyCase{"X", program::Handover::shut_down, {"DEL FONTS.DIR"}},
+                                           KeyCase{"x", program::Handover::shut_down, {"DEL FONTS.DIR"}}));
 
 // From the program's start: R in any pass, whatever colours the logo shows,
 // leads through the run sequence to the same selection screen.
@@ -285,8 +285,8 @@ TEST(TitleScreen, RInAnyPassLeadsToTheSelectionScreen) {
     ScriptedProgram run;
     for (int i = 0; i < 19 * passes; ++i) run.terminal.type("?");
     run.terminal.type("r");
-    EXPECT_FALSE(run.run(core::Step{core::start_up}).has_value()) << "waits at the selection prompt";
-    EXPECT_EQ(run.state().title_colour_index, (passes + 1) % 5 + 1);
+    EXPECT_FALSE(run.run(program::Step{program::start_up}).has_value()) << "waits at the selection prompt";
+    EXPECT_EQ(run.state().title.title_colour_index, (passes + 1) % 5 + 1);
     EXPECT_TRUE(has_text(run.screen(), 4, 27, "FONT DATA FILES ON THIS DISK", 15, 1)) << passes;
     EXPECT_TRUE(has_text(run.screen(), 6, 35, " 1. FONT-AA", 11, 1));
     EXPECT_TRUE(has_text(run.screen(), 7, 35, " 2. FONT-BB", 11, 1));
@@ -299,8 +299,8 @@ TEST(TitleDemonstration, RunsTheShowUnderItsOwnNameAndReducesTheMenu) {
     TitleRun t;
     t.run.terminal.type(s_key);
     t.run.terminal.type("R");
-    const core::Step next = screens::title_screen(t.run.program);
-    EXPECT_EQ(next.fn, &core::run_sequence);
+    const program::Step next = screens::title_screen(t.run.program);
+    EXPECT_EQ(next, program::Step{program::Handover::run_sequence});
     EXPECT_TRUE(core::is_on(t.run.state().demo_ran));
     EXPECT_EQ(t.run.program.runner.history(), kDemoCommands);
     EXPECT_TRUE(std::filesystem::exists(t.dir.path() / "GLYPHS.PAK"));
@@ -321,7 +321,7 @@ TEST(TitleDemonstration, RunsTheShowUnderItsOwnNameAndReducesTheMenu) {
     }
     // S was read at the first pause of the first pass (index 1); the
     // interrupted pass is not resumed, a new one goes on with index 2.
-    EXPECT_EQ(t.run.state().title_colour_index, 3);
+    EXPECT_EQ(t.run.state().title.title_colour_index, 3);
     EXPECT_TRUE(group_in(s, art::upper_word().groups[0], 12));
     EXPECT_TRUE(group_in(s, art::upper_word().groups[1], 10));
   }
@@ -349,7 +349,7 @@ TEST(TitleDemonstration, TheShowRunsBehindTheLoadingLine) {
     return true;
   };
   t.run.terminal.type("sr");
-  EXPECT_EQ(screens::title_screen(t.run.program).fn, &core::run_sequence);
+  EXPECT_EQ(screens::title_screen(t.run.program), program::Step{program::Handover::run_sequence});
   EXPECT_TRUE(ran);
 }
 
@@ -359,8 +359,8 @@ TEST(TitleDemonstration, SStillWorksAfterwardsAndXStillEnds) {
   t.run.terminal.type("s");
   for (int i = 0; i < 30; ++i) t.run.terminal.type("?");
   t.run.terminal.type("Sx");
-  const core::Step next = screens::title_animation(t.run.program);
-  EXPECT_EQ(next.fn, &core::shut_down);
+  const program::Step next = screens::title_animation(t.run.program);
+  EXPECT_EQ(next, program::Step{program::Handover::shut_down});
   std::vector<std::string> want = kDemoCommands;
   want.insert(want.end(), kDemoCommands.begin(), kDemoCommands.end());
   want.push_back("DEL FONTS.DIR");
@@ -373,12 +373,12 @@ TEST(TitleDemonstration, SStillWorksAfterwardsAndXStillEnds) {
 TEST(TitleDemonstration, AMissingShowLeavesThePageAsAfterAShow) {
   TitleRun with_show;
   with_show.run.terminal.type("sr");
-  EXPECT_EQ(screens::title_screen(with_show.run.program).fn, &core::run_sequence);
+  EXPECT_EQ(screens::title_screen(with_show.run.program), program::Step{program::Handover::run_sequence});
 
   TitleRun t;
   std::filesystem::remove(t.dir.path() / "GLYPHS.PAK");
   t.run.terminal.type("sr");
-  EXPECT_EQ(screens::title_screen(t.run.program).fn, &core::run_sequence);
+  EXPECT_EQ(screens::title_screen(t.run.program), program::Step{program::Handover::run_sequence});
   EXPECT_TRUE(core::is_on(t.run.state().demo_ran));
   EXPECT_EQ(t.run.program.runner.history(), kDemoCommands);
   EXPECT_FALSE(std::filesystem::exists(t.dir.path() / "ORNATE.COM"));

@@ -25,7 +25,7 @@ TEST_P(Move, PlacesTheBannerAtItsNewOffset) {
   for (const std::string& key : GetParam().keys) press(key);
   start_with("HI");  // 8 columns wide
   const int offset = GetParam().offset;
-  EXPECT_EQ(state().offset, offset);
+  EXPECT_EQ(state().banner.offset, offset);
   for (int row = 2; row <= 7; ++row) {
     EXPECT_TRUE(shows(row, offset + 1, banner_row(1, "HI"), 15, 1)) << "row " << row;
     if (offset > 0) {
@@ -54,8 +54,8 @@ TEST_P(IgnoredKey, ChangesNothing) {
   press(GetParam());
   EXPECT_FALSE(resume());
   EXPECT_EQ(dump(), before);
-  EXPECT_EQ(state().offset, 0);
-  EXPECT_EQ(state().line_text, "HI");
+  EXPECT_EQ(state().banner.offset, 0);
+  EXPECT_EQ(state().banner.line_text, "HI");
   EXPECT_EQ(p.program.runner.history().size(), commands_before);
   EXPECT_EQ(p.terminal.keys_left(), 0u);
 }
@@ -83,7 +83,7 @@ TEST_F(WorkScreen, TheCommandNumberIsThePlainKeysPlaceOrZero) {
   for (const auto& c : cases) {
     for (const std::string& key : c.keys) press(key);
     resume();
-    EXPECT_EQ(state().command_number, c.command_number) << testing_support::key_names(c.keys);
+    EXPECT_EQ(state().work.command_number, c.command_number) << testing_support::key_names(c.keys);
   }
 }
 
@@ -93,12 +93,12 @@ TEST_F(WorkScreen, AFontKeySwitchesFontsWithoutRedrawingTheMenu) {
   s.print_at(12, 55, "#");  // inside the menu box: only a full redraw would wipe it
   type("2");
   EXPECT_FALSE(resume());
-  EXPECT_EQ(state().font_key, 2);
-  EXPECT_EQ(state().current_slot, 2);
-  EXPECT_EQ(state().name_index, 2);
-  EXPECT_FALSE(core::is_on(state().switch_render));
+  EXPECT_EQ(state().fonts.font_key, 2);
+  EXPECT_EQ(state().fonts.current_slot, 2);
+  EXPECT_EQ(state().fonts.name_index, 2);
+  EXPECT_FALSE(core::is_on(state().work.switch_render));
   EXPECT_TRUE(shows(2, 2, banner_row(2, "HI"), 15, 1));
-  EXPECT_EQ(state().banner_width, 12);
+  EXPECT_EQ(state().banner.banner_width, 12);
   EXPECT_TRUE(shows(20, 8, "FONT-BB", 11, 1));
   EXPECT_TRUE(shows(12, 55, "#"));
 
@@ -111,7 +111,7 @@ TEST_F(WorkScreen, AFontKeySwitchesFontsWithoutRedrawingTheMenu) {
 
   type("1");
   resume();
-  EXPECT_EQ(state().current_slot, 1);
+  EXPECT_EQ(state().fonts.current_slot, 1);
   EXPECT_TRUE(shows(2, 2, banner_row(1, "HI"), 15, 1));
   EXPECT_TRUE(shows(2, 10, "    ", -1, 1));
   EXPECT_TRUE(shows(3, 70, " "));
@@ -119,14 +119,14 @@ TEST_F(WorkScreen, AFontKeySwitchesFontsWithoutRedrawingTheMenu) {
 }
 
 TEST_F(WorkScreen, TheFirstOneAfterLoadingRendersAgainInSlotOne) {
-  ASSERT_EQ(state().font_key, 0);
+  ASSERT_EQ(state().fonts.font_key, 0);
   type("M");  // a move, so a rendering can be seen to set the offset back
   start_with("HI");
-  ASSERT_EQ(state().offset, 36);
+  ASSERT_EQ(state().banner.offset, 36);
   type("1");
   resume();
-  EXPECT_EQ(state().font_key, 1);
-  EXPECT_EQ(state().offset, 0);
+  EXPECT_EQ(state().fonts.font_key, 1);
+  EXPECT_EQ(state().banner.offset, 0);
   EXPECT_TRUE(shows(2, 2, banner_row(1, "HI"), 15, 1));
 }
 
@@ -135,7 +135,7 @@ TEST_F(WorkScreen, SavingShowsTheSavedBoxAndTheNextLineScreen) {
   start_with("HI");
   EXPECT_TRUE(core::is_on(state().first_save_done));
   EXPECT_FALSE(core::is_on(state().later_save_done));
-  EXPECT_EQ(state().blank_line_mode, "DOWN");
+  EXPECT_EQ(state().banner.blank_line_mode, banner::BlankLine::down);
   EXPECT_TRUE(shows(7, 36, "┌───────┐", 10, 1));
   EXPECT_TRUE(shows(8, 36, "│ SAVED │", 10, 1));
   EXPECT_TRUE(shows(9, 36, "└───────┘ ", 10, 1));
@@ -205,15 +205,18 @@ TEST_F(WorkScreen, ASaveThatCannotBeWrittenKeepsTheBannerAndSaysWhy) {
   type("0");
   start_with("HI");
   // Still on the working screen, banner where it was, nothing counted as saved.
-  EXPECT_EQ(state().offset, 4);
+  EXPECT_EQ(state().banner.offset, 4);
   EXPECT_TRUE(shows(2, 5, banner_row(1, "HI"), 15, 1));
   EXPECT_TRUE(shows(8, 36, "▄▄▄▄▄▄▄▄▄", 11, 1));
   EXPECT_TRUE(core::is_off(state().first_save_done));
   EXPECT_EQ(state().later_save_done, core::Flag::empty);
-  EXPECT_NE(state().blank_line_mode, "UP");
-  EXPECT_FALSE(state().save_failure.empty());
+  EXPECT_NE(state().banner.blank_line_mode, banner::BlankLine::up);
+  EXPECT_NE(state().work.save_failure, banner::SaveError::none);
   const std::string row24 = testing_support::text_at(screen(), 24, 1, 80);
-  EXPECT_NE(row24.find("BL.TXT NOT SAVED: " + state().save_failure), std::string::npos) << dump();
+  EXPECT_NE(
+      row24.find("BL.TXT NOT SAVED: " + std::string(banner::save_error_text(state().work.save_failure))),
+      std::string::npos)
+      << dump();
   const auto at = static_cast<int>(row24.find("BL.TXT")) + 1;
   EXPECT_TRUE(shows(24, at, "BL.TXT NOT SAVED", 12, 1));
   EXPECT_NE(testing_support::text_at(screen(), 25, 1, 80), std::string(80, ' '));
@@ -230,7 +233,7 @@ TEST_F(WorkScreen, ASaveThatCannotBeWrittenKeepsTheBannerAndSaysWhy) {
   resume();
   EXPECT_EQ(dir.read("BL.TXT"), saved("HI", 4, true));
   EXPECT_TRUE(core::is_on(state().first_save_done));
-  EXPECT_TRUE(state().save_failure.empty());
+  EXPECT_EQ(state().work.save_failure, banner::SaveError::none);
 }
 
 }  // namespace

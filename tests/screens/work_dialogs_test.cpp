@@ -38,7 +38,7 @@ TEST_P(Question, StandsOverTheMenuInWhiteOnRedAndOnlyYOrNAnswerIt) {
   EXPECT_TRUE(shows(16, 21, GetParam().row16, 15, 4));
   EXPECT_TRUE(shows(17, 21, GetParam().row17, 15, 4));
   EXPECT_TRUE(shows(18, 21, box_edge("└", "┘"), 15, 4));
-  EXPECT_TRUE(core::is_on(state().dialog_shown));
+  EXPECT_TRUE(core::is_on(state().work.dialog_shown));
   EXPECT_EQ(p.terminal.keys_left(), 0u);
   EXPECT_TRUE(shows(2, 2, banner_row(1, "HI"), 15, 1));
 }
@@ -56,7 +56,7 @@ TEST_P(QuitAnswer, YEndsTheProgramThroughTheClosingScreen) {
   type(GetParam());
   type("  ");  // the closing screen waits for a key
   EXPECT_EQ(start_with("HI"), 0);
-  EXPECT_EQ(state().answer_key, "Y");
+  EXPECT_EQ(state().work.answer_key, screens::Answer::yes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuitAnswer, ::testing::Values("Y", "y"));
@@ -144,7 +144,7 @@ TEST_F(WorkScreen, TheShellGetsACleanScreenAndTheWorkingScreenComesBack) {
   EXPECT_TRUE(shows(2, 5, banner_row(1, "HI"), 15, 1));
   EXPECT_TRUE(shows(10, 21, " ╔", 15, 1));
   EXPECT_TRUE(shows(20, 8, "FONT-AA", 11, 1));
-  for (core::Flag f : {state().shell_done, state().shell_sample_due}) EXPECT_FALSE(core::is_on(f));
+  for (core::Flag f : {state().work.shell_done, state().work.shell_sample_due}) EXPECT_FALSE(core::is_on(f));
 }
 
 TEST_F(WorkScreen, LeavingTheShellWithAnEmptyLineAsksForALine) {
@@ -152,7 +152,7 @@ TEST_F(WorkScreen, LeavingTheShellWithAnEmptyLineAsksForALine) {
   start_with("");
   EXPECT_TRUE(shows(13, 5, "      TYPE LINE AND PRESS ENTER/RETURN --> ", 11, 1));
   EXPECT_TRUE(shows(1, 1, "█▀▀", 11, 1));
-  EXPECT_TRUE(core::is_on(state().shell_done));
+  EXPECT_TRUE(core::is_on(state().work.shell_done));
 }
 
 TEST_F(WorkScreen, LoadingNewFontsChoosesAgainFromTheCatalogAndKeepsTheHistory) {
@@ -161,27 +161,27 @@ TEST_F(WorkScreen, LoadingNewFontsChoosesAgainFromTheCatalogAndKeepsTheHistory) 
             "        2 file(s)\r\n+++END\r\n");
   dir.write("FONT-AA.DAT", font_file(1));
   dir.write("FONT-BB.DAT", font_file(2));
-  state().next_tip = "ON2";
-  state().edit_tip = "MED";
+  state().work.next_tip = screens::NextTip::on2;
+  state().work.edit_tip = screens::EditTip::med;
   state().first_save_done = core::Flag::on;
-  state().blank_line_mode = "DOWN";
-  state().font_key = 2;
+  state().banner.blank_line_mode = banner::BlankLine::down;
+  state().fonts.font_key = 2;
   type("L");
   type("2\r1\r");  // this time the second font first
   type("new\r");
   start_with("HI");
-  EXPECT_EQ(state().font_choice[1], 2);
-  EXPECT_EQ(state().font_choice[2], 1);
-  EXPECT_EQ(state().font_key, 0);
-  EXPECT_EQ(state().current_slot, 1);
-  EXPECT_EQ(state().line_text, "NEW");
+  EXPECT_EQ(state().fonts.font_choice[1], 2);
+  EXPECT_EQ(state().fonts.font_choice[2], 1);
+  EXPECT_EQ(state().fonts.font_key, 0);
+  EXPECT_EQ(state().fonts.current_slot, 1);
+  EXPECT_EQ(state().banner.line_text, "NEW");
   EXPECT_TRUE(shows(2, 2, banner_row(2, "NEW"), 15, 1));
   EXPECT_TRUE(shows(20, 8, "FONT-BB", 11, 1));
   // Not reset by loading: the tips, the save history and the blank-line mode.
-  EXPECT_EQ(state().next_tip, "ON2");
-  EXPECT_EQ(state().edit_tip, "MED");
+  EXPECT_EQ(state().work.next_tip, screens::NextTip::on2);
+  EXPECT_EQ(state().work.edit_tip, screens::EditTip::med);
   EXPECT_TRUE(core::is_on(state().first_save_done));
-  EXPECT_EQ(state().blank_line_mode, "DOWN");
+  EXPECT_EQ(state().banner.blank_line_mode, banner::BlankLine::down);
   EXPECT_EQ(p.terminal.tones().size(), 1u);
 }
 

@@ -10,6 +10,7 @@
 #include "banner/renderer.hpp"
 #include "core/cp437.hpp"
 #include "core/keyboard.hpp"
+#include "screens/work/banner_view.hpp"
 #include "screens/work/command_loop.hpp"
 #include "support/screen_check.hpp"
 #include "support/scripted_program.hpp"
@@ -62,27 +63,27 @@ inline std::string down_key() {
 class WorkScreen : public ::testing::Test {
  protected:
   WorkScreen() {
-    core::ProgramState& st = state();
+    program::ProgramState& st = state();
     st.first_save_done = core::Flag::off;
     st.top_bar = core::cp437("█") + std::string(78, core::cp437("▀")[0]) + core::cp437("█");
     st.bottom_bar = core::cp437("█") + std::string(78, core::cp437("▄")[0]) + core::cp437("█");
-    st.font_catalog[1] = "FONT-AA";
-    st.font_catalog[2] = "FONT-BB";
-    st.catalog_count = 2;
-    st.font_choice[1] = 1;
-    st.font_choice[2] = 2;
-    st.choice_index = 2;
+    st.fonts.font_catalog[1] = "FONT-AA";
+    st.fonts.font_catalog[2] = "FONT-BB";
+    st.fonts.catalog_count = 2;
+    st.fonts.font_choice[1] = 1;
+    st.fonts.font_choice[2] = 2;
+    st.fonts.choice_index = 2;
     st.failure_armed = true;
     for (int slot = 1; slot <= 2; ++slot)
       for (int code = 1; code <= 157; ++code)
-        for (int row = 1; row <= 6; ++row) st.glyph_table.set(slot, code, row, glyph(slot, code, row));
-    st.name_index = 1;
-    st.current_slot = 1;
+        for (int row = 1; row <= 6; ++row) st.fonts.glyph_table.set(slot, code, row, glyph(slot, code, row));
+    st.fonts.name_index = 1;
+    st.fonts.current_slot = 1;
     p.program.screen.set_colour(15, 1);
     p.program.screen.clear_screen();
   }
 
-  core::ProgramState& state() { return p.program.state; }
+  program::ProgramState& state() { return p.program.state; }
   const core::TextScreen& screen() const { return p.program.screen; }
   void type(std::string_view text) { p.terminal.type(text); }
   void press(const std::string& key) { p.terminal.press(key); }
@@ -90,11 +91,11 @@ class WorkScreen : public ::testing::Test {
   // Renders `line` as a typed line and runs the keys queued so far; the run
   // stops where the program next waits for a key.
   std::optional<int> start_with(std::string_view line) {
-    state().line_text = std::string(line);
-    return p.run(core::Step{banner::render_line});
+    state().banner.line_text = std::string(line);
+    return p.run(program::Step{screens::render_line});
   }
   // Goes on in the command loop with the keys queued since.
-  std::optional<int> resume() { return p.run(core::Step{screens::command_loop}); }
+  std::optional<int> resume() { return p.run(program::Step{screens::command_loop}); }
 
   ::testing::AssertionResult shows(int row, int column, std::string_view utf8, int fg = -1, int bg = -1) {
     return testing_support::has_text(screen(), row, column, utf8, fg, bg);

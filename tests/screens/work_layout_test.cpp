@@ -76,8 +76,8 @@ TEST_F(WorkScreen, FirstRenderingDrawsTheWholeMenuAndWaitsForACommand) {
   EXPECT_FALSE(start_with("HI"));
   for (const Placed& t : working_screen_texts()) EXPECT_TRUE(shows(t.row, t.column, t.text, t.fg, 1));
   EXPECT_TRUE(shows(2, 2, banner_row(1, "HI"), 15, 1));
-  EXPECT_FALSE(core::is_on(state().edit_done));
-  EXPECT_FALSE(core::is_on(state().view_done));
+  EXPECT_FALSE(core::is_on(state().work.edit_done));
+  EXPECT_FALSE(core::is_on(state().work.view_done));
 }
 
 struct WarningCase {
@@ -169,11 +169,11 @@ TEST_P(DeclinedDialog, RestoresOnlyTheMiddleOfTheMenu) {
   EXPECT_TRUE(shows(17, 21, " ║" + std::string(35, ' ') + "║ ", 15, 1));
   EXPECT_TRUE(shows(18, 30, "CHANGE FONT:  <", 11, 1));
   EXPECT_TRUE(shows(20, 8, "FONT-AA", 11, 1));
-  EXPECT_FALSE(core::is_on(state().dialog_shown));
+  EXPECT_FALSE(core::is_on(state().work.dialog_shown));
   // The loop goes on: a move still works.
   press(right_key());
   resume();
-  EXPECT_EQ(state().offset, 4);
+  EXPECT_EQ(state().banner.offset, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DeclinedDialog, ::testing::Values("q", "D"));
@@ -185,11 +185,12 @@ TEST_F(WorkScreen, AfterViewingTheFileTheBannerStandsAtTheSameOffset) {
   type("v");
   type(" ");
   start_with("HI");
-  EXPECT_EQ(state().offset, 5);
+  EXPECT_EQ(state().banner.offset, 5);
   EXPECT_TRUE(shows(2, 6, banner_row(1, "HI"), 15, 1));
   EXPECT_TRUE(shows(2, 1, "     ", 15, 1));
   for (const Placed& t : working_screen_texts()) EXPECT_TRUE(shows(t.row, t.column, t.text, t.fg, 1));
-  for (core::Flag f : {state().view_done, state().view_sample_due, state().shell_done, state().dialog_shown})
+  for (core::Flag f : {state().work.view_done, state().work.view_sample_due, state().work.shell_done,
+                       state().work.dialog_shown})
     EXPECT_FALSE(core::is_on(f));
   ASSERT_FALSE(p.program.runner.history().empty());
   EXPECT_EQ(p.program.runner.history().back(), "TYPE BL.TXT");
@@ -213,7 +214,7 @@ TEST_F(WorkScreen, ViewingWithAnEmptyLineGoesStraightToTheRetypeScreen) {
   EXPECT_TRUE(shows(23, 39, "TIP:", 15, 1));
   EXPECT_TRUE(shows(24, 27, "IF LINE REQUIRES SHORTENING  ", 15, 1));
   EXPECT_TRUE(shows(13, 5, "      TYPE LINE AND PRESS ENTER/RETURN --> ", 11, 1));
-  EXPECT_TRUE(core::is_on(state().edit_done));
+  EXPECT_TRUE(core::is_on(state().work.edit_done));
 }
 
 TEST_F(WorkScreen, TheLineRetypedAfterViewingIsRenderedOnTheWorkingScreen) {
@@ -221,13 +222,13 @@ TEST_F(WorkScreen, TheLineRetypedAfterViewingIsRenderedOnTheWorkingScreen) {
   type("x");
   type("ok\r");
   start_with("");
-  EXPECT_EQ(state().line_text, "OK");
+  EXPECT_EQ(state().banner.line_text, "OK");
   EXPECT_TRUE(shows(2, 2, banner_row(1, "OK"), 15, 1));
   EXPECT_TRUE(shows(22, 24, "<", 11, 1));
   EXPECT_TRUE(shows(4, 21, std::string(40, ' '), -1, 1));
-  EXPECT_FALSE(core::is_on(state().edit_done));
-  EXPECT_FALSE(core::is_on(state().edit_sample_due));
-  EXPECT_FALSE(core::is_on(state().view_done));
+  EXPECT_FALSE(core::is_on(state().work.edit_done));
+  EXPECT_FALSE(core::is_on(state().work.edit_sample_due));
+  EXPECT_FALSE(core::is_on(state().work.view_done));
 }
 
 struct CreditsCase {
@@ -247,7 +248,7 @@ TEST_P(CreditsSequence, OnlyWThenHThenOShowsTheBox) {
   const bool box = shows(2, 12, " ☼ ☼ ☼", 12, 5);
   EXPECT_EQ(box, GetParam().shown) << dump();
   if (!box) return;
-  EXPECT_EQ(state().credits_step, "C");
+  EXPECT_EQ(state().work.credits_step, screens::CreditsStep::shown);
   for (int row = 3; row <= 6; ++row) {
     EXPECT_TRUE(shows(row, 12, " ☼", 12, 5));
     EXPECT_TRUE(shows(row, 69, "☼ ", 12, 5));

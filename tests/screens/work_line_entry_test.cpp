@@ -102,7 +102,7 @@ TEST_P(PromptRows, StandAboveTheSampleBoxOrLowerWithoutIt) {
   EXPECT_TRUE(shows(c.prompt_row + 1, c.input_column, "1--------11---------22", 11, 1));
   // The typed text begins right above the ruler's 1.
   EXPECT_TRUE(shows(c.prompt_row, c.input_column, "ab", 15, 1));
-  EXPECT_EQ(state().sample_width > 0, c.prompt_row == 13);
+  EXPECT_EQ(state().banner.sample_width > 0, c.prompt_row == 13);
 }
 
 const char kNextPrompt[] = " TYPE NEXT LINE AND PRESS ENTER/RETURN ──> ";
@@ -119,29 +119,29 @@ TEST_F(WorkScreen, TheEditedLineIsRenderedUpperCasedAndTheMenuRedrawn) {
   type("E");
   type("  hello, you  \r");
   start_with("HI");
-  EXPECT_EQ(state().line_text, "  HELLO, YOU  ");
+  EXPECT_EQ(state().banner.line_text, "  HELLO, YOU  ");
   EXPECT_TRUE(shows(2, 2, banner_row(1, "  HELLO"), 15, 1));
   EXPECT_TRUE(shows(22, 25, "D", 12, 1));
   EXPECT_TRUE(shows(20, 8, "FONT-AA", 11, 1));
-  EXPECT_FALSE(core::is_on(state().edit_done));
-  EXPECT_FALSE(core::is_on(state().edit_sample_due));
+  EXPECT_FALSE(core::is_on(state().work.edit_done));
+  EXPECT_FALSE(core::is_on(state().work.edit_sample_due));
 }
 
 TEST_F(WorkScreen, AnEditStartsWithoutTheWidthIndicatorOfACutLine) {
   const std::string wide(30, 'W');  // 120 columns: cut at the width limit
   start_with(wide);
-  ASSERT_TRUE(core::is_on(state().thinking_shown));
+  ASSERT_TRUE(core::is_on(state().banner.thinking_shown));
   type("E");
   resume();  // waits on the edit screen
-  EXPECT_FALSE(core::is_on(state().thinking_shown));
-  EXPECT_EQ(state().offset, 0);
+  EXPECT_FALSE(core::is_on(state().banner.thinking_shown));
+  EXPECT_EQ(state().banner.offset, 0);
 }
 
 TEST_F(WorkScreen, EnterAloneGivesAnEmptyLineAndTheWarning) {
   type("S");
   type("\r");
   start_with("HI");
-  EXPECT_EQ(state().line_text, "");
+  EXPECT_EQ(state().banner.line_text, "");
   EXPECT_TRUE(shows(4, 21, " CURRENT LINE WILL BE BLANK IF <S>AVED; ", 15, 1));
 }
 
@@ -151,21 +151,21 @@ class FirstLine : public WorkScreen {
   FirstLine() {
     dir.write("FONT-AA.DAT", font_file(1));
     dir.write("FONT-BB.DAT", font_file(2));
-    state().glyph_table.reset();
-    state().current_slot = 2;
-    state().name_index = 2;
-    state().offset = 9;
+    state().fonts.glyph_table.reset();
+    state().fonts.current_slot = 2;
+    state().fonts.name_index = 2;
+    state().banner.offset = 9;
   }
 };
 
 TEST_F(FirstLine, LoadsTheFontsAndAsksForTheFirstLine) {
   type("hi");
-  EXPECT_FALSE(p.run(core::Step{screens::first_line_input}));
-  EXPECT_EQ(state().glyph_table.entry(1, 'H', 1), "HHH ");
-  EXPECT_EQ(state().glyph_table.entry(2, 'H', 6), "HHHHH ");
-  EXPECT_EQ(state().current_slot, 1);
-  EXPECT_EQ(state().name_index, 1);
-  EXPECT_EQ(state().offset, 0);
+  EXPECT_FALSE(p.run(program::Step{screens::first_line_input}));
+  EXPECT_EQ(state().fonts.glyph_table.entry(1, 'H', 1), "HHH ");
+  EXPECT_EQ(state().fonts.glyph_table.entry(2, 'H', 6), "HHHHH ");
+  EXPECT_EQ(state().fonts.current_slot, 1);
+  EXPECT_EQ(state().fonts.name_index, 1);
+  EXPECT_EQ(state().banner.offset, 0);
   ASSERT_EQ(p.terminal.tones().size(), 1u);
   EXPECT_EQ(p.terminal.tones()[0].first, 1160);
   EXPECT_NEAR(p.terminal.tones()[0].second, 5 / 18.2, 0.01);
@@ -190,8 +190,8 @@ TEST_F(FirstLine, LoadsTheFontsAndAsksForTheFirstLine) {
 
 TEST_F(FirstLine, TheFirstLineIsRenderedOnTheWorkingScreen) {
   type("hi\r");
-  EXPECT_FALSE(p.run(core::Step{screens::first_line_input}));
-  EXPECT_EQ(state().line_text, "HI");
+  EXPECT_FALSE(p.run(program::Step{screens::first_line_input}));
+  EXPECT_EQ(state().banner.line_text, "HI");
   EXPECT_TRUE(shows(2, 2, banner_row(1, "HI"), 15, 1));
   EXPECT_TRUE(shows(10, 21, " ╔", 15, 1));
   EXPECT_TRUE(shows(24, 11, "IF THE FILE", 12, 1));

@@ -1,6 +1,7 @@
 // Scripted runs of the program for screen tests.
 #include "support/scripted_program.hpp"
 
+#include "program/flow.hpp"
 #include "support/temp_dir.hpp"
 
 namespace testing_support {
@@ -13,9 +14,9 @@ ScriptedProgram::ScriptedProgram() {
   };
 }
 
-std::optional<int> ScriptedProgram::run(core::Step first) {
+std::optional<int> ScriptedProgram::run(program::Step first) {
   try {
-    return core::run_steps(program, first);
+    return program::run_steps(program, first);
   } catch (const core::ScriptEnded&) {
     return std::nullopt;
   }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/program.hpp"
 #include "core/scripted_terminal.hpp"
+#include "program/program.hpp"
 
 namespace testing_support {
 
@@ -15,16 +15,16 @@ struct ScriptedProgram {
   ScriptedProgram();
 
   core::ScriptedTerminal terminal;
-  core::Program program{terminal};
+  program::Program program{terminal};
   // argv of every child program that would have been started.
   std::vector<std::vector<std::string>> launched;
 
   // Runs steps from `first` until the program ends (its exit status) or waits
   // for a key when none is queued (nullopt; `stopped_in` names nothing, the
   // screen shows where it waits).
-  std::optional<int> run(core::Step first);
+  std::optional<int> run(program::Step first);
 
-  core::ProgramState& state() { return program.state; }
+  program::ProgramState& state() { return program.state; }
   const core::TextScreen& screen() const { return program.screen; }
 };
 

@@ -15,14 +15,14 @@
 #include "core/cp437.hpp"
 #include "core/curses_terminal.hpp"
 #include "core/failure.hpp"
-#include "core/program.hpp"
+#include "program/flow.hpp"
 #include "tmux/probe_screen.hpp"
 
 namespace {
 
 using core::cp437;
-using core::Program;
-using core::Step;
+using program::Program;
+using program::Step;
 
 void show_ready(Program& p) {
   p.screen.set_colour(7, 0);
@@ -118,7 +118,11 @@ int main(int argc, char** argv) {
       {"busy", Step{busy}}, {"failure", Step{failure}},
   };
   for (const auto& [name, step] : modes)
-    if (name == mode) return core::run_on_terminal(step);
+    if (name == mode)
+      return core::run_on_terminal([&step](core::Terminal& terminal) {
+        Program p(terminal);
+        return program::run_steps(p, step);
+      });
   std::fprintf(stderr, "core_probe: no mode %.*s\n", static_cast<int>(mode.size()), mode.data());
   return 2;
 }

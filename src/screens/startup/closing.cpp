@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/leftover_file.hpp"
-#include "core/spine.hpp"
 #include "screens/startup/screen_text.hpp"
 
 namespace screens {
@@ -46,7 +45,7 @@ constexpr int kMessageRow = 16;
 
 }  // namespace
 
-core::Step exit_screen(core::Program& p) {
+program::Step exit_screen(program::Program& p) {
   core::TextScreen& s = p.screen;
   s.set_colour(11, 1);
   s.clear_screen();
@@ -60,11 +59,11 @@ core::Step exit_screen(core::Program& p) {
     put(s, kPressAnyKey);
     key = p.keyboard.next_key();
   }
-  return core::Step{core::shut_down};
+  return program::Step{program::Handover::shut_down};
 }
 
 // Ends the program on its own road: the catalog stays, VIDSET.COM runs always.
-core::Step limit_screen(core::Program& p) {
+program::Step limit_screen(program::Program& p) {
   core::keep_file_on_abrupt_end();
   core::TextScreen& s = p.screen;
   s.clear_screen();
@@ -75,7 +74,7 @@ core::Step limit_screen(core::Program& p) {
   p.runner.run_command("VIDSET.COM");
   s.clear_screen();
   p.exit_status = 0;
-  return core::Step{};
+  return program::Step{};
 }
 
 }  // namespace screens

@@ -1,11 +1,11 @@
 // The closing screen after Q and Y, and the limit screen for a catalog of more than 26 files.
 #pragma once
 
-#include "core/program.hpp"
+#include "program/program.hpp"
 
 namespace screens {
 
-core::Step exit_screen(core::Program& p);
-core::Step limit_screen(core::Program& p);
+program::Step exit_screen(program::Program& p);
+program::Step limit_screen(program::Program& p);
 
 }  // namespace screens

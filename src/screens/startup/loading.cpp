@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/program.hpp"
+#include "fonts/font_loading.hpp"
 
 namespace screens::loading_screen {
 namespace {
@@ -19,7 +19,7 @@ constexpr std::string_view kUnreadable = " NOT READABLE";
 constexpr double kNoticeSeconds = 1.0;
 
 // The catalog name of chosen file i; empty when no file was chosen there.
-std::string chosen_name(const core::ProgramState& st, int i) {
+std::string chosen_name(const fonts::FontState& st, int i) {
   if (i < 0 || i >= static_cast<int>(st.font_choice.size())) return {};
   const int entry = st.font_choice[i];
   if (entry < 1 || entry >= static_cast<int>(st.font_catalog.size())) return {};
@@ -28,22 +28,37 @@ std::string chosen_name(const core::ProgramState& st, int i) {
 
 }  // namespace
 
-void show_file(core::Program& p, int i) {
+void show_file(program::Program& p, int i) {
   p.screen.set_colour(kLoadingFg, kBoxBg);
-  p.screen.print_at(kRow, kColumn, std::string(kLoading) + chosen_name(p.state, i) + "  ");
+  p.screen.print_at(kRow, kColumn, std::string(kLoading) + chosen_name(p.state.fonts, i) + "  ");
 }
 
 // The slot stays empty; the user is told so instead of meeting a blank font later.
-void show_unreadable(core::Program& p, int i) {
-  std::string notice = "  " + chosen_name(p.state, i) + std::string(kUnreadable);
+void show_unreadable(program::Program& p, int i) {
+  std::string notice = "  " + chosen_name(p.state.fonts, i) + std::string(kUnreadable);
   if (notice.size() < kWidth) notice.append(kWidth - notice.size(), ' ');
   p.screen.set_colour(kNoticeFg, kBoxBg);
   p.screen.print_at(kRow, kColumn, notice);
   p.keyboard.wait_clock(p.keyboard.clock_seconds(), kNoticeSeconds);
 }
 
-void finish(core::Program& p) {
+void finish(program::Program& p) {
   p.screen.clear_screen();
 }
 
 }  // namespace screens::loading_screen
+
+namespace screens {
+
+void load_fonts(program::Program& p) {
+  fonts::load_fonts(p.state.fonts, {.reading = [&p](int i) { loading_screen::show_file(p, i); },
+                                    .unreadable = [&p](int i) { loading_screen::show_unreadable(p, i); }});
+  loading_screen::finish(p);
+}
+
+void select_slot(program::ProgramState& state, int slot) {
+  state.banner.offset = 0;
+  state.fonts.current_slot = slot;
+}
+
+}  // namespace screens

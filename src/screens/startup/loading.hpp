@@ -2,15 +2,24 @@
 // file before it is read, a notice for one that could not be, the last clear.
 #pragma once
 
-#include "core/program.hpp"
+#include "program/program.hpp"
 
 namespace screens::loading_screen {
 
 // "  LOADING DATA: " + name + "  " for chosen file i, before it is read.
-void show_file(core::Program& p, int i);
+void show_file(program::Program& p, int i);
 // A brief notice when chosen file i could not be read.
-void show_unreadable(core::Program& p, int i);
+void show_unreadable(program::Program& p, int i);
 // After the last file: the whole screen is cleared.
-void finish(core::Program& p);
+void finish(program::Program& p);
 
 }  // namespace screens::loading_screen
+
+namespace screens {
+
+// Reads the chosen files into slots 1.. with the loading display.
+void load_fonts(program::Program& p);
+// The banner starts at the left edge in the slot now used.
+void select_slot(program::ProgramState& state, int slot);
+
+}  // namespace screens

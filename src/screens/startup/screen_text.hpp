@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/cp437.hpp"
-#include "core/program.hpp"
+#include "program/program.hpp"
 
 namespace screens {
 

@@ -12,7 +12,6 @@
 
 #include "core/cp437.hpp"
 #include "core/flag.hpp"
-#include "core/spine.hpp"
 #include "screens/startup/screen_text.hpp"
 #include "screens/work/line_entry.hpp"
 
@@ -83,8 +82,8 @@ std::string repeat(std::string_view utf8, int n) {
   return out;
 }
 
-int entry_count(const core::ProgramState& st) {
-  return std::clamp(st.catalog_count, 0, kMaxEntries);
+int entry_count(const program::ProgramState& st) {
+  return std::clamp(st.fonts.catalog_count, 0, kMaxEntries);
 }
 
 // One column of up to 13 entries, or 1..13 and 14..26 side by side.
@@ -98,13 +97,13 @@ void place_entry(core::TextScreen& s, int count, int n) {
   }
 }
 
-std::string entry_text(const core::ProgramState& st, int n) {
+std::string entry_text(const program::ProgramState& st, int n) {
   std::string number = std::to_string(n);
   if (number.size() < 2) number.insert(0, 1, ' ');
-  return number + ". " + st.font_catalog[n];
+  return number + ". " + st.fonts.font_catalog[n];
 }
 
-void draw_list_screen(core::Program& p) {
+void draw_list_screen(program::Program& p) {
   core::TextScreen& s = p.screen;
   s.set_colour(11, 1);
   const std::string bar = repeat("═", 76);
@@ -178,15 +177,15 @@ double leading_value(std::string_view text) {
 }
 
 // Entry n at its place in the colours in force, with one blank after the name.
-void draw_catalog_entry(core::Program& p, int n) {
+void draw_catalog_entry(program::Program& p, int n) {
   place_entry(p.screen, entry_count(p.state), n);
   p.screen.print_text(entry_text(p.state, n) + " ");
 }
 
-core::Step selection_screen(core::Program& p) {
+program::Step selection_screen(program::Program& p) {
   core::TextScreen& s = p.screen;
-  core::ProgramState& st = p.state;
-  if (st.choice_index != 2) st.choice_index = 1;
+  program::ProgramState& st = p.state;
+  if (st.fonts.choice_index != 2) st.fonts.choice_index = 1;
 
   enum class At { list, heading, opening, second_prompt };
   At at = At::list;
@@ -209,7 +208,7 @@ core::Step selection_screen(core::Program& p) {
         put(s, kNumber);
       }
       put(s, kInputBar);
-      if (st.choice_index == 1) {
+      if (st.fonts.choice_index == 1) {
         put_all(s, kFirstPrompt);
         s.move_cursor(kPromptRow, kPromptColumn);
         text = p.keyboard.read_line(kPromptText);
@@ -257,7 +256,7 @@ core::Step selection_screen(core::Program& p) {
     const double value = leading_value(text);
     if (value == 0) {
       p.runner.run_command("DEL FONTS.DIR");
-      return core::Step{core::shut_down};
+      return program::Step{program::Handover::shut_down};
     }
     // A fraction picks the entry it rounds to; one that rounds to no entry
     // (0.4, 0.5) is asked again like a number above the count.
@@ -269,12 +268,12 @@ core::Step selection_screen(core::Program& p) {
     }
     s.set_colour(15, 3);
     draw_catalog_entry(p, static_cast<int>(entry));
-    st.font_choice[st.choice_index] = static_cast<int>(entry);
-    if (st.choice_index == 2) {
+    st.fonts.font_choice[st.fonts.choice_index] = static_cast<int>(entry);
+    if (st.fonts.choice_index == 2) {
       put_all(s, kLoadingBox);
-      return core::Step{first_line_input};
+      return program::Step{first_line_input};
     }
-    st.choice_index = 2;
+    st.fonts.choice_index = 2;
     s.set_colour(11, 1);
     at = At::heading;
   }

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/cp437.hpp"
-#include "core/spine.hpp"
 #include "screens/startup/screen_text.hpp"
 #include "screens/startup/title_art.hpp"
 
@@ -117,14 +116,14 @@ void remove_dots(core::TextScreen& s) {
 
 // The interpreter's message, when the show file is missing, is written on
 // row 25 and scrolls away there, leaving it black, instead of scrolling the page.
-void run_on_menu_row(core::Program& p, std::string_view line) {
+void run_on_menu_row(program::Program& p, std::string_view line) {
   p.screen.set_colour(0, 0);
   p.screen.set_text_window(25, 25);
   p.runner.run_command(line);
   p.screen.reset_text_window();
 }
 
-void demo_launch(core::Program& p) {
+void demo_launch(program::Program& p) {
   p.state.demo_ran = core::Flag::on;
   put_all(p.screen, kDemoLoading);
   // The demonstration is kept as GLYPHS.PAK and carries its runnable name only while it runs.
@@ -140,7 +139,7 @@ enum class Poll { go_on, new_pass, leave };
 
 struct PollResult {
   Poll what = Poll::go_on;
-  core::Step next{};
+  program::Step next{};
 };
 
 std::string upper_case(std::string key) {
@@ -149,13 +148,13 @@ std::string upper_case(std::string key) {
   return key;
 }
 
-PollResult poll_title_key(core::Program& p) {
-  p.state.title_key = upper_case(p.keyboard.read_key());
-  const std::string& key = p.state.title_key;
-  if (key == "R") return {Poll::leave, core::Step{core::run_sequence}};
+PollResult poll_title_key(program::Program& p) {
+  p.state.title.title_key = upper_case(p.keyboard.read_key());
+  const std::string& key = p.state.title.title_key;
+  if (key == "R") return {Poll::leave, program::Step{program::Handover::run_sequence}};
   if (key == "X") {
     p.runner.run_command("DEL FONTS.DIR");
-    return {Poll::leave, core::Step{core::shut_down}};
+    return {Poll::leave, program::Step{program::Handover::shut_down}};
   }
   if (key == "S") {
     demo_launch(p);
@@ -165,16 +164,16 @@ PollResult poll_title_key(core::Program& p) {
 }
 
 // The wait runs from the end of the previous pause, so drawing time counts towards it.
-PollResult stroke_pause(core::Program& p) {
+PollResult stroke_pause(program::Program& p) {
   const PollResult polled = poll_title_key(p);
   if (polled.what != Poll::go_on) return polled;
-  p.keyboard.wait_clock(p.state.last_stroke_time, kStrokeDelay);
-  p.state.last_stroke_time = p.keyboard.clock_seconds();
+  p.keyboard.wait_clock(p.state.title.last_stroke_time, kStrokeDelay);
+  p.state.title.last_stroke_time = p.keyboard.clock_seconds();
   return {};
 }
 
 // Redraws a word group by group in the colour in force, pausing after all but the last.
-PollResult redraw_word(core::Program& p, const title_art::LogoWord& word) {
+PollResult redraw_word(program::Program& p, const title_art::LogoWord& word) {
   for (int g = 0; g < title_art::kGroups; ++g) {
     for (const title_art::Run& run : word.groups[g]) p.screen.print_at(run.row, run.column, run.text);
     if (g == title_art::kGroups - 1) break;
@@ -186,7 +185,7 @@ PollResult redraw_word(core::Program& p, const title_art::LogoWord& word) {
 
 }  // namespace
 
-void draw_title_screen(core::Program& p) {
+void draw_title_screen(program::Program& p) {
   core::TextScreen& s = p.screen;
   s.set_colour(kPageFg, kPageBg);
   s.clear_screen();
@@ -197,16 +196,17 @@ void draw_title_screen(core::Program& p) {
   draw_logo(s);
   draw_banner(s);
   put_all(s, kMenu);
-  p.state.title_colour_index = 1;
+  p.state.title.title_colour_index = 1;
 }
 
-std::optional<core::Step> title_pass(core::Program& p) {
-  core::ProgramState& st = p.state;
-  const int index = st.title_colour_index >= 1 && st.title_colour_index <= 5 ? st.title_colour_index : 1;
+std::optional<program::Step> title_pass(program::Program& p) {
+  program::ProgramState& st = p.state;
+  const int index =
+      st.title.title_colour_index >= 1 && st.title.title_colour_index <= 5 ? st.title.title_colour_index : 1;
   const PassColours colours = kCycle[index - 1];
-  st.title_colour_index = index % 5 + 1;
+  st.title.title_colour_index = index % 5 + 1;
 
-  const auto finish = [](const PollResult& r) -> std::optional<core::Step> {
+  const auto finish = [](const PollResult& r) -> std::optional<program::Step> {
     if (r.what == Poll::leave) return r.next;
     return std::nullopt;
   };
@@ -217,13 +217,13 @@ std::optional<core::Step> title_pass(core::Program& p) {
   return finish(poll_title_key(p));
 }
 
-core::Step title_animation(core::Program& p) {
+program::Step title_animation(program::Program& p) {
   for (;;) {
-    if (std::optional<core::Step> next = title_pass(p)) return *next;
+    if (std::optional<program::Step> next = title_pass(p)) return *next;
   }
 }
 
-core::Step title_screen(core::Program& p) {
+program::Step title_screen(program::Program& p) {
   draw_title_screen(p);
   return title_animation(p);
 }

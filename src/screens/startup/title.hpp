@@ -3,19 +3,19 @@
 
 #include <optional>
 
-#include "core/program.hpp"
+#include "program/program.hpp"
 
 namespace screens {
 
-core::Step title_screen(core::Program& p);
+program::Step title_screen(program::Program& p);
 
 // The parts of title_screen: the page drawn once, then title_animation, the
 // endless loop of passes, which leaves only for run_sequence (R) or shut_down
 // (X). A pass returns the step to leave for when R or X was pressed at one of
 // its polls, and nothing otherwise (also after the demonstration, which ends
 // the pass early).
-void draw_title_screen(core::Program& p);
-core::Step title_animation(core::Program& p);
-std::optional<core::Step> title_pass(core::Program& p);
+void draw_title_screen(program::Program& p);
+program::Step title_animation(program::Program& p);
+std::optional<program::Step> title_pass(program::Program& p);
 
 }  // namespace screens

@@ -1,12 +1,12 @@
 // The working screen's command loop: keys to commands.
 #pragma once
 
-#include "core/program.hpp"
+#include "program/program.hpp"
 
 namespace screens {
 
-core::Step command_loop(core::Program& p);
+program::Step command_loop(program::Program& p);
 // The hidden box of W, H, O: the makers' names until a key is pressed.
-core::Step credits_box(core::Program& p);
+program::Step credits_box(program::Program& p);
 
 }  // namespace screens

@@ -34,7 +34,7 @@ std::string sun_row() {
 
 }  // namespace
 
-core::Step credits_box(core::Program& p) {
+program::Step credits_box(program::Program& p) {
   core::TextScreen& s = p.screen;
   s.set_colour(kFrameFg, kMagenta);
   const std::string suns = core::cp437(sun_row());
@@ -47,7 +47,7 @@ core::Step credits_box(core::Program& p) {
   p.keyboard.next_key();
   s.set_colour(11, 1);
   clear_rows(s, 2, 7);
-  return core::Step{redisplay_banner};
+  return program::Step{redisplay_banner};
 }
 
 }  // namespace screens

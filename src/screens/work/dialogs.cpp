@@ -9,7 +9,6 @@
 
 #include "banner/output_file.hpp"
 #include "core/cp437.hpp"
-#include "core/spine.hpp"
 #include "fonts/font_loading.hpp"
 #include "screens/startup/closing.hpp"
 #include "screens/work/layout.hpp"
@@ -70,48 +69,51 @@ bool output_file_exists() {
 
 // After viewing the file or the shell: an empty line is asked for again at
 // once; otherwise the redraw flags rebuild the whole working screen.
-core::Step back_to_working_screen(core::Program& p) {
+program::Step back_to_working_screen(program::Program& p) {
   core::TextScreen& s = p.screen;
   s.set_colour(11, 1);
-  if (p.state.line_text.empty()) {
+  if (p.state.banner.line_text.empty()) {
     clear_rows(s, 1, 24);
     s.print_at(1, 1, p.state.top_bar);
     s.print_at(8, 1, p.state.bottom_bar);
-    return core::Step{retype_screen};
+    return program::Step{retype_screen};
   }
   s.clear_screen();
-  return core::Step{redisplay_banner};
+  return program::Step{redisplay_banner};
 }
 
 }  // namespace
 
-void yes_no_wait(core::Program& p) {
+void yes_no_wait(program::Program& p) {
   p.screen.set_colour(11, 1);
   for (;;) {
     const std::string key = p.keyboard.next_key();
-    p.state.answer_key = key.size() == 1 ? upper_case_letters(key) : key;
-    if (p.state.answer_key == "Y" || p.state.answer_key == "N") return;
+    const std::string answer = key.size() == 1 ? upper_case_letters(key) : key;
+    if (answer == "Y" || answer == "N") {
+      p.state.work.answer_key = answer == "Y" ? Answer::yes : Answer::no;
+      return;
+    }
   }
 }
 
-core::Step quit_dialog(core::Program& p) {
-  p.state.dialog_shown = Flag::on;
+program::Step quit_dialog(program::Program& p) {
+  p.state.work.dialog_shown = Flag::on;
   show_box(p.screen, kQuitBox);
   p.screen.set_colour(11, 1);
   yes_no_wait(p);
-  if (p.state.answer_key == "N") return core::Step{redisplay_banner};
+  if (p.state.work.answer_key == Answer::no) return program::Step{redisplay_banner};
   p.screen.clear_screen();
-  return core::Step{exit_screen};
+  return program::Step{exit_screen};
 }
 
-core::Step delete_dialog(core::Program& p) {
+program::Step delete_dialog(program::Program& p) {
   core::TextScreen& s = p.screen;
-  p.state.dialog_shown = Flag::on;
+  p.state.work.dialog_shown = Flag::on;
   show_box(s, kDeleteBox);
   for (const int column : kDeleteQuotes) s.print_at(kBoxRow + 2, column, "\"");
   s.set_colour(11, 1);
   yes_no_wait(p);
-  if (p.state.answer_key == "N") return core::Step{redisplay_banner};
+  if (p.state.work.answer_key == Answer::no) return program::Step{redisplay_banner};
 
   const bool existed = output_file_exists();
   s.move_cursor(kDeleteOutputRow, 1);
@@ -123,13 +125,13 @@ core::Step delete_dialog(core::Program& p) {
   show_box(s, deleted ? kDeletedBox : existed ? kNotDeletedBox : kNoFileBox);
   s.set_colour(11, 1);
   p.keyboard.next_key();
-  return core::Step{redisplay_banner};
+  return program::Step{redisplay_banner};
 }
 
-core::Step view_file(core::Program& p) {
+program::Step view_file(program::Program& p) {
   core::TextScreen& s = p.screen;
-  p.state.view_done = Flag::on;
-  p.state.view_sample_due = Flag::on;
+  p.state.work.view_done = Flag::on;
+  p.state.work.view_sample_due = Flag::on;
   s.set_colour(15, 0);
   s.clear_screen();
   p.runner.run_command("TYPE BL.TXT");
@@ -138,20 +140,20 @@ core::Step view_file(core::Program& p) {
   return back_to_working_screen(p);
 }
 
-core::Step command_shell(core::Program& p) {
+program::Step command_shell(program::Program& p) {
   core::TextScreen& s = p.screen;
   s.set_colour(15, 0);
   s.clear_screen();
   s.print_at(1, 1, core::cp437(kShellNote));
   s.end_line();
   p.runner.run_command("");
-  p.state.shell_done = Flag::on;
-  p.state.shell_sample_due = Flag::on;
+  p.state.work.shell_done = Flag::on;
+  p.state.work.shell_sample_due = Flag::on;
   return back_to_working_screen(p);
 }
 
-core::Step load_new_fonts(core::Program&) {
-  return core::Step{core::run_sequence};
+program::Step load_new_fonts(program::Program&) {
+  return program::Step{program::Handover::run_sequence};
 }
 
 }  // namespace screens

@@ -1,16 +1,16 @@
 // Dialogs and system commands of the working screen.
 #pragma once
 
-#include "core/program.hpp"
+#include "program/program.hpp"
 
 namespace screens {
 
 // Returns when answer_key holds "Y" or "N".
-void yes_no_wait(core::Program& p);
-core::Step quit_dialog(core::Program& p);
-core::Step delete_dialog(core::Program& p);
-core::Step view_file(core::Program& p);
-core::Step command_shell(core::Program& p);
-core::Step load_new_fonts(core::Program& p);
+void yes_no_wait(program::Program& p);
+program::Step quit_dialog(program::Program& p);
+program::Step delete_dialog(program::Program& p);
+program::Step view_file(program::Program& p);
+program::Step command_shell(program::Program& p);
+program::Step load_new_fonts(program::Program& p);
 
 }  // namespace screens

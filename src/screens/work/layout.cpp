@@ -7,10 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "banner/placement.hpp"
-#include "banner/sample_panels.hpp"
+#include "banner/output_file.hpp"
 #include "core/cp437.hpp"
+#include "screens/work/banner_view.hpp"
 #include "screens/work/command_loop.hpp"
+#include "screens/work/sample_panels.hpp"
 
 namespace screens {
 namespace {
@@ -122,40 +123,41 @@ void clear_rows(core::TextScreen& screen, int top, int bottom) {
   screen.reset_text_window();
 }
 
-void show_save_failure(core::Program& p) {
+void show_save_failure(program::Program& p) {
   core::TextScreen& s = p.screen;
   s.set_colour(kKeyColour);
-  put_centred(s, 24, std::string(kNotSaved) + p.state.save_failure);
+  put_centred(s, 24,
+              std::string(kNotSaved) + std::string(banner::save_error_text(p.state.work.save_failure)));
   put_centred(s, 25, kNotSavedHelp);
   s.set_colour(kTextColour);
 }
 
-core::Step redisplay_banner(core::Program& p) {
-  core::ProgramState& st = p.state;
-  if (is_on(st.shell_done) || is_on(st.view_done)) return core::Step{full_redraw};
-  if (is_on(st.edit_done)) return core::Step{lower_menu};
-  if (is_on(st.dialog_shown)) return core::Step{partial_redraw};
-  st.thinking_shown = Flag::off;
-  banner::show_banner_at_offset(p);
+program::Step redisplay_banner(program::Program& p) {
+  program::ProgramState& st = p.state;
+  if (is_on(st.work.shell_done) || is_on(st.work.view_done)) return program::Step{full_redraw};
+  if (is_on(st.work.edit_done)) return program::Step{lower_menu};
+  if (is_on(st.work.dialog_shown)) return program::Step{partial_redraw};
+  st.banner.thinking_shown = Flag::off;
+  show_banner_at_offset(p);
   // Both panels are drawn when both were due.
-  if (is_on(st.view_sample_due)) {
-    st.view_sample_due = Flag::off;
-    banner::font_sample_panel(p);
+  if (is_on(st.work.view_sample_due)) {
+    st.work.view_sample_due = Flag::off;
+    font_sample_panel(p);
   }
-  if (is_on(st.shell_sample_due)) {
-    st.shell_sample_due = Flag::off;
-    banner::font_sample_panel(p);
+  if (is_on(st.work.shell_sample_due)) {
+    st.work.shell_sample_due = Flag::off;
+    font_sample_panel(p);
   }
   p.screen.set_colour(kTextColour);
-  return core::Step{command_loop};
+  return program::Step{command_loop};
 }
 
-core::Step full_redraw(core::Program& p) {
+program::Step full_redraw(program::Program& p) {
   core::TextScreen& s = p.screen;
   s.set_colour(kTextColour, kBlue);
   s.print_at(1, 1, p.state.top_bar);
   s.print_at(8, 1, p.state.bottom_bar);
-  if (p.state.line_text.empty()) {
+  if (p.state.banner.line_text.empty()) {
     s.set_colour(kFrameColour);
     put(s, 4, kWarningColumn, kBlankWarning1);
     put(s, 5, kWarningColumn, kBlankWarning2);
@@ -163,19 +165,19 @@ core::Step full_redraw(core::Program& p) {
   s.set_colour(kFrameColour, kBlue);
   put_box_edge(s, kBoxTop, "╔", "╗");
   for (int row = 11; row <= 13; ++row) put_box_sides(s, row);
-  return core::Step{partial_redraw};
+  return program::Step{partial_redraw};
 }
 
-core::Step partial_redraw(core::Program& p) {
+program::Step partial_redraw(program::Program& p) {
   core::TextScreen& s = p.screen;
-  core::ProgramState& st = p.state;
+  program::ProgramState& st = p.state;
   s.set_colour(kFrameColour, kBlue);
   for (int row = 14; row <= 18; ++row) put_box_cleared_row(s, row);
   s.set_colour(kTextColour);
   s.move_cursor(20, 8);
-  banner::name_line(p);
+  name_line(p);
   // A dialog covered only rows 15-18: the rest of the box is still there.
-  if (!is_on(st.dialog_shown)) {
+  if (!is_on(st.work.dialog_shown)) {
     s.set_colour(kFrameColour);
     for (int row = 19; row <= 22; ++row) put_box_sides(s, row);
     put_box_edge(s, kBoxBottom, "╚", "╝");
@@ -187,28 +189,28 @@ core::Step partial_redraw(core::Program& p) {
   s.set_colour(kTextColour);
   put(s, 16, kLegendColumn, kMoveLegend);
   put_item(s, kFontItem);
-  if (is_on(st.dialog_shown)) {
-    st.dialog_shown = Flag::off;
-    return core::Step{command_loop};
+  if (is_on(st.work.dialog_shown)) {
+    st.work.dialog_shown = Flag::off;
+    return program::Step{command_loop};
   }
-  return core::Step{lower_menu};
+  return program::Step{lower_menu};
 }
 
-core::Step lower_menu(core::Program& p) {
+program::Step lower_menu(program::Program& p) {
   core::TextScreen& s = p.screen;
-  core::ProgramState& st = p.state;
+  program::ProgramState& st = p.state;
   s.set_colour(kTextColour, kBlue);
   put_item(s, kLoadItem);
   put_item(s, kLowerItem);
-  if (is_on(st.edit_sample_due)) {
-    st.edit_sample_due = Flag::off;
-    banner::font_sample_panel(p);
+  if (is_on(st.work.edit_sample_due)) {
+    st.work.edit_sample_due = Flag::off;
+    font_sample_panel(p);
   }
-  if (is_on(st.edit_done)) {
-    st.edit_done = Flag::off;
-    return core::Step{command_loop};
+  if (is_on(st.work.edit_done)) {
+    st.work.edit_done = Flag::off;
+    return program::Step{command_loop};
   }
-  if (!st.save_failure.empty()) {
+  if (st.work.save_failure != banner::SaveError::none) {
     // Until a save succeeds the user is told that the last one did not.
     show_save_failure(p);
   } else {
@@ -226,16 +228,16 @@ core::Step lower_menu(core::Program& p) {
     }
   }
   s.set_colour(kTextColour, kBlue);
-  if (is_on(st.shell_done)) {
-    st.shell_done = Flag::off;
-    return core::Step{redisplay_banner};
+  if (is_on(st.work.shell_done)) {
+    st.work.shell_done = Flag::off;
+    return program::Step{redisplay_banner};
   }
-  if (is_on(st.view_done)) {
-    st.view_done = Flag::off;
-    return core::Step{redisplay_banner};
+  if (is_on(st.work.view_done)) {
+    st.work.view_done = Flag::off;
+    return program::Step{redisplay_banner};
   }
-  banner::font_sample_panel(p);
-  return core::Step{command_loop};
+  font_sample_panel(p);
+  return program::Step{command_loop};
 }
 
 }  // namespace screens

@@ -7,13 +7,13 @@
 #include <string>
 #include <string_view>
 
-#include "banner/renderer.hpp"
-#include "banner/sample_panels.hpp"
 #include "core/cp437.hpp"
 #include "core/keyboard.hpp"
-#include "fonts/catalog.hpp"
-#include "fonts/font_loading.hpp"
+#include "screens/startup/catalog_reading.hpp"
+#include "screens/startup/loading.hpp"
+#include "screens/work/banner_view.hpp"
 #include "screens/work/layout.hpp"
+#include "screens/work/sample_panels.hpp"
 
 namespace screens {
 namespace {
@@ -50,28 +50,31 @@ constexpr std::array<std::string_view, 3> kSavedBox = {"┌───────
 constexpr std::array<std::string_view, 3> kEditBox = {"┌────────┐", "│  EDIT  │", "└────────┘"};
 
 // A tip: "TIP:" at row 23, column 39, its two lines on rows 24-25 in its column.
+template <typename Rotation>
 struct Tip {
-  std::string_view state;  // the rotation state that shows it ("" for any other)
+  Rotation state;  // the rotation state that shows it (unused in the last entry)
   int column;
   std::string_view row24;
   std::string_view row25;
-  std::string_view next;
+  Rotation next;
 };
 constexpr int kTipRow = 23, kTipColumn = 39;
 
 // Shown after a save; the last entry stands for every other state.
-constexpr std::array<Tip, 3> kNextTips = {{
-    {"ON", 27, "REMEMBER - EACH LINE SAVED IS ", "ADDED TO THOSE SAVED ABOVE IT ", "ON2"},
-    {"ON2", 26, " THERE IS NO LIMIT TO NUMBER    ", " OF LINES WHICH MAY BE SAVED    ", "OFF"},
-    {"", 26, "TO CREATE A BLANK LINE PRESS   ", "ENTER/RETURN AND THEN <S>AVE   ", "ON"},
+constexpr std::array<Tip<NextTip>, 3> kNextTips = {{
+    {NextTip::on, 27, "REMEMBER - EACH LINE SAVED IS ", "ADDED TO THOSE SAVED ABOVE IT ", NextTip::on2},
+    {NextTip::on2, 26, " THERE IS NO LIMIT TO NUMBER    ", " OF LINES WHICH MAY BE SAVED    ", NextTip::off},
+    {NextTip::unset, 26, "TO CREATE A BLANK LINE PRESS   ", "ENTER/RETURN AND THEN <S>AVE   ", NextTip::on},
 }};
 
 // Shown on the edit and retype screens; the last entry stands for every other state.
-constexpr std::array<Tip, 4> kEditTips = {{
-    {"ON", 26, "──► CREATES COARSE MOVEMENT ", "◄── PROVIDES FINER MOVEMENT  ", "MED"},
-    {"MED", 25, "YOUR FINISHED FILE MAY BE EDITED  ", "WITH AN EDITOR SUCH AS QX∙EDITOR  ", "HI"},
-    {"HI", 24, " SAVE WITH <0> INSTEAD OF <S> TO   ", " OMIT BLANK SPACES BETWEEN LINES   ", "OFF"},
-    {"", 27, "IF LINE REQUIRES SHORTENING  ", "OMIT OR HYPHENATE LAST WORD  ", "ON"},
+constexpr std::array<Tip<EditTip>, 4> kEditTips = {{
+    {EditTip::on, 26, "──► CREATES COARSE MOVEMENT ", "◄── PROVIDES FINER MOVEMENT  ", EditTip::med},
+    {EditTip::med, 25, "YOUR FINISHED FILE MAY BE EDITED  ", "WITH AN EDITOR SUCH AS QX∙EDITOR  ",
+     EditTip::hi},
+    {EditTip::hi, 24, " SAVE WITH <0> INSTEAD OF <S> TO   ", " OMIT BLANK SPACES BETWEEN LINES   ",
+     EditTip::off},
+    {EditTip::unset, 27, "IF LINE REQUIRES SHORTENING  ", "OMIT OR HYPHENATE LAST WORD  ", EditTip::on},
 }};
 // The dot of the editor's name blinks in light cyan.
 constexpr int kEditorDotRow = 25, kEditorDotColumn = 50, kEditorDotColour = 27;
@@ -89,19 +92,20 @@ void put(core::TextScreen& s, int row, int column, std::string_view utf8) {
   s.print_at(row, column, core::cp437(utf8));
 }
 
-template <std::size_t N>
-const Tip& choose_tip(const std::array<Tip, N>& tips, const std::string& state) {
+template <typename Rotation, std::size_t N>
+const Tip<Rotation>& choose_tip(const std::array<Tip<Rotation>, N>& tips, Rotation state) {
   for (std::size_t i = 0; i + 1 < N; ++i)
     if (tips[i].state == state) return tips[i];
   return tips[N - 1];
 }
 
 // Prints the tip for the rotation state and moves the rotation on.
-const Tip& show_tip(core::TextScreen& s, const Tip& tip, std::string& state) {
+template <typename Rotation>
+const Tip<Rotation>& show_tip(core::TextScreen& s, const Tip<Rotation>& tip, Rotation& state) {
   put(s, kTipRow, kTipColumn, "TIP:");
   put(s, 24, tip.column, tip.row24);
   put(s, 25, tip.column, tip.row25);
-  state = std::string(tip.next);
+  state = tip.next;
   return tip;
 }
 
@@ -109,12 +113,12 @@ void put_box(core::TextScreen& s, const std::array<std::string_view, 3>& box) {
   for (int i = 0; i < 3; ++i) put(s, 7 + i, kBoxColumn, box[i]);
 }
 
-int prompt_row(const core::ProgramState& st) {
-  return st.sample_width > 0 ? kPromptRowWithBox : kPromptRowWithoutBox;
+int prompt_row(const program::ProgramState& st) {
+  return st.banner.sample_width > 0 ? kPromptRowWithBox : kPromptRowWithoutBox;
 }
 
-void read_banner_line(core::Program& p) {
-  p.state.line_text = upper_case_letters(p.keyboard.read_line(""));
+void read_banner_line(program::Program& p) {
+  p.state.banner.line_text = upper_case_letters(p.keyboard.read_line(""));
 }
 
 }  // namespace
@@ -126,15 +130,15 @@ std::string upper_case_letters(std::string_view text) {
   return out;
 }
 
-core::Step first_line_screen(core::Program&) {
-  return core::Step{fonts::read_catalog};
+program::Step first_line_screen(program::Program&) {
+  return program::Step{read_catalog};
 }
 
-core::Step first_line_input(core::Program& p) {
+program::Step first_line_input(program::Program& p) {
   core::TextScreen& s = p.screen;
-  fonts::load_fonts(p);
-  p.state.name_index = 1;
-  fonts::select_slot(p.state, 1);
+  load_fonts(p);
+  p.state.fonts.name_index = 1;
+  select_slot(p.state, 1);
 
   s.set_colour(std::nullopt, 1);
   s.clear_screen();
@@ -147,13 +151,13 @@ core::Step first_line_input(core::Program& p) {
   s.set_colour(15, 1);
   read_banner_line(p);
   clear_rows(s, 9, 25);
-  return core::Step{banner::render_line};
+  return program::Step{render_line};
 }
 
-core::Step next_line_screen(core::Program& p) {
+program::Step next_line_screen(program::Program& p) {
   core::TextScreen& s = p.screen;
-  core::ProgramState& st = p.state;
-  st.offset = 0;
+  program::ProgramState& st = p.state;
+  st.banner.offset = 0;
   s.set_colour(11, 1);
   s.print_at(1, 1, st.top_bar);
   s.print_at(8, 1, st.bottom_bar);
@@ -161,9 +165,9 @@ core::Step next_line_screen(core::Program& p) {
   put_box(s, kSavedBox);
   s.set_colour(15, 1);
   clear_rows(s, 10, 25);
-  show_tip(s, choose_tip(kNextTips, st.next_tip), st.next_tip);
+  show_tip(s, choose_tip(kNextTips, st.work.next_tip), st.work.next_tip);
 
-  banner::sample_box(p);
+  sample_box(p);
   const int row = prompt_row(st);
   s.set_colour(11, 1);
   put(s, row + 1, kNextInputColumn, kRuler);
@@ -172,34 +176,34 @@ core::Step next_line_screen(core::Program& p) {
   s.move_cursor(row, kNextInputColumn);
   read_banner_line(p);
   clear_rows(s, 5, 25);
-  return core::Step{banner::render_line};
+  return program::Step{render_line};
 }
 
-core::Step edit_screen(core::Program& p) {
+program::Step edit_screen(program::Program& p) {
   // The rendering after an edit starts without the width-limit indicator.
-  p.state.thinking_shown = Flag::off;
-  p.state.offset = 0;
+  p.state.banner.thinking_shown = Flag::off;
+  p.state.banner.offset = 0;
   p.screen.set_colour(12, 1);
   put_box(p.screen, kEditBox);
   return retype_screen(p);
 }
 
-core::Step retype_screen(core::Program& p) {
+program::Step retype_screen(program::Program& p) {
   core::TextScreen& s = p.screen;
-  core::ProgramState& st = p.state;
+  program::ProgramState& st = p.state;
   s.set_colour(11, 1);
   clear_rows(s, 10, 25);
-  st.edit_done = Flag::on;
+  st.work.edit_done = Flag::on;
 
   s.set_colour(15, 1);
-  const Tip& tip = show_tip(s, choose_tip(kEditTips, st.edit_tip), st.edit_tip);
-  if (tip.state == "MED") {
+  const Tip<EditTip>& tip = show_tip(s, choose_tip(kEditTips, st.work.edit_tip), st.work.edit_tip);
+  if (tip.state == EditTip::med) {
     s.set_colour(kEditorDotColour, 1);
     put(s, kEditorDotRow, kEditorDotColumn, "∙");
     s.set_colour(15);
   }
 
-  banner::sample_box(p);
+  sample_box(p);
   const int row = prompt_row(st);
   s.set_colour(11, 1);
   put(s, row + 1, kRetypeInputColumn, kRuler);
@@ -210,8 +214,8 @@ core::Step retype_screen(core::Program& p) {
   s.move_cursor(row, kRetypeInputColumn);
   read_banner_line(p);
   clear_rows(s, 5, 25);
-  st.edit_sample_due = Flag::on;
-  return core::Step{banner::render_line};
+  st.work.edit_sample_due = Flag::on;
+  return program::Step{render_line};
 }
 
 }  // namespace screens

@@ -1,5 +1,5 @@
 // Start-up, run sequence and shut-down on the scripted terminal.
-#include "core/spine.hpp"
+#include "program/spine.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ TEST(StartUp, ShowsInitializingRunsTheListerAndOpensTheCatalog) {
   TempDir dir;
   dir.write(kCatalog, "+++END\r\n");
   ScriptedProgram run;
-  const core::Step next = core::start_up(run.program);
+  const program::Step next = program::start_up(run.program);
   EXPECT_EQ(next.fn, &screens::title_screen);
 
   const auto& history = run.program.runner.history();
@@ -38,9 +38,9 @@ TEST(StartUp, ShowsInitializingRunsTheListerAndOpensTheCatalog) {
   EXPECT_EQ(s.window_top(), 1);
   EXPECT_EQ(s.window_bottom(), 25);
 
-  const core::ProgramState& st = run.state();
+  const program::ProgramState& st = run.state();
   EXPECT_TRUE(core::is_off(st.first_save_done));
-  EXPECT_TRUE(st.catalog_file.has_value());
+  EXPECT_TRUE(st.fonts.catalog_file.has_value());
   EXPECT_EQ(
       core::cp437_to_utf8(st.top_bar), "█" + [] {
         std::string bar;
@@ -55,7 +55,7 @@ TEST(StartUp, FunctionKeysTypeTheirCharacters) {
   TempDir dir;
   dir.write(kCatalog, "+++END\r\n");
   ScriptedProgram run;
-  core::start_up(run.program);
+  program::start_up(run.program);
   const int codes[10] = {1, 127, 142, 143, 144, 146, 153, 154, 156, 157};
   for (int key = 0; key < 10; ++key) run.terminal.press(core::extended_key(core::scan::f1 + key));
   for (int key = 0; key < 10; ++key) {
@@ -67,21 +67,21 @@ TEST(StartUp, FunctionKeysTypeTheirCharacters) {
 TEST(StartUp, MissingCatalogStopsTheProgramBeforeTheHandlerIsArmed) {
   TempDir dir;
   ScriptedProgram run;
-  EXPECT_THROW(core::start_up(run.program), core::Failure);
+  EXPECT_THROW(program::start_up(run.program), core::Failure);
 }
 
 TEST(RunSequence, ReadsTheCatalogAgainFromItsStartWithAnEmptyTable) {
   TempDir dir;
   dir.write(kCatalog, "FONT-AA DAT\r\n+++END\r\n");
   ScriptedProgram run;
-  run.state().font_key = 2;
-  run.state().glyph_table.set(1, 65, 1, "x");
-  const core::Step next = core::run_sequence(run.program);
+  run.state().fonts.font_key = 2;
+  run.state().fonts.glyph_table.set(1, 65, 1, "x");
+  const program::Step next = program::run_sequence(run.program);
   EXPECT_EQ(next.fn, &screens::first_line_screen);
-  EXPECT_EQ(run.state().font_key, 0);
-  EXPECT_EQ(run.state().glyph_table.entry(1, 65, 1), "");
-  ASSERT_TRUE(run.state().catalog_file.has_value());
-  EXPECT_EQ(run.state().catalog_file->read_field(), "FONT-AA DAT");
+  EXPECT_EQ(run.state().fonts.font_key, 0);
+  EXPECT_EQ(run.state().fonts.glyph_table.entry(1, 65, 1), "");
+  ASSERT_TRUE(run.state().fonts.catalog_file.has_value());
+  EXPECT_EQ(run.state().fonts.catalog_file->read_field(), "FONT-AA DAT");
 }
 
 TEST(ShutDown, RunsVidsetAgainOnlyAfterTheDemonstration) {
@@ -89,7 +89,7 @@ TEST(ShutDown, RunsVidsetAgainOnlyAfterTheDemonstration) {
     ScriptedProgram run;
     if (demo) run.state().demo_ran = core::Flag::on;
     run.state().failure_armed = true;
-    const core::Step next = core::shut_down(run.program);
+    const program::Step next = program::shut_down(run.program);
     EXPECT_FALSE(next);
     EXPECT_EQ(run.program.exit_status, 0);
     EXPECT_EQ(run.program.runner.history().size(), demo ? 1u : 0u);

@@ -1,15 +1,19 @@
 // Start-up, the run sequence and shut-down: the road from the program's start
 // to the title screen, from the title to the first line, and out again.
-#include "core/spine.hpp"
+#include "program/spine.hpp"
 
 #include "core/cp437.hpp"
 #include "core/failure.hpp"
 #include "core/leftover_file.hpp"
+#include "core/text_screen.hpp"
 #include "fonts/font_loading.hpp"
 #include "screens/startup/title.hpp"
 #include "screens/work/line_entry.hpp"
 
-namespace core {
+namespace program {
+
+using core::Flag;
+using core::TextScreen;
 namespace {
 
 constexpr const char* kCatalogFile = "FONTS.DIR";
@@ -31,15 +35,16 @@ void show_initializing(Program& p) {
 // flushed where it is written (BL.TXT by the save, FONTS.DIR by the lister), so
 // no system-wide sync, which can stall a busy machine for seconds.
 void reset_files(Program& p) {
-  p.state.catalog_file.reset();
+  p.state.fonts.catalog_file.reset();
 }
 
 void open_catalog_file(Program& p) {
   auto path = fonts::find_file_nocase(kCatalogFile);
-  if (path) p.state.catalog_file = fonts::FieldReader::open(*path);
-  if (p.state.catalog_file) return;
-  p.state.catalog_file.reset();
-  if (!p.state.failure_armed) throw Failure(kFileNotFound, std::string(kCatalogFile) + ": file not found");
+  if (path) p.state.fonts.catalog_file = fonts::FieldReader::open(*path);
+  if (p.state.fonts.catalog_file) return;
+  p.state.fonts.catalog_file.reset();
+  if (!p.state.failure_armed)
+    throw core::Failure(core::kFileNotFound, std::string(kCatalogFile) + ": file not found");
 }
 
 Step start_up(Program& p) {
@@ -54,7 +59,7 @@ Step start_up(Program& p) {
   show_initializing(p);
   p.runner.run_command("ROSTER FONT*.DAT FONTS.DIR");
   // The orderly ends delete the catalog; an interrupted or killed run must not leave it either.
-  remove_file_on_abrupt_end(kCatalogFile);
+  core::remove_file_on_abrupt_end(kCatalogFile);
   s.set_colour(31);
   show_initializing(p);
   s.reset_text_window();
@@ -62,21 +67,21 @@ Step start_up(Program& p) {
   reset_files(p);
   open_catalog_file(p);
 
-  st.glyph_table.reset();
-  st.offset = 0;
+  st.fonts.glyph_table.reset();
+  st.banner.offset = 0;
   st.first_save_done = Flag::off;
-  st.top_bar = cp437("█") + std::string(78, cp437("▀")[0]) + cp437("█");
-  st.bottom_bar = cp437("█") + std::string(78, cp437("▄")[0]) + cp437("█");
+  st.top_bar = core::cp437("█") + std::string(78, core::cp437("▀")[0]) + core::cp437("█");
+  st.bottom_bar = core::cp437("█") + std::string(78, core::cp437("▄")[0]) + core::cp437("█");
   for (int key = 1; key <= 10; ++key)
     p.keyboard.set_function_key_text(key, std::string(1, static_cast<char>(kFunctionKeyCodes[key - 1])));
-  st.last_stroke_time = p.keyboard.clock_seconds();
+  st.title.last_stroke_time = p.keyboard.clock_seconds();
   return Step{screens::title_screen};
 }
 
 Step run_sequence(Program& p) {
   reset_files(p);
-  p.state.font_key = 0;
-  p.state.glyph_table.reset();
+  p.state.fonts.font_key = 0;
+  p.state.fonts.glyph_table.reset();
   open_catalog_file(p);
   return Step{screens::first_line_screen};
 }
@@ -90,4 +95,4 @@ Step shut_down(Program& p) {
   return Step{};
 }
 
-}  // namespace core
+}  // namespace program

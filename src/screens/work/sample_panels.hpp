@@ -2,13 +2,13 @@
 // the note box, and the sample box of code 155.
 #pragma once
 
-#include "core/program.hpp"
+#include "program/program.hpp"
 
-namespace banner {
+namespace screens {
 
-void name_line(core::Program& p);
-void font_sample_panel(core::Program& p);
+void name_line(program::Program& p);
+void font_sample_panel(program::Program& p);
 // Sets sample_width; > 0 means the frame was drawn.
-void sample_box(core::Program& p);
+void sample_box(program::Program& p);
 
-}  // namespace banner
+}  // namespace screens

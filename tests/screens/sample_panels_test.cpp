@@ -1,6 +1,6 @@
 // The name line, the sample panel's placement by width with its note box, and
 // the sample box of code 155 with and without its frame.
-#include "banner/sample_panels.hpp"
+#include "screens/work/sample_panels.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,18 +19,18 @@ namespace {
 // The working screen below the banner, filled with dots so every print shows.
 struct Panels : ::testing::Test {
   testing_support::ScriptedProgram run;
-  core::ProgramState& st = run.state();
+  program::ProgramState& st = run.state();
   core::TextScreen& s = run.program.screen;
 
   Panels() {
     s.set_colour(14, 1);
     for (int row = 9; row <= 25; ++row) s.print_at(row, 1, rep('.', 80));
-    st.current_slot = 2;
-    st.font_catalog[3] = "FONT-03 DAT";
-    st.font_catalog[5] = "FONT-05 DAT";
-    st.font_choice[1] = 3;
-    st.font_choice[2] = 5;
-    st.name_index = 1;
+    st.fonts.current_slot = 2;
+    st.fonts.font_catalog[3] = "FONT-03 DAT";
+    st.fonts.font_catalog[5] = "FONT-05 DAT";
+    st.fonts.font_choice[1] = 3;
+    st.fonts.font_choice[2] = 5;
+    st.fonts.name_index = 1;
   }
 };
 
@@ -41,9 +41,9 @@ TEST_F(Panels, NameLineShowsTheChosenFileOfNameIndex) {
   };
   for (const Case& c : {Case{1, "FONT-03 DAT"}, Case{2, "FONT-05 DAT"}, Case{0, ""}, Case{3, ""}}) {
     s.print_at(20, 8, rep('.', 11));
-    st.name_index = c.name_index;
+    st.fonts.name_index = c.name_index;
     s.move_cursor(20, 8);
-    banner::name_line(run.program);
+    screens::name_line(run.program);
     EXPECT_TRUE(has_text(s, 20, 8, c.shown + rep('.', 11 - static_cast<int>(c.shown.size()))));
     if (!c.shown.empty()) {
       EXPECT_TRUE(has_text(s, 20, 8, c.shown, 11, 1));
@@ -69,9 +69,9 @@ class SamplePanel : public Panels, public ::testing::WithParamInterface<PanelCas
 
 TEST_P(SamplePanel, PlacesTheLettersByTheirWidth) {
   const PanelCase& c = GetParam();
-  set_block(st.glyph_table, 2, 'A', c.a_width);
-  set_block(st.glyph_table, 2, 'B', c.b_width);
-  banner::font_sample_panel(run.program);
+  set_block(st.fonts.glyph_table, 2, 'A', c.a_width);
+  set_block(st.fonts.glyph_table, 2, 'B', c.b_width);
+  screens::font_sample_panel(run.program);
   for (int row = 13; row <= 18; ++row) {
     EXPECT_EQ(text_at(s, row, 1, c.column - 1), rep(' ', c.column - 1)) << row;
     EXPECT_TRUE(has_text(s, row, c.column, c.shown, 11, 1));
@@ -100,9 +100,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, SamplePanel,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Panels, ClearsOnlyItsOwnColumnsAndDrawsTheNoteBox) {
-  set_block(st.glyph_table, 2, 'A', 10);
-  set_block(st.glyph_table, 2, 'B', 10);
-  banner::font_sample_panel(run.program);
+  set_block(st.fonts.glyph_table, 2, 'A', 10);
+  set_block(st.fonts.glyph_table, 2, 'B', 10);
+  screens::font_sample_panel(run.program);
   // Twenty columns with two blanks reach column 22; column 23 is never touched.
   for (int row = 13; row <= 18; ++row) EXPECT_TRUE(has_text(s, row, 22, "B.")) << row;
   for (int row = 22; row <= 23; ++row) {
@@ -120,9 +120,9 @@ TEST_F(Panels, ClearsOnlyItsOwnColumnsAndDrawsTheNoteBox) {
 }
 
 TEST_F(Panels, SampleBoxWithItsFrame) {
-  set_block(st.glyph_table, 2, '\x9B', 12, 'S');
-  banner::sample_box(run.program);
-  EXPECT_EQ(st.sample_width, 12);
+  set_block(st.fonts.glyph_table, 2, '\x9B', 12, 'S');
+  screens::sample_box(run.program);
+  EXPECT_EQ(st.banner.sample_width, 12);
   const std::string inside = rep(' ', 43);
   EXPECT_TRUE(has_text(s, 15, 18, "┌───────────────────────────────────────────┐", 11, 1));
   for (int row = 16; row <= 21; ++row) {
@@ -134,10 +134,10 @@ TEST_F(Panels, SampleBoxWithItsFrame) {
 }
 
 TEST_F(Panels, SampleBoxWithoutABottomRowHasNoFrame) {
-  set_picture(st.glyph_table, 2, 155, {"s1", "s2", "s3", "s4", "s5", ""});
-  st.sample_width = 7;
-  banner::sample_box(run.program);
-  EXPECT_EQ(st.sample_width, 0);
+  set_picture(st.fonts.glyph_table, 2, 155, {"s1", "s2", "s3", "s4", "s5", ""});
+  st.banner.sample_width = 7;
+  screens::sample_box(run.program);
+  EXPECT_EQ(st.banner.sample_width, 0);
   for (int row = 15; row <= 22; ++row) EXPECT_TRUE(has_text(s, row, 18, "..", 14, 1)) << row;
   for (int r = 1; r <= 5; ++r) {
     EXPECT_TRUE(has_text(s, 15 + r, 20, "s" + std::to_string(r), 10, 1)) << r;

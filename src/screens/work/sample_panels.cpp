@@ -1,14 +1,16 @@
 // The displays of the font in use: the name line of the chosen file, the A and
 // B sample panel with its note box, and the framed sample box of code 155.
-#include "banner/sample_panels.hpp"
+#include "screens/work/sample_panels.hpp"
 
 #include <array>
+#include <limits>
 #include <string>
 #include <string_view>
 
+#include "banner/renderer.hpp"
 #include "core/cp437.hpp"
 
-namespace banner {
+namespace screens {
 namespace {
 
 constexpr int kNameColour = 11;  // light cyan
@@ -59,12 +61,8 @@ constexpr std::array<std::string_view, 8> kSampleFrame = {
 // clang-format on
 
 // The picture rows of a text in the current slot, with no width limit.
-std::array<std::string, 7> sample_rows(const core::ProgramState& st, std::string_view text) {
-  std::array<std::string, 7> rows{};
-  for (int r = 1; r <= 6; ++r)
-    for (const char ch : text)
-      rows[r] += st.glyph_table.entry(st.current_slot, static_cast<unsigned char>(ch), r);
-  return rows;
+banner::BannerRows sample_rows(const fonts::FontState& st, std::string_view text) {
+  return banner::build_rows(st.glyph_table, st.current_slot, text, std::numeric_limits<int>::max()).rows;
 }
 
 void print_box(core::TextScreen& s, int row, int column, const auto& texts) {
@@ -76,8 +74,8 @@ void print_box(core::TextScreen& s, int row, int column, const auto& texts) {
 
 }  // namespace
 
-void name_line(core::Program& p) {
-  const core::ProgramState& st = p.state;
+void name_line(program::Program& p) {
+  const fonts::FontState& st = p.state.fonts;
   p.screen.set_colour(kNameColour);
   if (st.name_index != 1 && st.name_index != 2) return;
   const int position = st.font_choice[st.name_index];
@@ -85,7 +83,7 @@ void name_line(core::Program& p) {
   p.screen.print_line(listed ? st.font_catalog[position] : std::string());
 }
 
-void font_sample_panel(core::Program& p) {
+void font_sample_panel(program::Program& p) {
   core::TextScreen& s = p.screen;
   s.move_cursor(kNameRow, kNameColumn);
   name_line(p);
@@ -100,11 +98,11 @@ void font_sample_panel(core::Program& p) {
 
   s.set_colour(kPanelColour);
   std::string_view sample_text = "AB";
-  std::array<std::string, 7> rows = sample_rows(p.state, sample_text);
+  banner::BannerRows rows = sample_rows(p.state.fonts, sample_text);
   int sample_letters_width = static_cast<int>(rows[6].size());
   if (sample_letters_width > kWidestLetters) {
     sample_text = "A";
-    rows = sample_rows(p.state, sample_text);
+    rows = sample_rows(p.state.fonts, sample_text);
     sample_letters_width = static_cast<int>(rows[6].size());
   }
 
@@ -127,12 +125,12 @@ void font_sample_panel(core::Program& p) {
   print_box(s, kNoteRow, kNoteColumn, kNoteBox);
 }
 
-void sample_box(core::Program& p) {
+void sample_box(program::Program& p) {
   core::TextScreen& s = p.screen;
   const std::string code(1, static_cast<char>(kSampleCode));
-  const std::array<std::string, 7> rows = sample_rows(p.state, code);
-  p.state.sample_width = static_cast<int>(rows[6].size());
-  if (p.state.sample_width > 0) {
+  const banner::BannerRows rows = sample_rows(p.state.fonts, code);
+  p.state.banner.sample_width = static_cast<int>(rows[6].size());
+  if (p.state.banner.sample_width > 0) {
     s.set_colour(kPanelColour);
     print_box(s, kBoxRow, kBoxColumn, kSampleFrame);
   }
@@ -140,4 +138,4 @@ void sample_box(core::Program& p) {
   for (int r = 1; r <= 6; ++r) s.print_at(kBoxRow + r, kPictureColumn, rows[r]);
 }
 
-}  // namespace banner
+}  // namespace screens

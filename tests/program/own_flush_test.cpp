@@ -5,7 +5,7 @@
 
 #include <atomic>
 
-#include "core/spine.hpp"
+#include "program/spine.hpp"
 #include "support/scripted_program.hpp"
 #include "support/temp_dir.hpp"
 
@@ -24,9 +24,9 @@ TEST(OwnFlush, NoSystemWideSyncAtStartRunSequenceOrEnd) {
   dir.write("FONTS.DIR", "+++END\r\n");
   testing_support::ScriptedProgram run;
   sync_calls = 0;
-  core::start_up(run.program);
-  core::run_sequence(run.program);
-  core::shut_down(run.program);
+  program::start_up(run.program);
+  program::run_sequence(run.program);
+  program::shut_down(run.program);
   EXPECT_EQ(sync_calls, 0);
 }
 

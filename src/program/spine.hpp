@@ -1,9 +1,9 @@
 // The spine of a run: start-up, the run sequence, shut-down and the closing of files.
 #pragma once
 
-#include "core/program.hpp"
+#include "program/program.hpp"
 
-namespace core {
+namespace program {
 
 Step start_up(Program& p);
 Step run_sequence(Program& p);
@@ -14,4 +14,4 @@ void reset_files(Program& p);
 // armed a missing file stops the program (core::Failure).
 void open_catalog_file(Program& p);
 
-}  // namespace core
+}  // namespace program

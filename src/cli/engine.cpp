@@ -1,0 +1,38 @@
+// The command-line face's door to the engine: the fonts and banner layers'
+// own calls, with the face's width in place of the program's screen.
+#include "cli/engine.hpp"
+
+#include "banner/output_file.hpp"
+#include "banner/placement.hpp"
+#include "banner/renderer.hpp"
+#include "fonts/font_loading.hpp"
+
+namespace cli {
+
+Built build_rows(const fonts::GlyphTable& table, int slot, std::string_view line, int width_limit) {
+  banner::BuiltRows built = banner::build_rows(table, slot, line, width_limit);
+  return Built{std::move(built.rows), built.last_width};
+}
+
+int centred_offset(int banner_width, int screen_width) {
+  return banner::moved_offset(0, banner_width, banner::Move::centre, screen_width);
+}
+
+std::string banner_bytes(const BannerRows& rows, bool line_empty, int offset, bool separator) {
+  return banner::banner_bytes(rows, line_empty, offset, separator);
+}
+
+std::string append_to_file(const std::filesystem::path& file, std::string_view bytes) {
+  return std::string(banner::save_error_text(banner::append_to_file(file, bytes)));
+}
+
+bool load_font_file(fonts::GlyphTable& table, int slot, const std::filesystem::path& path) {
+  return fonts::load_font_file(table, slot, path);
+}
+
+std::filesystem::path output_file_for(const std::string& name) {
+  if (name.find('/') != std::string::npos) return name;
+  return fonts::find_file_nocase(name).value_or(name);
+}
+
+}  // namespace cli

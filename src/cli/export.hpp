@@ -1,0 +1,16 @@
+// --export: a file in the program's format written out as text.
+#pragma once
+
+#include <string>
+
+#include "cli/output.hpp"
+
+namespace cli {
+
+inline constexpr const char* kOutputFile = "BL.TXT";
+
+// Writes the file ("-": standard input) to `out` line by line, up to an
+// end-of-file byte 26; the exit status.
+int export_file(const std::string& name, Output& out);
+
+}  // namespace cli

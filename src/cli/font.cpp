@@ -1,0 +1,47 @@
+// Loading the face's one font and measuring its pictures once, so that
+// fitting and wrapping a line never looks at the pictures' text.
+#include "cli/font.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "cli/engine.hpp"
+#include "core/unique_fd.hpp"
+
+namespace cli {
+
+// Built for overwriting: the table's own constructor empties every entry, so
+// the large block need not be cleared first.
+Font::Font() : table(std::make_unique_for_overwrite<fonts::GlyphTable>()) {}
+
+bool Font::load(const std::filesystem::path& file) {
+  if (used_) table->reset();
+  used_ = true;
+  const bool loaded = load_font_file(*table, kSlot, file);
+  for (int code = 0; code <= fonts::kLastCode; ++code) {
+    bool any = false;
+    for (int r = 1; r <= 6; ++r) {
+      widths[code][r] = static_cast<int>(table->entry(kSlot, code, r).size());
+      any = any || widths[code][r] > 0;
+    }
+    has_picture[code] = any;
+  }
+  return loaded;
+}
+
+}  // namespace cli
+
+namespace cli {
+
+std::string unreadable_reason(const std::filesystem::path& file) {
+  const core::UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (!fd.is_open()) return std::strerror(errno);
+  struct stat info {};
+  const bool regular = ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode);
+  return regular ? "read error" : "not a regular file";
+}
+
+}  // namespace cli

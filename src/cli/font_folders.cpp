@@ -1,0 +1,176 @@
+// Font folders and the files in them. Names match without regard to case, as
+// the program matches font file names; a name spelled exactly is looked up
+// first so a large folder is read through only when it has to be.
+#include "cli/font_folders.hpp"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <system_error>
+
+namespace cli {
+namespace {
+
+constexpr std::string_view kFontPrefix = "FONT-";
+constexpr std::string_view kFontSuffix = ".DAT";
+
+char upper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string upper(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = upper(c);
+  return out;
+}
+
+bool is_file(const Path& p) {
+  struct stat info {};
+  return ::stat(p.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+bool is_folder(const std::string& p) {
+  struct stat info {};
+  return ::stat(p.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The names in a folder, read with the plain directory calls: this runs on
+// every start and must stay cheap.
+template <typename Each>
+bool each_name(const Path& folder, Each each) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return false;
+  const std::unique_ptr<DIR, int (*)(DIR*)> closer(dir, ::closedir);
+  while (const dirent* entry = ::readdir(dir)) each(std::string_view(entry->d_name));
+  return true;
+}
+
+std::string font_file_name(std::string_view code) {
+  return std::string(kFontPrefix) + upper(code) + std::string(kFontSuffix);
+}
+
+std::vector<std::string> split_tabs(std::string_view line) {
+  std::vector<std::string> cells;
+  for (;;) {
+    const std::size_t tab = line.find('\t');
+    cells.emplace_back(line.substr(0, tab));
+    if (tab == std::string_view::npos) return cells;
+    line.remove_prefix(tab + 1);
+  }
+}
+
+std::string trimmed(std::string s) {
+  const auto blank = [](char c) { return c == ' ' || c == '\r'; };
+  while (!s.empty() && blank(s.back())) s.pop_back();
+  std::size_t start = 0;
+  while (start < s.size() && blank(s[start])) ++start;
+  return s.substr(start);
+}
+
+}  // namespace
+
+bool same_name(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return upper(x) == upper(y); });
+}
+
+std::optional<std::string> code_of(std::string_view name) {
+  if (name.size() != kFontPrefix.size() + 2 + kFontSuffix.size()) return std::nullopt;
+  if (!same_name(name.substr(0, kFontPrefix.size()), kFontPrefix)) return std::nullopt;
+  if (!same_name(name.substr(name.size() - kFontSuffix.size()), kFontSuffix)) return std::nullopt;
+  return upper(name.substr(kFontPrefix.size(), 2));
+}
+
+std::optional<Path> installed_font_folder() {
+  char exe[4096];
+  const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n <= 0) return std::nullopt;
+  std::string bin(exe, static_cast<std::size_t>(n));
+  bin.erase(bin.rfind('/') + 1);
+  const std::string share = bin.substr(0, bin.find_last_of('/', bin.size() - 2) + 1) + "share/bannerly";
+  for (const std::string& candidate : {share, bin + "fonts"})
+    if (is_folder(candidate)) return Path(candidate);
+  return std::nullopt;
+}
+
+std::vector<Path> font_folders(const std::vector<std::string>& dirs) {
+  std::vector<Path> folders(dirs.begin(), dirs.end());
+  folders.emplace_back(".");
+  if (auto installed = installed_font_folder()) folders.push_back(*installed);
+  return folders;
+}
+
+std::optional<Path> find_nocase(const Path& folder, std::string_view name) {
+  if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
+  const Path exact = folder / std::string(name);
+  if (is_file(exact)) return exact;
+  std::optional<std::string> best;
+  each_name(folder, [&](std::string_view candidate) {
+    if (same_name(candidate, name) && (!best || candidate < *best)) best = std::string(candidate);
+  });
+  if (!best) return std::nullopt;
+  return folder / *best;
+}
+
+std::vector<std::pair<std::string, Path>> font_files(const Path& folder) {
+  // Per code the name as the program spells it, else the first in byte order.
+  std::map<std::string, std::string> picked;
+  each_name(folder, [&](std::string_view name) {
+    const auto code = code_of(name);
+    if (!code || !is_file(folder / std::string(name))) return;
+    auto [slot, fresh] = picked.try_emplace(*code, name);
+    if (fresh) return;
+    const std::string canonical = font_file_name(*code);
+    if (slot->second != canonical && (name == canonical || name < slot->second)) slot->second = name;
+  });
+  std::vector<std::pair<std::string, Path>> files;
+  for (const auto& [code, name] : picked) files.emplace_back(code, folder / name);
+  return files;
+}
+
+std::vector<FontName> read_name_index(const Path& folder) {
+  std::vector<FontName> names;
+  const auto file = find_nocase(folder, kNameIndex);
+  if (!file) return names;
+  std::ifstream in(*file, std::ios::binary);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> cells = split_tabs(line);
+    if (cells.size() < 2) continue;
+    FontName entry{upper(trimmed(cells[0])), trimmed(cells[1]), cells.size() > 2 ? trimmed(cells[2]) : ""};
+    if (entry.code.size() != 2 || entry.name.empty()) continue;
+    names.push_back(std::move(entry));
+  }
+  return names;
+}
+
+std::optional<Path> pick_font(const std::string& value, const std::vector<Path>& folders) {
+  if (value.find('/') != std::string::npos) {
+    if (is_file(value)) return Path(value);
+    return std::nullopt;
+  }
+  const bool dat = value.size() > kFontSuffix.size() &&
+                   same_name(std::string_view(value).substr(value.size() - kFontSuffix.size()), kFontSuffix);
+  for (const Path& folder : folders) {
+    if (dat) {
+      if (auto file = find_nocase(folder, value)) return file;
+    } else if (value.size() == 2) {
+      if (auto file = find_nocase(folder, font_file_name(value))) return file;
+    } else {
+      for (const FontName& entry : read_name_index(folder)) {
+        if (!same_name(entry.name, value)) continue;
+        if (auto file = find_nocase(folder, font_file_name(entry.code))) return file;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace cli

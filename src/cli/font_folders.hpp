@@ -1,0 +1,55 @@
+// Where the command-line face finds fonts: the folders it searches, the
+// FONT-xx.DAT files in them, the name index beside them, and the one file a
+// -f value picks.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace cli {
+
+using Path = std::filesystem::path;
+
+inline constexpr const char* kNameIndex = "font-names.tsv";
+
+// One line of a folder's name index.
+struct FontName {
+  std::string code;  // upper case, e.g. "ST"
+  std::string name;  // e.g. "Standard"
+  std::string look;  // a short description
+};
+
+// The installed font folder, found from the executable's location:
+// ../share/bannerly beside its bin/ folder, else fonts/ beside it (the build tree).
+std::optional<Path> installed_font_folder();
+
+// The folders in search order: each -d, the current folder, the installed one.
+std::vector<Path> font_folders(const std::vector<std::string>& dirs);
+
+// The file of a folder named `name` without regard to case: the name as
+// spelled if it is there, else the first match in byte order.
+std::optional<Path> find_nocase(const Path& folder, std::string_view name);
+
+// The FONT-xx.DAT files of a folder, one per code (upper case), by code.
+std::vector<std::pair<std::string, Path>> font_files(const Path& folder);
+
+// A folder's name index: UTF-8, tab-separated, # comments; code, name, look,
+// further columns ignored. Empty when the folder has none.
+std::vector<FontName> read_name_index(const Path& folder);
+
+// The font file a -f value names: a path (holds '/'), a *.DAT file of the
+// folders, a two-character code, or a name from a folder's index (that
+// folder's file). nullopt when no folder has it.
+std::optional<Path> pick_font(const std::string& value, const std::vector<Path>& folders);
+
+// The code of a file name of the program's form, FONT-xx.DAT in any case.
+std::optional<std::string> code_of(std::string_view file_name);
+
+// Names compared as the user types them: ASCII letters without regard to case.
+bool same_name(std::string_view a, std::string_view b);
+
+}  // namespace cli

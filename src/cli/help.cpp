@@ -1,0 +1,75 @@
+// The usage text, with the font folders this run would search.
+#include "cli/help.hpp"
+
+#ifndef BANNERLY_VERSION
+#define BANNERLY_VERSION "unknown"
+#endif
+
+namespace cli {
+namespace {
+
+constexpr const char* kUsage = R"(Usage: bannerly [OPTION]... [TEXT]...
+       bannerly [OPTION]... -          (lines from standard input)
+       bannerly -L [TEXT]...           (every font)
+       bannerly -x [FILE]              (a saved file as text)
+       bannerly                        (the full-screen program, on a terminal)
+Make banner letters from TEXT, or from each line of standard input.
+
+Rendering:
+  -f, --font FONT        FONT-xx.DAT to use: a path (holding '/'), a file
+                         name ending in .DAT, a code such as ST, or a font
+                         name such as Standard (default: ST, Standard)
+  -d, --dir DIR          look for fonts in DIR first (may be repeated)
+  -w, --width COLUMNS    no row wider than COLUMNS-1 (default: the terminal's
+                         width, else 80); a wider line breaks at blanks
+  -l, --left             no indentation (default)
+  -c, --centre, --center centre each banner as the program's C key does
+  -r, --right            rows end at column COLUMNS-1
+  -u, --upper            upper-case a-z, as the program does when typing
+  -n, --no-separator     no empty line after each banner
+
+Output (standard output, UTF-8 by default):
+      --cp437            code page 437 bytes instead of UTF-8
+      --html             one HTML <pre> block
+      --prefix TEXT      begin every line with TEXT, e.g. '# ' or '// '
+  -a, --append FILE      append each banner to FILE exactly as the program
+                         saves it (code page 437, CR LF, 80 columns), for
+                         example to BL.TXT; nothing on standard output
+
+Other modes:
+  -L, --list [TEXT]...   every font found: code, name, height in rows, and
+                         TEXT (default: the font's name) drawn in it
+  -x, --export [FILE]    write FILE (default BL.TXT), a file the program
+                         saved, as UTF-8 text with LF line ends
+  -h, --help             this text
+  -V, --version          the version
+
+Options may follow TEXT; -- ends them. Without TEXT, each line of standard
+input is drawn (a terminal too, until Ctrl+D).
+)";
+
+constexpr const char* kStatuses = R"(
+Exit status:
+  0  done (characters without a picture are left out with a warning)
+  1  a font or file not found or unreadable, a save that failed, a line
+     longer than 4096 bytes, or standard output that could not be written
+  2  a bad option or value
+A closed pipe on standard output ends bannerly quietly, as it does other
+filters (by SIGPIPE, status 141 in the shell).
+)";
+
+}  // namespace
+
+std::string help_text(const std::vector<std::filesystem::path>& folders) {
+  std::string text = kUsage;
+  text += "\nFont folders, searched in this order (each -d first):\n";
+  for (const auto& folder : folders) text += "  " + folder.string() + "\n";
+  text += kStatuses;
+  return text;
+}
+
+std::string version_text() {
+  return std::string("bannerly ") + BANNERLY_VERSION + "\n";
+}
+
+}  // namespace cli

@@ -1,0 +1,129 @@
+// Reading standard input line by line in large chunks, and the per-character
+// rules for what of a line reaches the font.
+#include "cli/input.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "core/cp437.hpp"
+
+namespace cli {
+namespace {
+
+constexpr char32_t kTab = '\t';
+constexpr char32_t kDelete = 0x7F;
+
+void warn(const std::string& message) {
+  std::fprintf(stderr, "bannerly: %s\n", message.c_str());
+}
+
+std::string code_point(char32_t ch) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(ch));
+  return text;
+}
+
+}  // namespace
+
+std::string shown(char32_t ch) {
+  std::string out;
+  core::append_utf8(out, ch);
+  return out;
+}
+
+bool LineReader::fill() {
+  if (at_end_) return false;
+  if (before_read) before_read();
+  for (;;) {
+    const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
+    if (got > 0) {
+      pos_ = 0;
+      end_ = static_cast<std::size_t>(got);
+      return true;
+    }
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) error_ = errno;
+    at_end_ = true;
+    return false;
+  }
+}
+
+std::optional<LineReader::Line> LineReader::next() {
+  line_.clear();
+  bool too_long = false, any = false;
+  for (;;) {
+    if (pos_ == end_ && !fill()) {
+      if (!any) return std::nullopt;
+      break;
+    }
+    any = true;
+    const char* start = buffer_.data() + pos_;
+    const void* lf = std::memchr(start, '\n', end_ - pos_);
+    const std::size_t take =
+        lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : end_ - pos_;
+    // A line too long is read through but not kept.
+    if (!too_long && line_.size() + take <= kLongestLine + 1)
+      line_.append(start, take);
+    else
+      too_long = true;
+    pos_ += take;
+    if (lf) {
+      ++pos_;
+      break;
+    }
+  }
+  if (!too_long && !line_.empty() && line_.back() == '\r') line_.pop_back();
+  if (line_.size() > kLongestLine) too_long = true;
+  if (too_long) line_.clear();
+  return Line{line_, too_long};
+}
+
+void Warnings::no_picture(char32_t ch, std::string_view font) {
+  if (no_picture_.emplace(ch, std::string(font)).second)
+    warn("no picture for '" + shown(ch) + "' (" + code_point(ch) + ") in font " + std::string(font) +
+         "; left out");
+}
+
+void Warnings::control(char32_t ch) {
+  if (control_.insert(ch).second) warn("control character " + code_point(ch) + " left out");
+}
+
+void Warnings::too_wide(char32_t ch, int columns) {
+  if (too_wide_.insert(ch).second)
+    warn("'" + shown(ch) + "' is wider than " + std::to_string(columns) + " columns; left out");
+}
+
+std::string to_codes(std::string_view utf8, bool upper, const Font& font, std::string_view font_name,
+                     Warnings& warnings) {
+  std::string codes;
+  codes.reserve(utf8.size());
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    char32_t ch;
+    const auto byte = static_cast<unsigned char>(utf8[pos]);
+    if (byte < 0x80) {
+      ch = byte;
+      ++pos;
+    } else {
+      ch = core::next_utf8(utf8, pos);
+    }
+    if (ch == kTab) ch = ' ';
+    if (ch < 0x20 || ch == kDelete) {
+      warnings.control(ch);
+      continue;
+    }
+    if (upper && ch >= 'a' && ch <= 'z') ch = ch - 'a' + 'A';
+    const auto code =
+        ch < 0x80 ? std::optional<std::uint8_t>(static_cast<std::uint8_t>(ch)) : core::unicode_to_cp437(ch);
+    if (!code || !font.has_picture[*code]) {
+      warnings.no_picture(ch, font_name);
+      continue;
+    }
+    codes += static_cast<char>(*code);
+  }
+  return codes;
+}
+
+}  // namespace cli

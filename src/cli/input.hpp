@@ -1,0 +1,65 @@
+// The text the face renders: lines read from standard input, and each line
+// turned from UTF-8 into the code page 437 codes that have pictures in the
+// font, with one warning for each distinct character left out.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/font.hpp"
+
+namespace cli {
+
+inline constexpr std::size_t kLongestLine = 4096;  // bytes
+
+// Lines of a file descriptor, LF-ended (a CR before the LF dropped). A line
+// longer than kLongestLine is skipped whole and reported as too long.
+class LineReader {
+ public:
+  explicit LineReader(int fd) : fd_(fd), buffer_(kChunk) {}
+  struct Line {
+    std::string_view text;
+    bool too_long = false;
+  };
+  // The next line, or nullopt at the end (or on a read error, see error()).
+  std::optional<Line> next();
+  int error() const { return error_; }
+  // Called before every read that may wait, so that output already made is shown.
+  std::function<void()> before_read;
+
+ private:
+  static constexpr std::size_t kChunk = 65536;
+  bool fill();
+  int fd_;
+  std::vector<char> buffer_;
+  std::size_t pos_ = 0, end_ = 0;
+  bool at_end_ = false;
+  int error_ = 0;
+  std::string line_;
+};
+
+// Warnings, each given once.
+class Warnings {
+ public:
+  void no_picture(char32_t ch, std::string_view font);
+  void control(char32_t ch);
+  void too_wide(char32_t ch, int columns);
+
+ private:
+  std::set<std::pair<char32_t, std::string>> no_picture_;
+  std::set<char32_t> control_, too_wide_;
+};
+
+// The codes of a UTF-8 line: tab as a blank, a-z upper-cased when asked,
+// control characters and characters without a picture left out with a warning.
+std::string to_codes(std::string_view utf8, bool upper, const Font& font, std::string_view font_name,
+                     Warnings& warnings);
+
+// The character a code stands for, as UTF-8 (for messages).
+std::string shown(char32_t ch);
+
+}  // namespace cli

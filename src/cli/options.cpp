@@ -1,0 +1,262 @@
+// Reading the command line into Options. Each option is one row of a table;
+// what may not be combined is checked once everything has been read.
+#include "cli/options.hpp"
+
+#include <array>
+#include <charconv>
+#include <string_view>
+
+namespace cli {
+namespace {
+
+enum class Id {
+  width,
+  left,
+  centre,
+  right,
+  upper,
+  font,
+  dir,
+  cp437,
+  html,
+  prefix,
+  append,
+  no_separator,
+  list,
+  exporting,
+  help,
+  version
+};
+enum class Value { none, required, optional };
+
+struct Spec {
+  char short_name;  // 0 when there is none
+  std::string_view long_name;
+  Value value;
+  Id id;
+};
+
+constexpr std::array kSpecs = {
+    Spec{'w', "width", Value::required, Id::width},
+    Spec{'l', "left", Value::none, Id::left},
+    Spec{'c', "centre", Value::none, Id::centre},
+    Spec{0, "center", Value::none, Id::centre},
+    Spec{'r', "right", Value::none, Id::right},
+    Spec{'u', "upper", Value::none, Id::upper},
+    Spec{'f', "font", Value::required, Id::font},
+    Spec{'d', "dir", Value::required, Id::dir},
+    Spec{0, "cp437", Value::none, Id::cp437},
+    Spec{0, "html", Value::none, Id::html},
+    Spec{0, "prefix", Value::required, Id::prefix},
+    Spec{'a', "append", Value::required, Id::append},
+    Spec{'n', "no-separator", Value::none, Id::no_separator},
+    Spec{'L', "list", Value::none, Id::list},
+    Spec{'x', "export", Value::optional, Id::exporting},
+    Spec{'h', "help", Value::none, Id::help},
+    Spec{'V', "version", Value::none, Id::version},
+};
+
+const Spec* find_short(char c) {
+  for (const Spec& s : kSpecs)
+    if (s.short_name == c) return &s;
+  return nullptr;
+}
+
+// A long name matches exactly, or as an unambiguous beginning.
+const Spec* find_long(std::string_view name, bool& ambiguous) {
+  const Spec* found = nullptr;
+  ambiguous = false;
+  for (const Spec& s : kSpecs) {
+    if (s.long_name == name) return &s;
+    if (s.long_name.substr(0, name.size()) == name) {
+      if (found && found->id != s.id) ambiguous = true;
+      found = &s;
+    }
+  }
+  return ambiguous ? nullptr : found;
+}
+
+struct Reader {
+  Options o;
+  std::string error;
+  bool list_seen = false, export_seen = false, width_seen = false;
+  bool placement_seen = false, upper_seen = false, separator_seen = false;
+  std::string encoding_name;
+
+  bool fail(std::string message) {
+    if (error.empty()) error = std::move(message);
+    return false;
+  }
+
+  bool take(const Spec& s, const std::string& shown, const std::optional<std::string>& value) {
+    switch (s.id) {
+      case Id::width: {
+        int w = 0;
+        const auto [end, ec] = std::from_chars(value->data(), value->data() + value->size(), w);
+        if (ec != std::errc() || end != value->data() + value->size() || w < kMinWidth || w > kMaxWidth)
+          return fail("invalid width '" + *value + "' for " + shown + " (a number of columns, " +
+                      std::to_string(kMinWidth) + " to " + std::to_string(kMaxWidth) + ")");
+        o.width = w;
+        width_seen = true;
+        return true;
+      }
+      case Id::left:
+      case Id::centre:
+      case Id::right:
+        o.placement = s.id == Id::left     ? Placement::left
+                      : s.id == Id::centre ? Placement::centre
+                                           : Placement::right;
+        placement_seen = true;
+        return true;
+      case Id::upper:
+        o.upper = upper_seen = true;
+        return true;
+      case Id::font:
+        if (value->empty()) return fail("empty font name for " + shown);
+        o.font = *value;
+        return true;
+      case Id::dir:
+        if (value->empty()) return fail("empty folder name for " + shown);
+        o.dirs.push_back(*value);
+        return true;
+      case Id::cp437:
+      case Id::html: {
+        const Encoding e = s.id == Id::cp437 ? Encoding::cp437 : Encoding::html;
+        if (o.encoding != Encoding::utf8 && o.encoding != e)
+          return fail("--cp437 and --html cannot be used together");
+        o.encoding = e;
+        return true;
+      }
+      case Id::prefix:
+        o.prefix = *value;
+        return true;
+      case Id::append:
+        if (value->empty()) return fail("empty file name for " + shown);
+        o.append = *value;
+        return true;
+      case Id::no_separator:
+        o.separator = false;
+        separator_seen = true;
+        return true;
+      case Id::list:
+        list_seen = true;
+        return true;
+      case Id::exporting:
+        export_seen = true;
+        if (value) o.words.push_back(*value);
+        return true;
+      case Id::help:
+        if (o.mode != Mode::version) o.mode = Mode::help;
+        return true;
+      case Id::version:
+        if (o.mode != Mode::help) o.mode = Mode::version;
+        return true;
+    }
+    return true;
+  }
+
+  // What goes with what, once everything has been read.
+  bool check() {
+    if (o.mode == Mode::help || o.mode == Mode::version) return true;
+    if (list_seen && export_seen) return fail("--list and --export cannot be used together");
+    if (o.append && (list_seen || export_seen))
+      return fail(std::string(list_seen ? "--list" : "--export") + " cannot be used with --append");
+    if (o.append && width_seen)
+      return fail("--width cannot be used with --append (saves are 80 columns wide)");
+    if (o.append && (o.encoding != Encoding::utf8 || o.prefix))
+      return fail(
+          "--cp437, --html and --prefix cannot be used with --append (saves are the program's format)");
+    if (list_seen && o.font) return fail("--font cannot be used with --list (the list shows every font)");
+    if (export_seen) {
+      if (o.font || width_seen || placement_seen || upper_seen || separator_seen || !o.dirs.empty())
+        return fail("--export takes no font, folder, width, placement, case or separator options");
+      if (o.from_input) o.words.push_back("-");
+      if (o.words.size() > 1) return fail("--export takes one file, not '" + o.words[1] + "'");
+      o.mode = Mode::exporting;
+      return true;
+    }
+    if (o.from_input && !o.words.empty())
+      return fail("'-' (lines from standard input) cannot be given with TEXT");
+    if (list_seen) o.mode = Mode::list;
+    return true;
+  }
+};
+
+}  // namespace
+
+Parsed parse_options(const std::vector<std::string>& args) {
+  Reader r;
+  bool options_ended = false;
+  for (std::size_t i = 0; i < args.size() && r.error.empty(); ++i) {
+    const std::string& arg = args[i];
+    if (options_ended || arg.size() < 2 || arg[0] != '-') {
+      if (!options_ended && arg == "-")
+        r.o.from_input = true;
+      else
+        r.o.words.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      options_ended = true;
+      continue;
+    }
+    if (arg[1] == '-') {
+      const std::size_t eq = arg.find('=');
+      const std::string name = arg.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
+      bool ambiguous = false;
+      const Spec* s = find_long(name, ambiguous);
+      if (!s) {
+        r.fail(std::string(ambiguous ? "ambiguous" : "unknown") + " option '--" + name + "'");
+        break;
+      }
+      const std::string shown = "--" + std::string(s->long_name);
+      std::optional<std::string> value;
+      if (eq != std::string::npos) {
+        if (s->value == Value::none) {
+          r.fail("option '" + shown + "' takes no value");
+          break;
+        }
+        value = arg.substr(eq + 1);
+      } else if (s->value == Value::required) {
+        if (i + 1 >= args.size()) {
+          r.fail("option '" + shown + "' needs a value");
+          break;
+        }
+        value = args[++i];
+      }
+      r.take(*s, shown, value);
+      continue;
+    }
+    // One or more short options; the first that takes a value takes the rest.
+    for (std::size_t k = 1; k < arg.size() && r.error.empty(); ++k) {
+      const Spec* s = find_short(arg[k]);
+      if (!s) {
+        r.fail(std::string("unknown option '-") + arg[k] + "'");
+        break;
+      }
+      const std::string shown = std::string("-") + arg[k];
+      std::optional<std::string> value;
+      if (s->value == Value::required) {
+        if (k + 1 < arg.size()) {
+          value = arg.substr(k + 1);
+        } else if (i + 1 < args.size()) {
+          value = args[++i];
+        } else {
+          r.fail("option '" + shown + "' needs a value");
+          break;
+        }
+        r.take(*s, shown, value);
+        break;
+      }
+      if (s->value == Value::optional && k + 1 < arg.size()) {
+        r.take(*s, shown, arg.substr(k + 1));
+        break;
+      }
+      r.take(*s, shown, value);
+    }
+  }
+  if (r.error.empty()) r.check();
+  return Parsed{std::move(r.o), std::move(r.error)};
+}
+
+}  // namespace cli

@@ -1,0 +1,170 @@
+// Writing the face's output: one table turns each code page 437 byte into its
+// UTF-8 form (with the HTML escapes where asked), built once on first use.
+#include "cli/output.hpp"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+
+#include "core/cp437.hpp"
+
+namespace cli {
+namespace {
+
+constexpr std::size_t kFlushAt = 1 << 16;
+constexpr char kEndOfFile = 26;
+
+// The UTF-8 bytes of each code page 437 byte, without any allocation.
+struct Encoded {
+  std::array<std::array<char, 4>, 256> bytes{};
+  std::array<unsigned char, 256> length{};
+  Encoded() {
+    for (int c = 0; c < 256; ++c) {
+      std::string utf8;
+      core::append_utf8(utf8, core::cp437_to_unicode(static_cast<std::uint8_t>(c)));
+      length[c] = static_cast<unsigned char>(utf8.size());
+      std::copy(utf8.begin(), utf8.end(), bytes[c].begin());
+    }
+  }
+};
+
+const Encoded& encoded() {
+  static const Encoded table;
+  return table;
+}
+
+std::string_view without_trailing_blanks(std::string_view s) {
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+}  // namespace
+
+Output::Output(int fd, Encoding encoding, const std::optional<std::string>& prefix_utf8)
+    : fd_(fd), encoding_(encoding) {
+  if (prefix_utf8) {
+    prefix_ = core::cp437(*prefix_utf8);
+    prefix_blank_ = std::string(without_trailing_blanks(prefix_));
+  }
+  buffer_.reserve(kFlushAt + 4096);
+}
+
+Output::~Output() {
+  // Whatever is left goes out even on an early end; failures no longer matter here.
+  try {
+    flush();
+  } catch (...) {
+  }
+}
+
+void Output::begin() {
+  begun_ = true;
+  if (encoding_ == Encoding::html) buffer_ += "<pre>\n";
+}
+
+void Output::put(std::string_view cp437) {
+  if (encoding_ == Encoding::cp437) {
+    buffer_ += cp437;
+    return;
+  }
+  // Converted a piece at a time into a small block, then appended at once.
+  const Encoded& table = encoded();
+  const bool html = encoding_ == Encoding::html;
+  constexpr std::size_t kPiece = 128;
+  char block[kPiece * 5];
+  while (!cp437.empty()) {
+    const std::size_t n = std::min(cp437.size(), kPiece);
+    char* at = block;
+    for (const char c : cp437.substr(0, n)) {
+      const auto b = static_cast<unsigned char>(c);
+      if (html && (c == '&' || c == '<' || c == '>')) {
+        const std::string_view escape = c == '&' ? "&amp;" : c == '<' ? "&lt;" : "&gt;";
+        at = std::copy(escape.begin(), escape.end(), at);
+      } else if (b >= 0x20 && b < 0x7F) {
+        *at++ = c;
+      } else {
+        at = std::copy_n(table.bytes[b].data(), table.length[b], at);
+      }
+    }
+    buffer_.append(block, static_cast<std::size_t>(at - block));
+    cp437.remove_prefix(n);
+  }
+}
+
+void Output::line(std::string_view cp437) {
+  if (!begun_) begin();
+  cp437 = without_trailing_blanks(cp437);
+  put(cp437.empty() ? prefix_blank_ : prefix_);
+  put(cp437);
+  buffer_ += '\n';
+  if (buffer_.size() >= kFlushAt) flush();
+}
+
+void Output::text_line(std::string_view utf8) {
+  line(core::cp437(utf8));
+}
+
+bool Output::saved_text(std::string_view bytes) {
+  if (saved_ended_) return false;
+  const std::size_t marker = bytes.find(kEndOfFile);
+  if (marker != std::string_view::npos) {
+    bytes = bytes.substr(0, marker);
+    saved_ended_ = true;
+  }
+  for (;;) {
+    const std::size_t lf = bytes.find('\n');
+    if (lf == std::string_view::npos) break;
+    std::string_view text = bytes.substr(0, lf);
+    if (!pending_.empty()) {
+      pending_ += text;
+      text = pending_;
+    }
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    line(text);
+    pending_.clear();
+    bytes.remove_prefix(lf + 1);
+  }
+  pending_ += bytes;
+  return !saved_ended_;
+}
+
+void Output::end_saved_text() {
+  if (!pending_.empty()) {
+    std::string_view text = pending_;
+    if (text.back() == '\r') text.remove_suffix(1);
+    line(text);
+    pending_.clear();
+  }
+}
+
+void write_all(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      if (errno == EPIPE) throw BrokenPipe{};
+      throw OutputError{errno};
+    }
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+void Output::flush() {
+  // Emptied first: after a failure the same bytes are not tried again.
+  const std::string bytes = std::move(buffer_);
+  buffer_.clear();
+  buffer_.reserve(kFlushAt + 4096);
+  write_all(fd_, bytes);
+}
+
+void Output::finish() {
+  if (finished_) return;
+  finished_ = true;
+  if (!begun_) begin();
+  if (encoding_ == Encoding::html) buffer_ += "</pre>\n";
+  flush();
+}
+
+}  // namespace cli

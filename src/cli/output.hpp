@@ -1,0 +1,57 @@
+// Standard output of the face: lines of code page 437 text written as UTF-8,
+// as raw code page 437 or inside one HTML <pre> block, each line with the
+// prefix, trailing blanks removed, LF-ended. Buffered; a broken pipe ends the
+// run quietly (BrokenPipe), another write failure is an OutputError.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/options.hpp"
+
+namespace cli {
+
+struct BrokenPipe {};
+struct OutputError {
+  int error;
+};
+
+class Output {
+ public:
+  Output(int fd, Encoding encoding, const std::optional<std::string>& prefix_utf8);
+  ~Output();
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+
+  // One line of code page 437 text.
+  void line(std::string_view cp437);
+  // One line of the face's own text, given in UTF-8 (headings).
+  void text_line(std::string_view utf8);
+  // The lines of bytes in the program's file format (CR LF, code page 437);
+  // false once an end-of-file byte 26 has been met, after which nothing more is taken.
+  bool saved_text(std::string_view bytes);
+  // A last line of saved text without its line end.
+  void end_saved_text();
+  void flush();
+  // Closes the HTML block and writes everything out.
+  void finish();
+
+ private:
+  void begin();
+  void put(std::string_view cp437);
+  int fd_;
+  Encoding encoding_;
+  std::string prefix_;  // code page 437
+  std::string prefix_blank_;
+  bool begun_ = false, finished_ = false, saved_ended_ = false;
+  std::string pending_;  // a saved-text line not ended yet
+  std::string buffer_;
+};
+
+}  // namespace cli
+
+namespace cli {
+// Writes text to a file descriptor as it is (help, version); BrokenPipe or OutputError on failure.
+void write_all(int fd, std::string_view text);
+}  // namespace cli

@@ -1,0 +1,211 @@
+// The command-line face from start to end: options, the one font, and the
+// road asked for (banners to standard output or appended to a file, the
+// gallery, an export, help), with the exit status of each.
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "cli/cli.hpp"
+#include "cli/engine.hpp"
+#include "cli/export.hpp"
+#include "cli/font.hpp"
+#include "cli/font_folders.hpp"
+#include "cli/gallery.hpp"
+#include "cli/help.hpp"
+#include "cli/input.hpp"
+#include "cli/layout.hpp"
+#include "cli/options.hpp"
+#include "cli/output.hpp"
+
+namespace cli {
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kBadUsage = 2;
+constexpr int kBrokenPipe = 128 + 13;  // as a filter ended by SIGPIPE
+constexpr int kSaveWidth = 80;         // the program's screen
+
+void say(const std::string& message) {
+  std::fprintf(stderr, "bannerly: %s\n", message.c_str());
+}
+
+int bad_usage(const std::string& message) {
+  say(message);
+  std::fputs("Try 'bannerly --help' for more information.\n", stderr);
+  return kBadUsage;
+}
+
+int output_width(const Options& o) {
+  if (o.width) return *o.width;
+  winsize size{};
+  if (::isatty(STDOUT_FILENO) && ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col >= kMinWidth)
+    return size.ws_col;
+  return 80;
+}
+
+std::string joined(const std::vector<std::string>& words) {
+  std::string text;
+  for (const auto& w : words) text += (text.empty() ? "" : " ") + w;
+  return text;
+}
+
+std::string folder_list(const std::vector<Path>& folders) {
+  std::string list;
+  for (const Path& f : folders) list += (list.empty() ? "" : ", ") + f.string();
+  return list;
+}
+
+// The one font of a run; nullopt after saying why there is none.
+bool load_font(const Options& o, Font& font, std::string& font_name) {
+  const std::vector<Path> folders = font_folders(o.dirs);
+  font_name = o.font.value_or(kDefaultFont);
+  const auto file = pick_font(font_name, folders);
+  if (!file) {
+    say("font '" + font_name + "' not found in: " + folder_list(folders));
+    return false;
+  }
+  if (!font.load(*file)) {
+    say("cannot read font file " + file->string() + ": " + unreadable_reason(*file));
+    return false;
+  }
+  if (auto code = code_of(file->filename().string())) font_name = *code;
+  return true;
+}
+
+// Lines of standard input, each handed to `each`; false when `each` says stop.
+// Too long lines are reported and skipped; `status` becomes 1 for them.
+template <typename Each>
+void each_input_line(LineReader& reader, int& status, Each each) {
+  long number = 0;
+  while (auto line = reader.next()) {
+    ++number;
+    if (line->too_long) {
+      say("line " + std::to_string(number) + " is longer than " + std::to_string(kLongestLine) +
+          " bytes; left out");
+      status = kFailed;
+      continue;
+    }
+    if (!each(line->text)) return;
+  }
+  if (reader.error() != 0) {
+    say(std::string("cannot read standard input: ") + std::strerror(reader.error()));
+    status = kFailed;
+  }
+}
+
+int append_road(const Options& o, const Font& font, const std::string& font_name) {
+  const Path file = output_file_for(*o.append);
+  const Layout layout{kSaveWidth, o.placement, o.separator};
+  Warnings warnings;
+  std::string bytes;
+  long saved = 0;
+  std::string failure;
+  const auto save = [&](std::string_view text) {
+    bytes.clear();
+    text_bytes(font, font_name, text, o.upper, layout, warnings, bytes);
+    failure = append_to_file(file, bytes);
+    if (failure.empty()) ++saved;
+    return failure.empty();
+  };
+  if (!o.words.empty()) {
+    if (save(joined(o.words))) return 0;
+    say("cannot save to " + *o.append + ": " + failure);
+    return kFailed;
+  }
+  int status = 0;
+  LineReader reader(STDIN_FILENO);
+  each_input_line(reader, status, save);
+  if (!failure.empty()) {
+    say("cannot save to " + *o.append + ": " + failure + " (" + std::to_string(saved) +
+        (saved == 1 ? " line" : " lines") + " saved)");
+    return kFailed;
+  }
+  return status;
+}
+
+int render_road(const Options& o, const Font& font, const std::string& font_name) {
+  const Layout layout{output_width(o), o.placement, o.separator};
+  Output out(STDOUT_FILENO, o.encoding, o.prefix);
+  Warnings warnings;
+  std::string bytes;
+  const auto draw = [&](std::string_view text) {
+    bytes.clear();
+    text_bytes(font, font_name, text, o.upper, layout, warnings, bytes);
+    out.saved_text(bytes);
+    return true;
+  };
+  int status = 0;
+  if (!o.words.empty()) {
+    const std::string text = joined(o.words);
+    if (text.size() > kLongestLine) {
+      say("the text is longer than " + std::to_string(kLongestLine) + " bytes");
+      return kFailed;
+    }
+    draw(text);
+  } else {
+    LineReader reader(STDIN_FILENO);
+    // What is drawn is shown before the next line is waited for.
+    reader.before_read = [&out] { out.flush(); };
+    each_input_line(reader, status, draw);
+  }
+  out.finish();
+  return status;
+}
+
+int run_mode(const Options& o) {
+  switch (o.mode) {
+    case Mode::help:
+      write_all(STDOUT_FILENO, help_text(font_folders(o.dirs)));
+      return 0;
+    case Mode::version:
+      write_all(STDOUT_FILENO, version_text());
+      return 0;
+    case Mode::exporting: {
+      Output out(STDOUT_FILENO, o.encoding, o.prefix);
+      return export_file(o.words.empty() ? kOutputFile : o.words.front(), out);
+    }
+    case Mode::list: {
+      Output out(STDOUT_FILENO, o.encoding, o.prefix);
+      const int status = list_fonts(o, output_width(o), out);
+      out.finish();
+      return status;
+    }
+    case Mode::render:
+      break;
+  }
+  Font font;
+  std::string font_name;
+  if (!load_font(o, font, font_name)) return kFailed;
+  return o.append ? append_road(o, font, font_name) : render_road(o, font, font_name);
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& args) {
+  const Parsed parsed = parse_options(args);
+  if (!parsed.error.empty()) return bad_usage(parsed.error);
+  const Options& o = parsed.options;
+  for (const std::string& dir : o.dirs)
+    if (std::error_code ec; !std::filesystem::is_directory(dir, ec))
+      return bad_usage("no folder '" + dir + "' for --dir");
+  try {
+    return run_mode(o);
+  } catch (const BrokenPipe&) {
+    return kBrokenPipe;
+  } catch (const OutputError& e) {
+    say(std::string("cannot write standard output: ") + std::strerror(e.error));
+    return kFailed;
+  }
+}
+
+int refuse_without_terminal() {
+  say("standard output is not a terminal; the full-screen program needs one. "
+      "To make a banner, give its text (bannerly TEXT) or pipe lines in (bannerly -); see bannerly --help");
+  return kFailed;
+}
+
+}  // namespace cli

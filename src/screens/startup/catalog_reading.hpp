@@ -1,0 +1,13 @@
+// The catalog reading as a step of the run sequence: the screen made ready
+// for the selection, the failure handler armed, the catalog read.
+#pragma once
+
+#include "program/program.hpp"
+
+namespace screens {
+
+// Reads the open catalog file and goes on to the selection screen, or to the
+// limit screen at a 27th entry.
+program::Step read_catalog(program::Program& p);
+
+}  // namespace screens

@@ -1,0 +1,279 @@
+// The command-line face run as a user runs it: a table of command lines with
+// the output, the messages and the exit status each must give, in a folder
+// holding two small fonts and their name index.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/fixture_fonts.hpp"
+#include "cli/run_bannerly.hpp"
+#include "support/temp_dir.hpp"
+
+namespace cli_test {
+namespace {
+
+using testing_support::TempDir;
+
+std::string rows(const std::string& row, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += row + "\n";
+  return out;
+}
+
+struct Case {
+  const char* name;
+  std::vector<std::string> args;
+  std::string input;
+  std::string out;
+  std::string err_has = "";  // "" when nothing may be said
+  int status = 0;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CommandLine : public ::testing::TestWithParam<Case> {
+ protected:
+  CommandLine() {
+    dir.write("FONT-FX.DAT", font_file(fx_glyph));
+    dir.write("FONT-FY.DAT", font_file(fy_glyph));
+    dir.write("font-names.tsv", kNameIndex);
+  }
+  TempDir dir;
+};
+
+TEST_P(CommandLine, GivesItsOutputMessagesAndStatus) {
+  const Case& c = GetParam();
+  const Result r = run(c.args, c.input);
+  EXPECT_EQ(r.out, c.out);
+  if (c.err_has.empty())
+    EXPECT_EQ(r.err, "");
+  else
+    EXPECT_NE(r.err.find(c.err_has), std::string::npos) << r.err;
+  EXPECT_EQ(r.status, c.status);
+}
+
+const std::string kTry = "Try 'bannerly --help' for more information.\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rendering, CommandLine,
+    ::testing::Values(
+        Case{"WordsAreJoinedByOneBlank", {"-f", "FX", "A", "B"}, "", fx_banner("A B")},
+        Case{"OptionsMayFollowText", {"AB", "-f", "FX"}, "", fx_banner("AB")},
+        Case{"DoubleDashEndsOptions", {"-f", "FX", "--", "-u"}, "", fx_banner("-u")},
+        Case{"CaseIsKept", {"-f", "FX", "ab"}, "", fx_banner("ab")},
+        // Only a-z: the program's line entry leaves ä as it is.
+        Case{
+            "UpperCasesAtoZ", {"-f", "FX", "-u", "ab\xC3\xA4"}, "", rows("AA BB \xC3\xA4\xC3\xA4", 3) + "\n"},
+        Case{"EachInputLine",
+             {"-f", "FX"},
+             "A\r\nB\n\nC",
+             fx_banner("A") + fx_banner("B") + "\n" + fx_banner("C")},
+        Case{"DashReadsInput", {"-f", "FX", "-"}, "AB\n", fx_banner("AB")},
+        Case{"TabIsABlank", {"-f", "FX"}, "A\tB\n", fx_banner("A B")},
+        Case{"ControlBytesLeftOut",
+             {"-f", "FX"},
+             "A\aB\x7F\n",
+             fx_banner("AB"),
+             "control character U+0007 left out"},
+        Case{"NoPictureWarnedOnce", {"-f", "FX", "A##B#"}, "", fx_banner("AB"), "no picture for '#'"},
+        Case{"NoCodePageCharacter",
+             {"-f", "FX", "A\xE2\x82\xAC"},
+             "",
+             fx_banner("A"),
+             "no picture for '\xE2\x82\xAC'"},
+        Case{"NothingLeftIsAnEmptyLine", {"-f", "FX", "#"}, "", "\n", "no picture for '#'"},
+        Case{"Utf8Out",
+             {"-f", "FX", "\xC3\x84\xC2\xA3"},
+             "",
+             rows("\xC3\x84\xC3\x84 \xC2\xA3\xC2\xA3", 3) + "\n"},
+        Case{"Cp437Out", {"-f", "FX", "--cp437", "\xC3\x84"}, "", rows("\x8E\x8E", 3) + "\n"},
+        Case{"Html",
+             {"-f", "FX", "--html", "<&>"},
+             "",
+             "<pre>\n" + rows("&lt;&lt; &amp;&amp; &gt;&gt;", 3) + "\n</pre>\n"},
+        Case{"Prefix", {"-f", "FX", "--prefix", "# ", "A"}, "", rows("# AA", 3) + "#\n"},
+        Case{"NoSeparator", {"-f", "FX", "-n"}, "A\n\nB\n", rows("AA", 3) + "\n" + rows("BB", 3)}));
+
+INSTANTIATE_TEST_SUITE_P(
+    WidthAndPlacement, CommandLine,
+    ::testing::Values(
+        // Width 12: no row wider than 11; "AB CD" would be 14.
+        Case{"BreaksAtBlanks",
+             {"-f", "FX", "-w", "12", "AB  CD EF"},
+             "",
+             fx_banner("AB") + fx_banner("CD") + fx_banner("EF")},
+        Case{"FillsAsFarAsItFits",
+             {"-f", "FX", "-w", "15", "AB CD EF"},
+             "",
+             fx_banner("AB CD") + fx_banner("EF")},
+        Case{"BreaksALongWordBetweenCharacters",
+             {"-f", "FX", "-w", "8", "ABCDE"},
+             "",
+             fx_banner("AB") + fx_banner("CD") + fx_banner("E")},
+        Case{"ExactlyFullWidthFits", {"-f", "FX", "-w", "7", "AB"}, "", fx_banner("AB")},
+        Case{"CharacterWiderThanTheWidthLeftOut",
+             {"-f", "FX", "-w", "8", "A@B"},
+             "",
+             fx_banner("AB"),
+             "'@' is wider than 7 columns; left out"},
+        // Banner width 6: floor(20/2 - 6/2) = 7, indented by 6; width 3: floor(8.5) = 8.
+        Case{"CentreEven", {"-f", "FX", "-w", "20", "-c", "AB"}, "", fx_banner("AB", std::string(6, ' '))},
+        Case{"CentreOdd", {"-f", "FX", "-w", "20", "--center", "A"}, "", fx_banner("A", std::string(7, ' '))},
+        Case{"RightEndsAtWidthLessOne",
+             {"-f", "FX", "-w", "20", "-r", "AB"},
+             "",
+             fx_banner("AB", std::string(13, ' '))},
+        Case{"LastPlacementWins", {"-f", "FX", "-w", "20", "-r", "-l", "AB"}, "", fx_banner("AB")},
+        Case{"BundledShortOptions", {"-uw20", "-cfFX", "ab"}, "", fx_banner("AB", std::string(6, ' '))},
+        Case{"LongOptionValueWithEquals",
+             {"--font=FX", "--width=20", "--right", "A"},
+             "",
+             fx_banner("A", std::string(16, ' '))}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, CommandLine,
+    ::testing::Values(
+        Case{"ByNameWithoutRegardToCase", {"-f", "fixture", "A"}, "", fx_banner("A")},
+        Case{"ByAnotherName", {"-f", "TALL", "A"}, "", rows("A", 6) + "\n"},
+        Case{"ByCodeInEitherCase", {"-f", "fy", "A"}, "", rows("A", 6) + "\n"},
+        Case{"ByFileName", {"-f", "font-fx.dat", "A"}, "", fx_banner("A")},
+        Case{"ByPath", {"-f", "./FONT-FY.DAT", "A"}, "", rows("A", 6) + "\n"},
+        Case{"NotFound", {"-f", "Nowhere", "A"}, "", "", "font 'Nowhere' not found in: ., ", 1},
+        Case{"PathNotFound", {"-f", "./FONT-QQ.DAT", "A"}, "", "", "font './FONT-QQ.DAT' not found", 1}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, CommandLine,
+    ::testing::Values(
+        Case{"UnknownOption", {"--bogus"}, "", "", "bannerly: unknown option '--bogus'\n" + kTry, 2},
+        Case{"UnknownShortOption", {"-q", "A"}, "", "", "unknown option '-q'\n" + kTry, 2},
+        Case{"MissingValue", {"A", "-f"}, "", "", "option '-f' needs a value\n" + kTry, 2},
+        Case{"BadWidth", {"-w", "1", "A"}, "", "", "invalid width '1' for -w", 2},
+        Case{"WidthNotANumber", {"--width=80x", "A"}, "", "", "invalid width '80x' for --width", 2},
+        Case{"ValueOnAFlag", {"--upper=yes", "A"}, "", "", "option '--upper' takes no value", 2},
+        Case{"Cp437WithHtml",
+             {"--cp437", "--html", "A"},
+             "",
+             "",
+             "--cp437 and --html cannot be used together",
+             2},
+        Case{"WidthWithAppend",
+             {"-a", "OUT.TXT", "-w", "40", "A"},
+             "",
+             "",
+             "--width cannot be used with --append",
+             2},
+        Case{"HtmlWithAppend", {"-a", "OUT.TXT", "--html", "A"}, "", "", "cannot be used with --append", 2},
+        Case{"DashWithText", {"-", "A"}, "", "", "cannot be given with TEXT", 2},
+        Case{"MissingFolder",
+             {"-d", "no-such-folder", "A"},
+             "",
+             "",
+             "no folder 'no-such-folder' for --dir",
+             2},
+        Case{"ExportTwoFiles", {"-x", "A.TXT", "B.TXT"}, "", "", "--export takes one file", 2},
+        Case{"ListWithFont", {"-L", "-f", "FX"}, "", "", "--font cannot be used with --list", 2}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Export, CommandLine,
+    ::testing::Values(
+        Case{"MissingFile", {"-x", "NONE.TXT"}, "", "", "cannot read NONE.TXT: No such file or directory", 1},
+        Case{"FromInput",
+             {"--export", "-"},
+             "AB  \r\n\xDB\xDB\r\n\x1A"
+             "after the end\r\n",
+             "AB\n\xE2\x96\x88\xE2\x96\x88\n"},
+        Case{"WithPrefixAndHtml",
+             {"-x", "-", "--prefix", "// ", "--html"},
+             "A<\r\n\r\n",
+             "<pre>\n// A&lt;\n//\n</pre>\n"},
+        Case{"LastLineWithoutLineEnd", {"--export=-"}, "A\r\nB", "A\nB\n"}));
+
+// A line may be 4096 bytes; one more is refused, and the run goes on.
+TEST_F(CommandLine, LinesLongerThan4096BytesAreRefused) {
+  const Result fits = run({"-f", "FX"}, std::string(4096, '#') + "\r\n");
+  EXPECT_EQ(fits.out, "\n");
+  EXPECT_EQ(fits.status, 0);
+  const Result refused = run({"-f", "FX"}, std::string(4097, 'A') + "\nB\n");
+  EXPECT_EQ(refused.out, fx_banner("B"));
+  EXPECT_NE(refused.err.find("line 1 is longer than 4096 bytes; left out"), std::string::npos) << refused.err;
+  EXPECT_EQ(refused.status, 1);
+  const Result text = run({"-f", "FX", std::string(4097, 'A')});
+  EXPECT_EQ(text.out, "");
+  EXPECT_EQ(text.status, 1);
+}
+
+// Without arguments the lines of a pipe are drawn in the default font, ST,
+// found first in the current folder.
+TEST_F(CommandLine, NoArgumentsAndAPipeDrawsEachLineInTheDefaultFont) {
+  dir.write("FONT-ST.DAT", font_file(fx_glyph));
+  const Result r = run({}, "AB\n");
+  EXPECT_EQ(r.out, fx_banner("AB"));
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(CommandLine, OptionsWithATerminalOnInputReadItToItsEnd) {
+  const Result r = run(Invocation{{"-f", "FX"}, "AB\n", Input::terminal});
+  EXPECT_EQ(r.out, fx_banner("AB"));
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(CommandLine, NoArgumentsWithATerminalOnInputButNotOnOutputIsRefused) {
+  const Result r = run(Invocation{{}, "", Input::terminal});
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("standard output is not a terminal"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("bannerly TEXT"), std::string::npos) << r.err;
+  EXPECT_EQ(r.status, 1);
+}
+
+// The reader going away ends bannerly as it ends other filters: quietly,
+// by SIGPIPE, or with status 141 where the signal is ignored.
+TEST_F(CommandLine, BrokenPipeEndsQuietly) {
+  for (const bool ignored : {false, true}) {
+    Invocation r{{"-f", "FX"}, ""};
+    r.input = "";
+    for (int i = 0; i < 2000; ++i) r.input += "AB\n";
+    r.close_output_at_once = true;
+    r.ignore_sigpipe = ignored;
+    const Result result = run(r);
+    EXPECT_EQ(result.err, "") << "SIGPIPE ignored: " << ignored;
+    EXPECT_EQ(result.status, 141) << "SIGPIPE ignored: " << ignored;
+  }
+}
+
+TEST_F(CommandLine, FontsInFoldersGivenWithDirComeFirst) {
+  TempDir other(false);
+  other.write("FONT-FX.DAT", font_file(fy_glyph));
+  const Result r = run({"-d", other.path().string(), "-f", "FX", "A"});
+  EXPECT_EQ(r.out, rows("A", 6) + "\n");
+  // A name belongs to the index of its own folder: "Fixture" is still the one beside it.
+  const Result named = run({"-d", other.path().string(), "-f", "Fixture", "A"});
+  EXPECT_EQ(named.out, fx_banner("A"));
+}
+
+TEST_F(CommandLine, HelpNamesTheFoldersAndStatusesAndVersionTheVersion) {
+  const Result help = run({"A", "--help", "-d", dir.path().string()});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Usage: bannerly", 0), 0u) << help.out;
+  for (const std::string& part : {"  " + dir.path().string() + "\n  .\n  ", std::string("Exit status:"),
+                                  std::string("default: ST, Standard"), std::string("--append FILE"),
+                                  std::string("--export [FILE]"), std::string("--list [TEXT]")})
+    EXPECT_NE(help.out.find(part), std::string::npos) << part;
+  EXPECT_EQ(run({"-h"}).status, 0);
+  const Result version = run({"-V"});
+  EXPECT_EQ(version.out, std::string("bannerly ") + BANNERLY_VERSION + "\n");
+  EXPECT_EQ(version.status, 0);
+}
+
+TEST_F(CommandLine, ExportReadsBlTxtInAnyCaseByDefault) {
+  dir.write("bl.txt", "  HI  \r\n\r\n");
+  const Result r = run({"--export"});
+  EXPECT_EQ(r.out, "  HI\n\n");
+  EXPECT_EQ(r.status, 0);
+}
+
+}  // namespace
+}  // namespace cli_test

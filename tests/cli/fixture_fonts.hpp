@@ -1,0 +1,54 @@
+// Small fonts written by the tests, so that every expected banner can be
+// read off by eye.
+//   FX: most characters are two of themselves and a blank in rows 1-3, three
+//       blanks in rows 4-6; the blank is two columns; '#' has no picture; '@'
+//       is ten '@' and a blank, wider than a narrow banner.
+//   FY: every character is itself, one column, in all six rows.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace cli_test {
+
+inline std::string fx_glyph(int code, int row) {
+  if (code == ' ') return "  ";
+  if (code == '#') return "";
+  if (code == '@') return row <= 3 ? std::string(10, '@') + " " : std::string(11, ' ');
+  const char c = static_cast<char>(code);
+  return row <= 3 ? std::string{c, c, ' '} : "   ";
+}
+
+inline std::string fy_glyph(int code, int) {
+  return std::string(1, static_cast<char>(code));
+}
+
+// A font data file: 942 quoted rows, CR LF. Bytes a quoted row cannot hold
+// (the quotation mark, the end-of-file byte and the other control codes)
+// become '*'.
+inline std::string font_file(const std::function<std::string(int, int)>& glyph) {
+  std::string out;
+  for (int code = 1; code <= 157; ++code)
+    for (int row = 1; row <= 6; ++row) {
+      std::string text = glyph(code, row);
+      for (char& c : text)
+        if (c == '"' || (c >= 0 && c < ' ')) c = '*';
+      out += "\"" + text + "\"\r\n";
+    }
+  return out;
+}
+
+// The banner of `text` in FX as the face prints it: rows 1-3, then an empty line.
+inline std::string fx_banner(const std::string& text, const std::string& indent = "") {
+  std::string row;
+  for (const char c : text) row += fx_glyph(static_cast<unsigned char>(c), 1);
+  while (!row.empty() && row.back() == ' ') row.pop_back();
+  return indent + row + "\n" + indent + row + "\n" + indent + row + "\n\n";
+}
+
+inline const char* kNameIndex =
+    "# code\tname\tlook\n"
+    "FX\tFixture\tdoubled letters, three rows\textra column\n"
+    "FY\tTall\tone column, six rows\n";
+
+}  // namespace cli_test

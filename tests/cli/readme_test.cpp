@@ -1,0 +1,100 @@
+// The examples of the README's "Using your banners" section are run as
+// written, and must print exactly what the README shows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/run_bannerly.hpp"
+#include "support/temp_dir.hpp"
+
+namespace cli_test {
+namespace {
+
+struct Example {
+  std::string command;
+  std::vector<std::string> args;
+  std::string input;
+  std::string output;
+};
+
+// Words of a command line: blanks separate them, quotes ('...' or "...") keep them together.
+std::vector<std::string> words(const std::string& line) {
+  std::vector<std::string> out;
+  std::string word;
+  bool in_word = false;
+  char quote = 0;
+  for (const char c : line) {
+    if (quote) {
+      if (c == quote)
+        quote = 0;
+      else
+        word += c;
+    } else if (c == '\'' || c == '"') {
+      quote = c;
+      in_word = true;
+    } else if (c == ' ') {
+      if (in_word) out.push_back(word);
+      word.clear();
+      in_word = false;
+    } else {
+      word += c;
+      in_word = true;
+    }
+  }
+  if (in_word) out.push_back(word);
+  return out;
+}
+
+// The commands of the section's ```console blocks, each with the lines after it.
+std::vector<Example> readme_examples() {
+  std::ifstream in(testing_support::source_dir() / "README.md");
+  std::vector<Example> examples;
+  std::string line;
+  bool in_section = false, in_block = false;
+  while (std::getline(in, line)) {
+    if (line.rfind("## ", 0) == 0) in_section = line == "## Using your banners";
+    if (!in_section) continue;
+    if (!in_block) {
+      in_block = line == "```console";
+      continue;
+    }
+    if (line == "```") {
+      in_block = false;
+    } else if (line.rfind("$ ", 0) == 0) {
+      Example e;
+      e.command = line.substr(2);
+      std::vector<std::string> w = words(e.command);
+      const auto pipe = std::find(w.begin(), w.end(), "|");
+      if (pipe != w.end()) {
+        // echo WORDS | bannerly ...
+        for (auto it = w.begin() + 1; it != pipe; ++it) e.input += (it == w.begin() + 1 ? "" : " ") + *it;
+        e.input += "\n";
+        w.erase(w.begin(), pipe + 1);
+      }
+      e.args.assign(w.begin() + 1, w.end());
+      examples.push_back(e);
+    } else if (!examples.empty()) {
+      examples.back().output += line + "\n";
+    }
+  }
+  return examples;
+}
+
+TEST(Readme, ExamplesPrintWhatTheReadmeShows) {
+  testing_support::TempDir empty;  // the bundled fonts only
+  const std::vector<Example> examples = readme_examples();
+  ASSERT_GE(examples.size(), 3u);
+  for (const Example& e : examples) {
+    const Result r = run(e.args, e.input);
+    EXPECT_EQ(r.out, e.output) << e.command;
+    EXPECT_EQ(r.err, "") << e.command;
+    EXPECT_EQ(r.status, 0) << e.command;
+  }
+}
+
+}  // namespace
+}  // namespace cli_test
