@@ -2,6 +2,7 @@
 // its key (or on its own), the terminal given back as it was; and the
 // installed program, run from a folder of its own, finding its companions.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -171,6 +172,23 @@ TEST(Vidset, PutsBackWhatAProgramLeft) {
         EXPECT_EQ(cell.fg, -1);
         EXPECT_EQ(cell.bg, -1);
       }
+  expect_terminal_given_back(tmux);
+}
+
+// A FIFO under the name of the show file does not hang the demonstration: it
+// is no show, the title comes back and the FIFO gets its name back.
+TEST(Demonstration, AFifoNamedGlyphsPakIsNoShow) {
+  if (const auto why = testing_support::tmux_missing_reason(); !why.empty()) GTEST_SKIP() << why;
+  if (!fs::exists(build_dir() / "bannerly")) GTEST_SKIP() << "the program is not built in " << build_dir();
+  TempDir folder(false);
+  two_fonts(folder.path());
+  ASSERT_EQ(::mkfifo((folder.path() / "GLYPHS.PAK").c_str(), 0644), 0);
+  TmuxSession tmux(folder.path(), wrapped(quoted(build_dir() / "bannerly")));
+  ASSERT_TRUE(tmux.wait_for_text("<R>UN PROGRAM")) << tmux.dump();
+  tmux.send_keys({"s"});
+  ASSERT_TRUE(eventually([&] { return fs::is_fifo(folder.path() / "GLYPHS.PAK"); }));
+  ASSERT_TRUE(tmux.wait_for_text("<R>UN PROGRAM")) << tmux.dump();
+  tmux.send_keys({"x"});
   expect_terminal_given_back(tmux);
 }
 
