@@ -59,13 +59,14 @@ bool screen_shows(const TmuxSession& tmux, const std::string& text) {
   return false;
 }
 
-// After the program: its status, cursor shown, main screen, lines typed and echoed.
+// After the program: its status, cursor shown, main screen, bracketed paste
+// off, lines typed and echoed.
 void expect_terminal_given_back(const TmuxSession& tmux, int status = 0) {
   ASSERT_TRUE(tmux.wait_for_text("ENDED " + std::to_string(status))) << tmux.dump();
   EXPECT_EQ(tmux.pane_format("#{cursor_flag}"), "1");
   EXPECT_EQ(tmux.pane_format("#{alternate_on}"), "0");
-  tmux.send_text("typed back");
-  tmux.send_keys({"Enter"});
+  // Pasted, so that a paste mode left on would show its markers in the line.
+  tmux.paste("typed back\n");
   ASSERT_TRUE(tmux.wait_for_text("GOT typed back")) << tmux.dump();
   int echoed = 0;
   for (const auto& row : tmux.rows()) echoed += row.starts_with("typed back");
