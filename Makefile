@@ -10,7 +10,7 @@ WERROR     ?= OFF
 CLANG_BUILD ?= build-clang
 CLANGXX     ?= clang++-19
 FUZZ_SECONDS ?= 600
-.PHONY: all configure configure-clang build run run-build test fuzz deps deps-run fonts install clean
+.PHONY: all configure configure-clang build run run-build test fuzz lint deps deps-run fonts install clean
 
 all: build
 
@@ -21,7 +21,7 @@ RUN_DEPS  := g++ make cmake ninja-build pkg-config libncurses-dev
 # figlet is only the peer that bench/cli_bench compares the command-line face with.
 # clang 16 or newer (Debian 12's clang 14 cannot build the project) and its libFuzzer
 # runtime build the project a second time and the fuzz targets.
-TEST_DEPS := libgtest-dev libgmock-dev libbenchmark-dev tmux clang-19 libclang-rt-19-dev figlet
+TEST_DEPS := libgtest-dev libgmock-dev libbenchmark-dev tmux clang-19 libclang-rt-19-dev clang-tidy figlet
 
 define install_missing
 	@missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -82,6 +82,12 @@ fuzz: configure-clang
 	  $$fuzzer -fork=$(JOBS) -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	    -artifact_prefix=$(CLANG_BUILD)/tests/fuzz/ $$found tests/fuzz/corpus/$$name || exit 1; \
 	done
+
+# clang-tidy (.clang-tidy) over the program and the companions; any finding fails.
+# The command-line face (src/cli) and fontsmith join once their findings are fixed.
+lint: run-build deps
+	git ls-files 'src/*.cpp' 'companions/*.cpp' ':!src/cli/*' | \
+	  xargs -P $(JOBS) -n 4 clang-tidy -p $(RUN_BUILD) --quiet --warnings-as-errors='*'
 
 fonts:
 	tools/make-fonts.sh

@@ -41,49 +41,41 @@ fontsmith=$build/fontsmith
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
 
-FIG=/usr/share/figlet
-MISC=/usr/share/fonts/X11/misc
-DPI75=/usr/share/fonts/X11/75dpi
-CONSOLE=/usr/share/consolefonts
-
 # PCF fonts go through pcf2bdf; fontsmith reads the BDF.
 bdf() {
   pcf2bdf -o "$work/$(basename "$1" .pcf.gz).bdf" "$1"
   echo "$work/$(basename "$1" .pcf.gz).bdf"
 }
 
-font() {
-  id=$1
-  source=$2
-  shift 2
-  "$fontsmith" convert "$source" -o "$out/FONT-$id.DAT" "$@"
-}
+# One font a line of the index: code, name, look, source file, source, licence, options.
+# Each source's own comment header is collected for NOTICE, once a source.
+tab=$(printf '\t')
+: >"$work/headers"
+grep -v '^#' "$out/font-names.tsv" | while IFS=$tab read -r id name look file about licence options; do
+  source=$file
+  case $source in *.pcf.gz) source=$(bdf "$source") ;; esac
+  # shellcheck disable=SC2086 # the options are words
+  "$fontsmith" convert "$source" -o "$out/FONT-$id.DAT" $options
+  if ! grep -qxF "== $file" "$work/headers"; then
+    { echo; echo "== $file"; "$fontsmith" header "$source" | sed 's/[[:space:]]*$//; s/^/   /; s/^ *$//'; } >>"$work/headers"
+  fi
+done
 
-# id  source                              options
-font MI "$FIG/mini.flf"                   --trim
-font FU "$FIG/future.tlf"                 --trim --lines double --compose ÄÖÜ
-font EM "$FIG/emboss2.tlf"                --trim --compose ÄÖÜ
-font PA "$FIG/pagga.tlf"                  --trim
-font TI "$(bdf "$MISC/4x6.pcf.gz")"       --pixels full
-font DO "$(bdf "$MISC/5x7.pcf.gz")"       --pixels full --ink square
-font SB "$FIG/smblock.tlf"                --trim --quadrants
-font BU "$FIG/bubble.flf"                 --trim
-font LT "$FIG/letter.tlf"                 --trim
-font SP "$CONSOLE/spleen-6x12.psfu.gz"
-font ST "$FIG/standard.flf"               --trim
-font SL "$FIG/slant.flf"                  --trim
-font SC "$FIG/smscript.flf"               --trim
-font QU "$FIG/script.flf"                 --trim
-font SH "$FIG/shadow.flf"                 --trim
-font SW "$(bdf "$DPI75/helvB10.pcf.gz")"
-font RO "$(bdf "$DPI75/timB10.pcf.gz")"
-font IT "$(bdf "$DPI75/helvBO10.pcf.gz")"
-font BI "$FIG/big.flf"                    --trim
-font BL "$FIG/block.flf"                  --trim
-font LN "$FIG/lean.flf"                   --trim
-font HV "$(bdf "$MISC/spleen-8x16.pcf.gz")"
-font CH "$(bdf "$MISC/5x7.pcf.gz")"       --pixels full --columns 2 --tight
-font SD "$(bdf "$MISC/4x6.pcf.gz")"       --pixels full --columns 2 --ink dark --shadow
+# NOTICE ends with those headers, after its line "6. Comment headers of the sources".
+marker="6. Comment headers of the sources"
+grep -qxF "$marker" "$out/NOTICE"
+{
+  sed "/^$marker\$/q" "$out/NOTICE"
+  echo "---------------------------------"
+  echo
+  echo "Each source font's own comment lines (FIGlet, TOIlet) or comment, copyright"
+  echo "and notice properties (BDF), as they stand in the source, by source file."
+  echo "The console font spleen-6x12.psfu.gz carries none."
+  cat -s "$work/headers"
+} >"$work/NOTICE"
+cp "$work/NOTICE" "$out/NOTICE"
 
 "$fontsmith" check "$out"/FONT-*.DAT >/dev/null
+# The font table of fonts/README.md follows the index and the fonts.
+"$fontsmith" table "$out/font-names.tsv" "$out" "$out/README.md"
 echo "make-fonts: $(ls "$out"/FONT-*.DAT | wc -l) fonts in $out"

@@ -110,7 +110,7 @@ TerminalGuard::TerminalGuard(int input_fd, int output_fd) {
   saved.resize_write = resize_write_.get();
   saved.armed = true;
 
-  signal_stack.assign(64 * 1024, 0);
+  signal_stack.assign(std::size_t{64} * 1024, 0);
   stack_t stack{};
   stack.ss_sp = signal_stack.data();
   stack.ss_size = signal_stack.size();

@@ -82,7 +82,7 @@ void choose_utf8_locale() {
 }
 
 struct FileCloser {
-  void operator()(FILE* f) const { std::fclose(f); }
+  void operator()(FILE* f) const { std::fclose(f); }  // NOLINT(cppcoreguidelines-owning-memory): owned here
 };
 using FilePtr = std::unique_ptr<FILE, FileCloser>;
 struct ScreenDeleter {
@@ -103,7 +103,9 @@ FilePtr open_stream(int fd, const char* mode) {
 // none), or "" when the terminal lacks it.
 std::string capability_text(const char* name, int parameter = -1) {
   const char* cap = tigetstr(name);
-  if (cap == nullptr || cap == reinterpret_cast<const char*>(-1)) return {};
+  // terminfo's mark for a capability that is not a string.
+  const auto* not_a_string = reinterpret_cast<const char*>(-1);  // NOLINT(performance-no-int-to-ptr)
+  if (cap == nullptr || cap == not_a_string) return {};
   std::string text = parameter >= 0 ? tiparm(cap, parameter) : cap;
   for (std::size_t at; (at = text.find("$<")) != std::string::npos;) {
     const std::size_t end = text.find('>', at);

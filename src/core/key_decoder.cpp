@@ -173,7 +173,7 @@ Parsed parse_csi(std::string_view in) {
   if (i >= in.size()) return in.size() > kLongestSequence ? done(in.size(), std::nullopt) : unfinished();
   const char final_byte = in[i];
   if (final_byte != '$' && (final_byte < 0x40 || final_byte > 0x7e)) return done(i, std::nullopt);
-  const Parsed dropped = done(i + 1, std::nullopt);
+  Parsed dropped = done(i + 1, std::nullopt);
   if (i != 2 + params.size()) return dropped;                                   // intermediates: not a key
   if (!params.empty() && (params[0] < '0' || params[0] > ';')) return dropped;  // private replies
   const std::vector<int> n = numbers(params);

@@ -1,6 +1,7 @@
-// The bundled fonts: all 24 pass fontsmith check, and each renders a line
-// through the program's own font loader and renderer with every letter drawn,
-// apart from its neighbours; the font list documents each of them.
+// The bundled fonts, however many: each passes fontsmith check and renders
+// every character it must draw through the program's own font loader and
+// renderer, each drawn and apart from its neighbours; the font list
+// documents each of them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,41 +37,64 @@ std::string text_of(const fs::path& path) {
   return s.str();
 }
 
-TEST(BundledFonts, TwentyFourFontsPassCheck) {
+TEST(BundledFonts, EveryOnePassesCheck) {
   auto fonts = bundled_fonts();
-  ASSERT_EQ(fonts.size(), 24u);
+  ASSERT_FALSE(fonts.empty());
   std::string command = "'" + (testing_support::build_dir() / "fontsmith").string() + "' check";
   for (const auto& f : fonts) command += " '" + f.string() + "'";
   EXPECT_EQ(std::system((command + " >/dev/null").c_str()), 0);
-  for (const auto& f : fonts) EXPECT_EQ(fontsmith::check_font_file(f), std::vector<std::string>{}) << f;
+  for (const auto& f : fonts)
+    EXPECT_EQ(fontsmith::check_font_bytes(text_of(f)), std::vector<std::string>{}) << f;
 }
 
-TEST(BundledFonts, EachRendersALineWithEveryLetterApart) {
-  // Letters, digits, punctuation and the characters the function keys type.
-  const std::string line = core::cp437("HI, 42! ÄÅÉÆÖÜ☺⌂£¥");
+// Every character a font must draw, with blanks between, cut into lines that
+// the renderer shows whole (79 columns), so that no font is too wide to test.
+std::vector<std::string> short_lines(const fonts::GlyphTable& table) {
+  std::string all;
+  for (int code : fontsmith::important_codes())
+    if (code != 155) all += static_cast<char>(code);
+  all.insert(1, " ");
+  std::vector<std::string> lines(1);
+  std::size_t width = 0;
+  for (unsigned char c : all) {
+    std::size_t w = table.entry(1, c, 1).size();
+    if (width + w > 79) {
+      lines.emplace_back();
+      width = 0;
+    }
+    lines.back() += static_cast<char>(c);
+    width += w;
+  }
+  return lines;
+}
+
+TEST(BundledFonts, EachRendersEveryCharacterApart) {
   for (const auto& f : bundled_fonts()) {
     SCOPED_TRACE(f.filename().string());
     fonts::GlyphTable table;
     ASSERT_TRUE(fonts::load_font_file(table, 1, f));
-    std::size_t whole = 0;
-    for (unsigned char c : line) whole += table.entry(1, c, 1).size();
-    if (whole > 79) continue;  // a line the renderer would cut proves nothing here
-    banner::BuiltRows built = banner::build_rows(table, 1, line);
-    ASSERT_EQ(built.cuts, 0);
-    for (int row = 1; row <= 6; ++row) EXPECT_EQ(built.rows[static_cast<std::size_t>(row)].size(), whole);
+    for (const std::string& line : short_lines(table)) {
+      SCOPED_TRACE(core::cp437_to_utf8(line));
+      std::size_t whole = 0;
+      for (unsigned char c : line) whole += table.entry(1, c, 1).size();
+      ASSERT_LE(whole, 79u);
+      banner::BuiltRows built = banner::build_rows(table, 1, line);
+      ASSERT_EQ(built.cuts, 0);
+      for (int row = 1; row <= 6; ++row) EXPECT_EQ(built.rows[static_cast<std::size_t>(row)].size(), whole);
 
-    std::size_t at = 0;
-    for (unsigned char c : line) {
-      std::size_t width = table.entry(1, c, 1).size();
-      bool inked = false, blank_after = true;
-      for (int row = 1; row <= 6; ++row) {
-        std::string part = built.rows[static_cast<std::size_t>(row)].substr(at, width);
-        inked = inked || part.find_first_not_of(' ') != std::string::npos;
-        blank_after = blank_after && !part.empty() && part.back() == ' ';
+      std::size_t at = 0;
+      for (unsigned char c : line) {
+        std::size_t width = table.entry(1, c, 1).size();
+        bool inked = false, blank_after = true;
+        for (int row = 1; row <= 6; ++row) {
+          std::string part = built.rows[static_cast<std::size_t>(row)].substr(at, width);
+          inked = inked || part.find_first_not_of(' ') != std::string::npos;
+          blank_after = blank_after && !part.empty() && part.back() == ' ';
+        }
+        EXPECT_EQ(inked, c != ' ') << "code " << int(c);
+        EXPECT_TRUE(blank_after) << "code " << int(c) << " touches the next letter";
+        at += width;
       }
-      EXPECT_EQ(inked, c != ' ') << "code " << int(c);
-      EXPECT_TRUE(blank_after) << "code " << int(c) << " touches the next letter";
-      at += width;
     }
   }
 }

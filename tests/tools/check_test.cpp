@@ -2,8 +2,10 @@
 // a copy of it, is found and named; the command's exit status follows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
 
 #include "commands.hpp"
 #include "fixture_fonts.hpp"
@@ -116,6 +118,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "the sample box shows 42"},
         FaultCase{"empty_sample", [](Lines l) { return set_picture(l, 155, "   "); },
                   "sample picture (code 155) is empty"},
+        FaultCase{"accented_capital_off_baseline",
+                  [](Lines l) {
+                    const char* rows[] = {"     ", ". .  ", " /\\  ", "/--\\ ", "|  | ", "     "};
+                    for (int r = 0; r < 6; ++r) l[line_of(142, r + 1)] = std::string("\"") + rows[r] + "\"";
+                    return join(l);
+                  },
+                  "code 142 Ä (U+00C4) ends on row 5, its capital A on row 4"},
+        FaultCase{"one_cell_self_picture",
+                  [](Lines l) {
+                    l = split(set_picture(l, '%', "  "));
+                    return set_row(l, '%', 3, "% ");
+                  },
+                  "code 37 % (U+0025) is only the character itself in one cell"},
+        FaultCase{"half_blocks_beside_line_art", [](Lines l) { return set_picture(l, 1, "\xDC\xDF "); },
+                  "code 1 ☺ (U+263A) is drawn with ▄▀, which the capitals do not use"},
+        FaultCase{"box_lines_beside_line_art", [](Lines l) { return set_picture(l, 127, "\xC9\xBB "); },
+                  "code 127 ⌂ (U+2302) is drawn with ╔╗"},
         FaultCase{"text_after_the_last_row",
                   [](Lines l) {
                     l.push_back("\"extra\"");
@@ -123,6 +142,44 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "text follows the 942nd row"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Check, PicturesOfAFontOnAGroundKeepIt) {
+  const std::map<char32_t, std::vector<std::string>> capitals = {{U'A', {"░█▀█", "░█▀█", "░▀░▀"}},
+                                                                 {U'B', {"░█▀▄", "░█▀▄", "░▀▀░"}}};
+  fontsmith::ConvertOptions o;
+  o.trim = true;
+  std::string font = fontsmith_tests::convert_bytes(fontsmith_tests::art_font(3, capitals, "tlf2a"), o,
+                                                    nullptr, "ground.tlf");
+  ASSERT_EQ(fontsmith::check_font_bytes(font), std::vector<std::string>{});
+  std::vector<std::string> faults = fontsmith::check_font_bytes(set_picture(split(font), 1, "\xDC \xDF "));
+  EXPECT_EQ(faults, std::vector<std::string>{"code 1 ☺ (U+263A) lacks the ground the capitals stand on"});
+}
+
+TEST(Check, LfLineEndsAreOneFaultThatFixMends) {
+  testing_support::TempDir dir;
+  const std::string good = good_font();
+  std::string lf;
+  for (std::size_t pos = 0; pos < good.size();) {
+    std::size_t end = good.find("\r\n", pos);
+    lf += good.substr(pos, end - pos) + "\n";
+    pos = end + 2;
+  }
+  std::vector<std::string> faults = fontsmith::check_font_bytes(lf);
+  ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+  EXPECT_NE(faults[0].find("`fontsmith fix FILE`"), std::string::npos) << faults[0];
+
+  dir.write("FONT-LF.DAT", lf);
+  std::string fontsmith = (testing_support::build_dir() / "fontsmith").string();
+  EXPECT_NE(std::system(("'" + fontsmith + "' check FONT-LF.DAT 2>err.txt >/dev/null").c_str()), 0);
+  const std::string errors = dir.read("err.txt");
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  ASSERT_EQ(std::system(("'" + fontsmith + "' fix FONT-LF.DAT >/dev/null").c_str()), 0);
+  EXPECT_EQ(dir.read("FONT-LF.DAT"), good);
+  // A sound file is left as it is.
+  ASSERT_EQ(std::system(("'" + fontsmith + "' fix FONT-LF.DAT >out.txt").c_str()), 0);
+  EXPECT_NE(dir.read("out.txt").find("already"), std::string::npos);
+  EXPECT_EQ(dir.read("FONT-LF.DAT"), good);
+}
 
 TEST(Check, SoundFontHasNoFault) {
   EXPECT_EQ(fontsmith::check_font_bytes(good_font()), std::vector<std::string>{});

@@ -3,7 +3,9 @@
 // sources the converter must refuse.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 
 #include "commands.hpp"
 #include "error.hpp"
@@ -151,7 +153,7 @@ TEST(ConvertedFont, MissingCharactersAreFilled) {
   std::vector<std::string> notes;
   auto options = fontsmith_tests::options_for("tiny.flf", kTrim);
   auto p = fontsmith_tests::read_back(fontsmith::convert_source(options, &notes));
-  // A missing lower-case letter takes its capital; pictographs come from the fallback bitmaps.
+  // A missing lower-case letter takes its capital; pictographs come from the fallbacks.
   EXPECT_EQ(p['a'], p['A']);
   for (int code : {1, 127})
     EXPECT_NE(p[static_cast<std::size_t>(code)][2].find_first_not_of(' '), std::string::npos);
@@ -160,7 +162,7 @@ TEST(ConvertedFont, MissingCharactersAreFilled) {
                        [&](const std::string& n) { return n.find(text) != std::string::npos; });
   };
   EXPECT_TRUE(noted("Ä: composed"));
-  EXPECT_TRUE(noted("☺: drawn from the fallback bitmap"));
+  EXPECT_TRUE(noted("☺: drawn from the fallbacks"));
 }
 
 TEST(ConvertedFont, CharacterWithoutCodePage437CodeIsRefusedByName) {
@@ -172,6 +174,73 @@ TEST(ConvertedFont, CharacterWithoutCodePage437CodeIsRefusedByName) {
     EXPECT_NE(message.find("code 65 A"), std::string::npos) << message;
     EXPECT_NE(message.find("U+250F"), std::string::npos) << message;
   }
+}
+
+TEST(ConvertedFont, BoxLineShadowOutlinesTheCastInk) {
+  // A square of two by two pixels on the baseline, at two columns a pixel.
+  const std::string bdf =
+      "STARTFONT 2.1\nFONT_ASCENT 5\nFONT_DESCENT 1\nCHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\n"
+      "STARTCHAR A\nENCODING 65\nDWIDTH 2 0\nBBX 2 2 0 0\nBITMAP\nC0\nC0\nENDCHAR\n"
+      "STARTCHAR B\nENCODING 66\nDWIDTH 3 0\nBBX 3 2 0 0\nBITMAP\n40\nA0\nENDCHAR\nENDFONT\n";
+  fontsmith::ConvertOptions o;
+  o.pixels = PixelMode::full;
+  o.columns = 2;
+  o.shadow = fontsmith::Shadow::lines;
+  o.small_capitals = true;
+  auto p = fontsmith_tests::read_back(fontsmith_tests::convert_bytes(bdf, o, nullptr, "square.bdf"));
+  EXPECT_EQ(p['A'], (Rows{"      ", "      ", "      ", "████╗ ", "████║ ", "╚═══╝ "}));
+  // Two cells meeting at a corner: the lines toward them are hidden under the ink.
+  EXPECT_EQ(p['B'], (Rows{"        ", "        ", "        ", "  ██╗   ", "██╔═██╗ ", "╚═╝ ╚═╝ "}));
+  // Lower case as the capitals one pixel row lower.
+  EXPECT_EQ(p['a'], (Rows{"      ", "      ", "      ", "      ", "████╗ ", "╚═══╝ "}));
+}
+
+TEST(ConvertedFont, FigletFontsAreReadInLatin1OrUtf8) {
+  using G = std::map<char32_t, std::vector<std::string>>;
+  fontsmith::ConvertOptions o;
+  o.trim = true;
+  // Modern FIGlet fonts keep their art in UTF-8; older ones in Latin-1 (0xC4 is Ä).
+  auto utf8 = fontsmith_tests::read_back(
+      fontsmith_tests::convert_bytes(fontsmith_tests::art_font(2, G{{U'A', {"█▀█", "█▀█"}}}), o));
+  EXPECT_EQ(utf8['A'][2], "█▀█ ");
+  auto latin1 = fontsmith_tests::read_back(
+      fontsmith_tests::convert_bytes(fontsmith_tests::art_font(2, G{{U'A', {"\xC4\xC4", "\xC4 "}}}), o));
+  EXPECT_EQ(latin1['A'][2], "ÄÄ ");
+
+  struct Refused {
+    const char* art;
+    const char* names;
+  };
+  const Refused refused[] = {
+      {"┏━┓", "U+250F ┏, which has no code page 437 code; a font file cannot hold it (--lines single"},
+      {"▗▖ ", "U+2597 ▗, which has no code page 437 code; a font file cannot hold it (--quadrants"},
+  };
+  for (const Refused& r : refused) {
+    SCOPED_TRACE(r.art);
+    try {
+      fontsmith_tests::convert_bytes(fontsmith_tests::art_font(2, G{{U'A', {r.art, r.art}}}), o);
+      FAIL() << "accepted";
+    } catch (const fontsmith::Error& e) {
+      EXPECT_NE(std::string(e.what()).find(r.names), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(ConvertedFont, TallSourceKeepsEveryGlyphsTopAndBottomInk) {
+  // Eight rows, capitals of seven without repeated rows (as banner.flf draws K).
+  const std::vector<std::string> k = {"#   #", "#  # ", "# #  ", "##   ", "# #  ", "#  # ", "#   #", ""};
+  const std::vector<std::string> h = {"#   #", "#   #", "#   #", "#####", "#   #", "#   #", "#   #", ""};
+  std::map<char32_t, std::vector<std::string>> glyphs = {{U'K', k}, {U'H', h}};
+  fontsmith::ConvertOptions o;
+  o.trim = true;
+  auto p =
+      fontsmith_tests::read_back(fontsmith_tests::convert_bytes(fontsmith_tests::art_font(8, glyphs), o));
+  for (char c : {'K', 'H'}) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(p[static_cast<std::size_t>(c)][0], "#   # ");
+    EXPECT_EQ(p[static_cast<std::size_t>(c)][5], "#   # ");
+  }
+  EXPECT_EQ(std::count(p['H'].begin(), p['H'].end(), "##### "), 1);
 }
 
 TEST(ConvertedFont, UnreadableSourcesAreRefused) {
@@ -195,6 +264,16 @@ TEST(ConvertedFont, UnreadableSourcesAreRefused) {
                               "fcp\x00\x00\x00\x00",
                               8)},
   };
+  // A PSF 2 header whose width would overflow the row size computed from it.
+  std::string wide(32, '\0');
+  const unsigned char header[] = {0x72, 0xB5, 0x4A, 0x86, 0, 0, 0, 0, 32, 0, 0, 0, 0,    0,    0,    0,
+                                  1,    0,    0,    0,    8, 0, 0, 0, 8,  0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F};
+  std::copy(std::begin(header), std::end(header), wide.begin());
+  dir.write("wide.psf", wide + std::string(64, '\0'));
+  fontsmith::ConvertOptions wide_options;
+  wide_options.source = dir.path() / "wide.psf";
+  EXPECT_THROW(fontsmith::convert_source(wide_options), fontsmith::Error);
+
   std::ifstream psf(fontsmith_tests::fixture("tiny.psf"), std::ios::binary);
   std::string cut(40, '\0');
   psf.read(cut.data(), 40);

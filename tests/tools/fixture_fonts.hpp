@@ -2,11 +2,14 @@
 // reading a font file's pictures back through the program's field reader.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "commands.hpp"
 #include "core/cp437.hpp"
 #include "fonts/field_reader.hpp"
 #include "options.hpp"
@@ -63,6 +66,43 @@ inline fontsmith::ConvertOptions options_for(const std::string& source, const Fl
   o.top = f.top;
   o.compose = f.compose;
   return o;
+}
+
+// A FIGlet font of `height` rows (or a TOIlet one) in the bytes given: the
+// glyphs named are drawn, the other required ones left empty; glyphs past
+// the required 102 are code-tagged.
+inline std::string art_font(int height, const std::map<char32_t, std::vector<std::string>>& glyphs,
+                            const std::string& magic = "flf2a") {
+  std::string out = magic + "$ " + std::to_string(height) + " " + std::to_string(height) + " 20 -1 1\n";
+  out += "Test font.\n";
+  auto glyph = [&](char32_t ch) {
+    auto it = glyphs.find(ch);
+    for (int r = 0; r < height; ++r) {
+      std::string row = it != glyphs.end() && r < static_cast<int>(it->second.size())
+                            ? it->second[static_cast<std::size_t>(r)]
+                            : std::string();
+      out += row + (r + 1 == height ? "@@\n" : "@\n");
+    }
+  };
+  std::vector<char32_t> required;
+  for (char32_t c = 32; c < 127; ++c) required.push_back(c);
+  for (char32_t c : {U'Ä', U'Ö', U'Ü', U'ä', U'ö', U'ü', U'ß'}) required.push_back(c);
+  for (char32_t c : required) glyph(c);
+  for (const auto& [ch, rows] : glyphs)
+    if (std::find(required.begin(), required.end(), ch) == required.end()) {
+      out += std::to_string(static_cast<unsigned long>(ch)) + " tagged\n";
+      glyph(ch);
+    }
+  return out;
+}
+
+// Converts font bytes written to a file of a temporary folder.
+inline std::string convert_bytes(const std::string& bytes, fontsmith::ConvertOptions options,
+                                 std::vector<std::string>* notes = nullptr, const char* name = "font.flf") {
+  testing_support::TempDir dir(false);
+  dir.write(name, bytes);
+  options.source = dir.path() / name;
+  return fontsmith::convert_source(options, notes);
 }
 
 }  // namespace fontsmith_tests

@@ -40,8 +40,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Ink below without repeats is shifted up into the window.
         FitCase{"shifted_up", {"  ", "  ", "__", "  "}, 0, 2, {"  ", "__"}},
         FitCase{"shifted_down", {",.", "  ", "  "}, 1, 2, {",.", "  "}},
-        // Taller ink without repeats loses its bottom.
-        FitCase{"bottom_cut", {"ab", "cd", "ef", "gh"}, 0, 3, {"ab", "cd", "ef"}}),
+        // Taller ink without repeats gives up the inner row most like a
+        // neighbour; its first and last ink rows stay.
+        FitCase{"most_alike_inner_row_dropped", {"ab", "cd", "ce", "gh"}, 0, 3, {"ab", "ce", "gh"}},
+        FitCase{"top_and_bottom_kept", {"K ", "K/", "K\\", "K ", "  "}, 1, 2, {"K ", "K "}},
+        // A banner-style K of seven rows in six: no ink row is cut at either end.
+        FitCase{"seven_rows_in_six",
+                {"#  ", "# #", "## ", "#  ", "## ", "# #", "#  "},
+                0,
+                6,
+                {"#  ", "# #", "## ", "## ", "# #", "#  "}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 fontsmith::Picture picture(const std::array<const char32_t*, 6>& rows) {

@@ -1,5 +1,6 @@
 // Reading FIGlet and TOIlet fonts: the header, the comment lines, the 102
 // required characters in their fixed order, then the code-tagged ones.
+// TOIlet fonts are UTF-8; FIGlet fonts Latin-1 or UTF-8.
 #include "art_font.hpp"
 
 #include <cstdlib>
@@ -49,6 +50,26 @@ Row glyph_row(const std::string& line, bool utf8, char32_t hardblank) {
   return r;
 }
 
+// FIGlet fonts are Latin-1 by tradition, but modern ones are stored in UTF-8:
+// a file that is valid UTF-8 and holds a multi-byte character is read as such.
+bool utf8_with_multibyte(std::string_view bytes) {
+  bool multibyte = false;
+  for (std::size_t i = 0; i < bytes.size();) {
+    auto c = static_cast<unsigned char>(bytes[i]);
+    std::size_t n = c < 0x80             ? 0
+                    : (c & 0xE0) == 0xC0 ? 1
+                    : (c & 0xF0) == 0xE0 ? 2
+                    : (c & 0xF8) == 0xF0 ? 3
+                                         : 4;
+    if (n == 4 || (n == 1 && c < 0xC2) || i + n >= bytes.size()) return false;
+    for (std::size_t k = 1; k <= n; ++k)
+      if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+    multibyte = multibyte || n > 0;
+    i += n + 1;
+  }
+  return multibyte;
+}
+
 // A code tag is decimal, 0x hex or 0-led octal; negative codes are skipped.
 bool parse_code(const std::string& tag, long& code) {
   std::string word = tag.substr(0, tag.find_first_of(" \t"));
@@ -65,7 +86,7 @@ ArtFont parse_art_font(std::string_view bytes) {
   if (lines.empty() || lines[0].size() < 6 ||
       (lines[0].compare(0, 5, "flf2a") != 0 && lines[0].compare(0, 5, "tlf2a") != 0))
     throw Error("not a FIGlet or TOIlet font (no flf2a/tlf2a header)");
-  bool utf8 = lines[0][0] == 't';
+  bool utf8 = lines[0][0] == 't' || utf8_with_multibyte(bytes);
   Row head = decode(lines[0], utf8);
   char32_t hardblank = head[5];
   std::string rest;

@@ -1,4 +1,4 @@
-// FIGlet (.flf, Latin-1) and TOIlet (.tlf, UTF-8) fonts: text-art glyphs of a
+// FIGlet (.flf, Latin-1 or UTF-8) and TOIlet (.tlf, UTF-8) fonts: text-art glyphs of a
 // fixed number of rows, read as the source draws them (no smushing).
 #pragma once
 

@@ -62,9 +62,14 @@ BitmapFont parse_bdf(std::string_view bytes) {
       } else if (key == "CHARSET_ENCODING") {
         std::getline(words >> std::ws, encoding_name);
         encoding_name = unquote(encoding_name);
-      } else if (key == "COPYRIGHT") {
-        std::getline(words >> std::ws, font.copyright);
-        font.copyright = unquote(font.copyright);
+      } else if (key == "COPYRIGHT" || key == "NOTICE") {
+        std::string text;
+        std::getline(words >> std::ws, text);
+        font.header.push_back(unquote(text));
+      } else if (key == "COMMENT") {
+        std::string text;
+        std::getline(words >> std::ws, text);
+        font.header.push_back(text);
       } else if (key == "STARTCHAR") {
         glyph = BitmapGlyph{};
         encoding = -1;
@@ -144,6 +149,9 @@ BitmapFont parse_psf(std::string_view b) {
     has_table = le32(b, 12) & 1;
     utf8_table = true;
     count = le32(b, 16);
+    // The sizes are checked before any arithmetic on them.
+    if (le32(b, 24) < 1 || le32(b, 24) > 64 || le32(b, 28) < 1 || le32(b, 28) > 64)
+      throw Error("damaged PSF header");
     height = static_cast<int>(le32(b, 24));
     width = static_cast<int>(le32(b, 28));
     row_bytes = static_cast<std::size_t>((width + 7) / 8);

@@ -26,7 +26,7 @@ struct BitmapFont {
   int ascent = 0;  // pixel rows above the baseline
   int descent = 0;
   std::map<char32_t, BitmapGlyph> glyphs;
-  std::string copyright;
+  std::vector<std::string> header;  // COMMENT lines and the COPYRIGHT and NOTICE properties
 };
 
 // Read the unpacked bytes of a font file; throw Error.

@@ -1,5 +1,6 @@
 // convert: source file -> pictures -> FONT-xx.DAT; check: the faults of font
-// files; show: a text in a font, through the program's own font loader.
+// files; fix: LF line ends made CR LF; table: the font table of a document; show: a text in a font, through
+// the program's own font loader.
 #include "commands.hpp"
 
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "error.hpp"
 #include "font_builder.hpp"
 #include "font_check.hpp"
+#include "font_table.hpp"
 #include "fonts/font_loading.hpp"
 #include "fonts/glyph_table.hpp"
 #include "inflate.hpp"
@@ -64,6 +66,26 @@ std::string convert_source(const ConvertOptions& options, std::vector<std::strin
   return dat_bytes(encode(font));
 }
 
+std::vector<std::string> source_header(const std::filesystem::path& source) {
+  auto unpacked = unpack(read_bytes(source));
+  if (!unpacked) throw Error(source.string() + ": the compressed file is damaged");
+  if (starts_with(*unpacked, "flf2a") || starts_with(*unpacked, "tlf2a"))
+    return parse_art_font(*unpacked).comments;
+  if (starts_with(*unpacked, "STARTFONT")) return parse_bdf(*unpacked).header;
+  if (is_psf(*unpacked)) return {};
+  throw Error(source.string() + " is not a FIGlet, TOIlet, BDF or PSF font");
+}
+
+int run_header(const std::filesystem::path& source, std::ostream& out, std::ostream& err) {
+  try {
+    for (const std::string& line : source_header(source)) out << line << "\n";
+    return 0;
+  } catch (const Error& e) {
+    err << "fontsmith: " << e.what() << "\n";
+    return 1;
+  }
+}
+
 int run_convert(const ConvertOptions& options, bool show_notes, std::ostream& out, std::ostream& err) {
   try {
     std::vector<std::string> notes;
@@ -91,6 +113,60 @@ int run_check(const std::vector<std::filesystem::path>& files, std::ostream& out
       ++faulty;
   }
   return faulty ? 1 : 0;
+}
+
+std::string with_crlf(const std::string& bytes) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 16);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) out += '\r';
+    out += bytes[i];
+  }
+  return out;
+}
+
+int run_fix(const std::vector<std::filesystem::path>& files, std::ostream& out, std::ostream& err) {
+  int failed = 0;
+  for (const auto& file : files) {
+    try {
+      std::string bytes = read_bytes(file);
+      std::string fixed = with_crlf(bytes);
+      if (fixed == bytes) {
+        out << file.string() << ": its lines already end with CR LF\n";
+        continue;
+      }
+      write_file(file, fixed);
+      out << file.string() << ": rewritten with CR LF line ends\n";
+    } catch (const Error& e) {
+      err << "fontsmith: " << e.what() << "\n";
+      ++failed;
+    }
+  }
+  return failed ? 1 : 0;
+}
+
+int run_table(const TableRequest& r, std::ostream& out, std::ostream& err) {
+  try {
+    std::vector<IndexEntry> fonts = read_font_index(read_bytes(r.index));
+    std::string document = read_bytes(r.document);
+    std::string updated = with_table(
+        document, r.marker, font_table(fonts, r.font_dir, r.brief ? TableKind::brief : TableKind::full));
+    if (updated == document) {
+      out << r.document.string() << ": the font table is up to date\n";
+      return 0;
+    }
+    if (r.check_only) {
+      err << "fontsmith: " << r.document.string()
+          << ": the font table differs from the index and the fonts\n";
+      return 1;
+    }
+    write_file(r.document, updated);
+    out << r.document.string() << ": font table written (" << fonts.size() << " fonts)\n";
+    return 0;
+  } catch (const Error& e) {
+    err << "fontsmith: " << e.what() << "\n";
+    return 1;
+  }
 }
 
 int run_show(const std::filesystem::path& file, const std::string& text, std::ostream& out,

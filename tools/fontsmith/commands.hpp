@@ -1,4 +1,4 @@
-// fontsmith's three commands, each taking its parsed arguments and returning
+// fontsmith's commands, each taking its parsed arguments and returning
 // the exit status; messages go to the given streams.
 #pragma once
 
@@ -13,8 +13,28 @@ namespace fontsmith {
 
 int run_convert(const ConvertOptions& options, bool show_notes, std::ostream& out, std::ostream& err);
 int run_check(const std::vector<std::filesystem::path>& files, std::ostream& out, std::ostream& err);
+// Rewrites each file's lone LF line ends as CR LF, which the program needs.
+int run_fix(const std::vector<std::filesystem::path>& files, std::ostream& out, std::ostream& err);
+std::string with_crlf(const std::string& bytes);
 int run_show(const std::filesystem::path& file, const std::string& text, std::ostream& out,
              std::ostream& err);
+
+// Writes the font table made from the index and the fonts of `font_dir`
+// into `document` between its markers; with `check_only`, only says whether
+// the document is up to date (status 1 when it is not).
+struct TableRequest {
+  std::filesystem::path index, font_dir, document;
+  bool brief = false;
+  std::string marker = "font-table";
+  bool check_only = false;
+};
+int run_table(const TableRequest& request, std::ostream& out, std::ostream& err);
+
+// The source font's own comment header, as its licence asks to keep it:
+// the comment lines of a FIGlet or TOIlet font, the comments, copyright and
+// notice of a BDF font (none for a PSF font); throws Error.
+std::vector<std::string> source_header(const std::filesystem::path& source);
+int run_header(const std::filesystem::path& source, std::ostream& out, std::ostream& err);
 
 // Reads and converts a source font file into the bytes of a font data file; throws Error.
 std::string convert_source(const ConvertOptions& options, std::vector<std::string>* notes = nullptr);

@@ -3,6 +3,7 @@
 // the row that repeats its neighbour most closely.
 #include "compose.hpp"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -79,8 +80,9 @@ Row mark_text(Mark mark, const MarkStyle& style) {
   return U"";
 }
 
-// Writes the mark into a row, centred over the ink columns, keeping the row's ink.
-Row marked_row(Row row, const Row& mark, int ink_left, int ink_right) {
+// Writes the mark into a row, centred over the ink columns, keeping the row's
+// ink; a mark of wide pixels starts on a pixel's first column.
+Row marked_row(Row row, const Row& mark, int ink_left, int ink_right, int grid) {
   int ink_width = ink_right - ink_left + 1;
   Row text = mark;
   // Dots of a diaeresis stand over the letter's two sides on a wide letter.
@@ -94,6 +96,7 @@ Row marked_row(Row row, const Row& mark, int ink_left, int ink_right) {
   }
   int start = ink_left + (ink_width - static_cast<int>(text.size())) / 2;
   if (start < 0) start = 0;
+  start -= start % grid;
   if (row.size() < static_cast<std::size_t>(start) + text.size())
     row.resize(static_cast<std::size_t>(start) + text.size(), U' ');
   for (std::size_t i = 0; i < text.size(); ++i)
@@ -102,10 +105,14 @@ Row marked_row(Row row, const Row& mark, int ink_left, int ink_right) {
 }
 
 // The ink row that differs least from the row above it (an exact repeat
-// first), so that dropping it changes the letter's look the least.
+// first), so that dropping it changes the letter's look the least; the last
+// ink row goes only as an exact repeat, so the letter keeps its foot.
 int most_repeated_row(const std::vector<Row>& rows, int top, int bottom) {
   int best = bottom, best_diff = -1;
   for (int i = top + 1; i <= bottom; ++i) {
+    if (i == bottom && i - 1 > top &&
+        rows[static_cast<std::size_t>(i)] != rows[static_cast<std::size_t>(i - 1)])
+      continue;
     const Row& a = rows[static_cast<std::size_t>(i - 1)];
     const Row& b = rows[static_cast<std::size_t>(i)];
     int diff = 0;
@@ -136,7 +143,16 @@ Picture compose(const Picture& base, Mark mark, const MarkStyle& style) {
   int top = 0, bottom = kRows - 1;
   while (!row_has_ink(p.rows[static_cast<std::size_t>(top)])) ++top;
   while (!row_has_ink(p.rows[static_cast<std::size_t>(bottom)])) --bottom;
-  const Row text = mark_text(mark, style);
+  Row text = mark_text(mark, style);
+  const int grid = std::max(1, style.columns);
+  // Pixel dots of a diaeresis stand over both sides of a letter four pixels wide or more.
+  if (style.kind == MarkStyle::Kind::full && mark == Mark::diaeresis && (right - left + 1) / grid >= 4) {
+    text = Row(static_cast<std::size_t>((right - left + 1) / grid * grid), U' ');
+    for (int i = 0; i < grid; ++i) {
+      text[static_cast<std::size_t>(i)] = style.ink;
+      text[text.size() - 1 - static_cast<std::size_t>(i)] = style.ink;
+    }
+  }
   const Row blank(static_cast<std::size_t>(width), U' ');
 
   std::vector<Row> rows(p.rows.begin(), p.rows.end());
@@ -148,7 +164,7 @@ Picture compose(const Picture& base, Mark mark, const MarkStyle& style) {
       bottom -= 1;
     }
     rows[static_cast<std::size_t>(bottom + 1)] =
-        marked_row(rows[static_cast<std::size_t>(bottom + 1)], text, left, right);
+        marked_row(rows[static_cast<std::size_t>(bottom + 1)], text, left, right, grid);
   } else {
     if (top == 0) {
       // No row above: the letter gives up its most repeated row, keeping its baseline.
@@ -157,7 +173,7 @@ Picture compose(const Picture& base, Mark mark, const MarkStyle& style) {
       top = 1;
     }
     rows[static_cast<std::size_t>(top - 1)] =
-        marked_row(rows[static_cast<std::size_t>(top - 1)], text, left, right);
+        marked_row(rows[static_cast<std::size_t>(top - 1)], text, left, right, grid);
   }
   Picture out;
   for (int i = 0; i < kRows; ++i) out.rows[static_cast<std::size_t>(i)] = rows[static_cast<std::size_t>(i)];

@@ -14,6 +14,17 @@ bool row_byte_allowed(unsigned char byte) {
   return (byte >= 0x20 && byte <= 0x7E && byte != '"') || byte >= 0x80;
 }
 
+namespace {
+
+// The option that redraws a refused character, where there is one.
+std::string hint(char32_t ch) {
+  if (ch >= 0x2500 && ch <= 0x257F) return " (--lines single or --lines double redraws heavy lines)";
+  if (ch >= 0x2581 && ch <= 0x259F) return " (--quadrants draws quadrant blocks as two half-block columns)";
+  return "";
+}
+
+}  // namespace
+
 FontRows encode(const BuiltFont& font) {
   FontRows out{};
   for (int code = kFirstCode; code <= kLastCode; ++code) {
@@ -29,10 +40,7 @@ FontRows encode(const BuiltFont& font) {
           std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(ch));
           throw Error("the picture of " + describe_code(code) + " uses " + hex + " " + name + ", which " +
                       (byte ? "code page 437 holds only as a control code" : "has no code page 437 code") +
-                      "; a font file cannot hold it" +
-                      (ch >= 0x2500 && ch <= 0x257F
-                           ? " (--lines single or --lines double redraws heavy lines)"
-                           : ""));
+                      "; a font file cannot hold it" + hint(ch));
         }
         bytes += static_cast<char>(*byte);
       }

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string_view>
+
+#include "picture.hpp"
 
 namespace fontsmith {
 namespace {
@@ -87,7 +90,7 @@ constexpr Cell k6x12[] = {
 
 // Cells 5 wide, 7 high, baseline under row 6.
 constexpr Cell k5x7[] = {
-    {0x263A, "00500050200000"}, {0x263B, "70A8F8A8D87000"}, {0x2665, "50F8F870702000"},
+    {0x263A, "70D888D8A87000"}, {0x263B, "70A8F8A8D87000"}, {0x2665, "50F8F870702000"},
     {0x2666, "2070F8F8702000"}, {0x2663, "7070A8F8A82070"}, {0x2660, "2070F8F8207000"},
     {0x2022, "000060F0F06000"}, {0x25D8, "F8F8D888D8F8F8"}, {0x25CB, "00708888887000"},
     {0x25D9, "F8F8D8A8D8F8F8"}, {0x2642, "381868A0400000"}, {0x2640, "00205020702000"},
@@ -148,6 +151,12 @@ constexpr Drawn kSmallDrawn[] = {
     {U'♠', {"...#...", "..###..", ".#####.", "#######", "##.#.##", "...#..."}},
     {U'⌂', {"...#...", "..#.#..", ".#...#.", "#.....#", "#.....#", "#######"}},
 };
+// The same, five rows high, for fonts whose capitals are.
+constexpr Drawn kFiveRowDrawn[] = {
+    {U'☺', {".#####.", "#.#.#.#", "#.....#", "#.###.#", ".#####.", ""}},
+    {U'☻', {".#####.", "##.#.##", "#######", "##...##", ".#####.", ""}},
+    {U'⌂', {"...#...", "..#.#..", ".#...#.", "#.....#", "#######", ""}},
+};
 
 BitmapGlyph to_glyph(std::string_view hex, int width, int ascent) {
   BitmapGlyph g;
@@ -171,24 +180,117 @@ std::optional<BitmapGlyph> find(const Cell (&table)[N], char32_t ch, int width, 
   return to_glyph(it->rows, width, ascent);
 }
 
+// Each pixel made `across` pixels wide and `down` pixels high.
+BitmapGlyph scaled(const BitmapGlyph& g, int across, int down) {
+  BitmapGlyph out;
+  out.advance = g.advance * across;
+  out.left = g.left * across;
+  out.top = g.top * down;
+  for (const PixelRow& r : g.pixels) {
+    PixelRow wide;
+    for (bool px : r) wide.insert(wide.end(), static_cast<std::size_t>(across), px);
+    out.pixels.insert(out.pixels.end(), static_cast<std::size_t>(down), wide);
+  }
+  return out;
+}
+
+template <std::size_t N>
+std::optional<BitmapGlyph> drawn(const Drawn (&table)[N], char32_t ch) {
+  for (const Drawn& d : table)
+    if (d.ch == ch) {
+      BitmapGlyph g;
+      g.advance = static_cast<int>(d.rows[0].size()) + 1;
+      for (std::string_view r : d.rows) {
+        if (r.empty()) break;
+        PixelRow row;
+        for (char c : r) row.push_back(c == '#');
+        g.pixels.push_back(std::move(row));
+      }
+      g.top = g.height();
+      return g;
+    }
+  return std::nullopt;
+}
+
 }  // namespace
 
-std::optional<BitmapGlyph> fallback_glyph(char32_t ch, FallbackSize size) {
-  if (size == FallbackSize::small)
-    for (const Drawn& d : kSmallDrawn)
-      if (d.ch == ch) {
-        BitmapGlyph g;
-        g.advance = static_cast<int>(d.rows[0].size()) + 1;
-        g.top = 6;
-        for (std::string_view r : d.rows) {
-          PixelRow row;
-          for (char c : r) row.push_back(c == '#');
-          g.pixels.push_back(std::move(row));
-        }
-        return g;
+BitmapGlyph fit_height(BitmapGlyph g, int source_caps, int height) {
+  auto inked = [](const PixelRow& r) { return std::find(r.begin(), r.end(), true) != r.end(); };
+  int first = -1, last = -1;
+  for (int r = 0; r < g.height(); ++r)
+    if (inked(g.pixels[static_cast<std::size_t>(r)])) {
+      if (first < 0) first = r;
+      last = r;
+    }
+  if (first < 0) return g;
+  if (last - first + 1 < source_caps - 1) {
+    if (height >= source_caps) return g;
+    // A smaller glyph in shorter capitals: its rows above the baseline move
+    // down in proportion, rows that meet merging.
+    std::vector<PixelRow> above(static_cast<std::size_t>(height),
+                                PixelRow(static_cast<std::size_t>(g.width())));
+    std::vector<PixelRow> below;
+    for (int r = 0; r < g.height(); ++r) {
+      const PixelRow& row = g.pixels[static_cast<std::size_t>(r)];
+      int level = g.top - 1 - r;  // 0: the row on the baseline
+      if (level < 0) {
+        below.push_back(row);
+        continue;
       }
-  if (size == FallbackSize::large) return find(k6x12, ch, 6, 10);
-  return find(k5x7, ch, 5, 6);
+      int to = std::min(height - 1, (level * height + source_caps / 2) / source_caps);
+      PixelRow& out = above[static_cast<std::size_t>(height - 1 - to)];
+      for (std::size_t x = 0; x < row.size(); ++x) out[x] = out[x] || row[x];
+    }
+    g.pixels = above;
+    g.pixels.insert(g.pixels.end(), below.begin(), below.end());
+    g.top = height;
+    return g;
+  }
+  const PixelRow blank(static_cast<std::size_t>(g.width()));
+  std::vector<PixelRow> rows(g.pixels.begin() + first, g.pixels.begin() + last + 1);
+  if (static_cast<int>(rows.size()) > height) rows = fit_window(rows, 0, height, blank, inked);
+  while (static_cast<int>(rows.size()) < height) {
+    // The row most like its neighbour is repeated, nearest the middle.
+    int n = static_cast<int>(rows.size()), middle = n / 2, pick = 0, best = -1;
+    for (int i = 1; i < n; ++i) {
+      int diff =
+          row_difference(rows[static_cast<std::size_t>(i)], rows[static_cast<std::size_t>(i - 1)], blank);
+      if (best < 0 || diff < best || (diff == best && std::abs(i - middle) < std::abs(pick - middle))) {
+        pick = i;
+        best = diff;
+      }
+    }
+    rows.insert(rows.begin() + pick, rows[static_cast<std::size_t>(pick)]);
+  }
+  g.pixels = rows;
+  g.top = height;
+  return g;
+}
+
+std::optional<BitmapGlyph> fallback_bitmap(char32_t ch, int capital_height, int weight) {
+  capital_height = std::clamp(capital_height, 1, 12);
+  weight = std::clamp(weight, 1, 3);
+  // Bold capitals: the 5x7 cells with each pixel `weight` wide (and two
+  // high for tall capitals), so strokes match without closing the holes.
+  if (weight >= 2) {
+    auto g = find(k5x7, ch, 5, 6);
+    if (!g) return std::nullopt;
+    int down = capital_height >= 10 ? 2 : 1;
+    return fit_height(scaled(*g, weight, down), 6 * down, capital_height);
+  }
+  std::optional<BitmapGlyph> g;
+  int caps = 6;
+  if (capital_height >= 7) {
+    g = find(k6x12, ch, 6, 10);
+    caps = 7;
+  } else {
+    if (capital_height <= 5) g = drawn(kFiveRowDrawn, ch);
+    if (!g) g = drawn(kSmallDrawn, ch);
+    if (!g) g = find(k5x7, ch, 5, 6);
+    if (g && g->top == 5) caps = 5;
+  }
+  if (!g) return std::nullopt;
+  return fit_height(*g, caps, capital_height);
 }
 
 }  // namespace fontsmith

@@ -7,8 +7,14 @@
 
 namespace fontsmith {
 
-enum class FallbackSize { small, large };  // 5x7 cells or 6x12 cells
+// A fallback glyph for a font whose capitals stand `capital_height` pixels
+// above the baseline with strokes `weight` pixels wide.
+std::optional<BitmapGlyph> fallback_bitmap(char32_t ch, int capital_height, int weight);
 
-std::optional<BitmapGlyph> fallback_glyph(char32_t ch, FallbackSize size);
+// A glyph drawn for capitals `source_caps` pixels high, made for capitals
+// `height` high: one about as tall as they are gives up (or repeats) the rows
+// most like a neighbour and stands on the baseline; a smaller one keeps its
+// size, moving down in proportion where the capitals shrink.
+BitmapGlyph fit_height(BitmapGlyph g, int source_caps, int height);
 
 }  // namespace fontsmith

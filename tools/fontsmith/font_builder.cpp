@@ -10,7 +10,6 @@
 #include "compose.hpp"
 #include "core/cp437.hpp"
 #include "error.hpp"
-#include "fallback_glyphs.hpp"
 
 namespace fontsmith {
 
@@ -47,7 +46,8 @@ class Filler {
     auto own = source_.pictures.find(ch);
     auto d = decompose(ch);
     bool wanted = compose_.find(ch) == std::u32string::npos;
-    if (own != source_.pictures.end() && own->second.has_ink() && wanted && !same_as_base(own->second, d))
+    if (own != source_.pictures.end() && own->second.has_ink() && wanted && !same_as_base(own->second, d) &&
+        !is_self_picture(own->second, ch))
       return own->second;
     if (depth > 2) return std::nullopt;
     if (d) {
@@ -70,10 +70,11 @@ class Filler {
         return capital;
       }
     }
-    if (auto glyph = fallback_glyph(ch, source_.fallback_size)) {
-      note(ch, "drawn from the fallback bitmap");
-      return source_.draw_fallback(*glyph);
-    }
+    if (source_.fallback)
+      if (auto p = source_.fallback(ch)) {
+        note(ch, "drawn from the fallbacks");
+        return p;
+      }
     return std::nullopt;
   }
 
@@ -116,6 +117,7 @@ BuiltFont build_font(const SourcePictures& source, const ConvertOptions& options
       font.notes.push_back(describe_code(code) + ": nothing to draw it from; left blank");
       p = Picture{};
     }
+    if (source.redraw) p = source.redraw(*p);
     ensure_spacing(*p, options.spacing);
     font.pictures[static_cast<std::size_t>(code)] = *p;
   }

@@ -1,11 +1,15 @@
 // The checks: the file's lines as written (quoted rows, CR LF, allowed bytes),
 // then the 942 fields as the program's field reader returns them (widths,
-// equal rows, letter spacing, the important characters and the sample).
+// equal rows, letter spacing, the important characters and the sample, and
+// the pictures as a typographer reads them: accented capitals on their
+// baseline, no one-cell stand-ins, one technique throughout).
 #include "font_check.hpp"
 
+#include <array>
 #include <fstream>
 #include <sstream>
 
+#include "core/cp437.hpp"
 #include "dat_file.hpp"
 #include "font_builder.hpp"
 #include "fonts/field_reader.hpp"
@@ -17,6 +21,14 @@ constexpr int kFields = kLastCode * kRows;
 
 std::string where(int code, int row) {
   return describe_code(code) + " row " + std::to_string(row);
+}
+
+// A file whose lines end in LF alone: the program reads it as a few long
+// fields, so one message says what is wrong and how to mend it.
+bool has_lf_line_ends(const std::string& bytes) {
+  std::size_t lf = bytes.find('\n');
+  return lf != std::string::npos && (lf == 0 || bytes[lf - 1] != '\r') &&
+         bytes.find("\r\n") == std::string::npos;
 }
 
 void check_lines(const std::string& bytes, std::vector<std::string>& faults) {
@@ -59,6 +71,116 @@ bool has_ink(const std::string& row) {
   return row.find_first_not_of(' ') != std::string::npos;
 }
 
+using Pictures = std::array<std::array<std::string, kRows>, kLastCode + 1>;
+
+int last_ink_row(const std::array<std::string, kRows>& pic) {
+  for (int r = kRows - 1; r >= 0; --r)
+    if (has_ink(pic[static_cast<std::size_t>(r)])) return r;
+  return -1;
+}
+
+// Accented capitals stand on the baseline of their plain capitals.
+void check_accented(const Pictures& rows, std::vector<std::string>& faults) {
+  const std::pair<int, int> pairs[] = {{142, 'A'}, {143, 'A'}, {144, 'E'}, {153, 'O'}, {154, 'U'}};
+  for (auto [accented, plain] : pairs) {
+    int a = last_ink_row(rows[static_cast<std::size_t>(accented)]);
+    int p = last_ink_row(rows[static_cast<std::size_t>(plain)]);
+    if (a >= 0 && p >= 0 && a != p)
+      faults.push_back(describe_code(accented) + " ends on row " + std::to_string(a + 1) + ", its capital " +
+                       static_cast<char>(plain) + " on row " + std::to_string(p + 1));
+  }
+}
+
+// A printable character drawn as only itself in one cell is a missing picture.
+void check_self_pictures(const Pictures& rows, std::vector<std::string>& faults) {
+  for (int code = 33; code <= 126; ++code) {
+    int cells = 0;
+    bool self = true;
+    for (const std::string& row : rows[static_cast<std::size_t>(code)])
+      for (char c : row)
+        if (c != ' ') {
+          ++cells;
+          self = self && static_cast<unsigned char>(c) == code;
+        }
+    if (cells == 1 && self)
+      faults.push_back(describe_code(code) + " is only the character itself in one cell, not a picture");
+  }
+}
+
+bool is_block_byte(unsigned char b) {
+  return (b >= 176 && b <= 178) || (b >= 219 && b <= 223) || b == 254;
+}
+
+// The capitals' rows with ink, and whether each capital fills them (ink or
+// shade) from its first column to its spacing: a ground, as blocks printed
+// on a shaded field.
+struct GroundRows {
+  int top = kRows, bottom = -1;
+  bool grounded = false;
+};
+
+bool fills(const std::array<std::string, kRows>& pic, int top, int bottom) {
+  std::size_t end = pic[0].size();
+  while (end > 0) {
+    bool blank = true;
+    for (const std::string& row : pic) blank = blank && (end > row.size() || row[end - 1] == ' ');
+    if (!blank) break;
+    --end;
+  }
+  for (int r = top; r <= bottom; ++r) {
+    const std::string& row = pic[static_cast<std::size_t>(r)];
+    if (row.size() < end || row.find(' ') < end) return false;
+  }
+  return true;
+}
+
+GroundRows ground_rows(const Pictures& rows) {
+  GroundRows g;
+  bool shade = false;
+  for (int c = 'A'; c <= 'Z'; ++c)
+    for (int r = 0; r < kRows; ++r) {
+      const std::string& row = rows[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+      if (!has_ink(row)) continue;
+      g.top = std::min(g.top, r);
+      g.bottom = std::max(g.bottom, r);
+      shade = shade || row.find_first_of("\xB0\xB1\xB2") != std::string::npos;
+    }
+  g.grounded = shade && g.bottom >= 0;
+  for (int c = 'A'; c <= 'Z' && g.grounded; ++c)
+    g.grounded = fills(rows[static_cast<std::size_t>(c)], g.top, g.bottom);
+  return g;
+}
+
+// Every picture is drawn in the capitals' technique: no block character the
+// capitals do not use, no box lines where they use none, and the ground
+// where they stand on one.
+void check_technique(const Pictures& rows, std::vector<std::string>& faults) {
+  std::array<bool, 256> used{};
+  for (int c = 'A'; c <= 'Z'; ++c)
+    for (const std::string& row : rows[static_cast<std::size_t>(c)])
+      for (unsigned char b : row) used[b] = true;
+  bool box = false;
+  for (int b = 179; b <= 218; ++b) box = box || used[static_cast<std::size_t>(b)];
+  const GroundRows ground = ground_rows(rows);
+  for (int code = kFirstCode; code <= kLastCode; ++code) {
+    if (code == ' ' || code == kSampleCode) continue;
+    const auto& pic = rows[static_cast<std::size_t>(code)];
+    std::string foreign;
+    for (const std::string& row : pic)
+      for (unsigned char b : row)
+        if (!used[b] && ((is_block_byte(b)) || (!box && b >= 179 && b <= 218)) &&
+            foreign.find(static_cast<char>(b)) == std::string::npos)
+          foreign += static_cast<char>(b);
+    if (!foreign.empty())
+      faults.push_back(describe_code(code) + " is drawn with " + core::cp437_to_utf8(foreign) +
+                       ", which the capitals do not use");
+    bool ink = false;
+    for (const std::string& row : pic) ink = ink || has_ink(row);
+    if (ground.grounded && ink && !fills(pic, ground.top, ground.bottom))
+      faults.push_back(describe_code(code) + " lacks the ground the capitals stand on");
+  }
+}
+
 }  // namespace
 
 std::vector<int> important_codes() {
@@ -71,6 +193,9 @@ std::vector<int> important_codes() {
 
 std::vector<std::string> check_font_bytes(const std::string& bytes) {
   std::vector<std::string> faults;
+  if (has_lf_line_ends(bytes))
+    return {
+        "its lines end with LF, not CR LF, so the program cannot read it; `fontsmith fix FILE` rewrites it"};
   check_lines(bytes, faults);
 
   fonts::FieldReader reader(bytes);
@@ -107,6 +232,9 @@ std::vector<std::string> check_font_bytes(const std::string& bytes) {
       faults.push_back(describe_code(code) + " has ink in its last column, so it touches the next letter");
   }
   if (rows[' '][0].empty()) faults.push_back(describe_code(' ') + ": the blank has no width");
+  check_accented(rows, faults);
+  check_self_pictures(rows, faults);
+  check_technique(rows, faults);
   for (int code : important_codes()) {
     bool ink = false;
     for (const std::string& row : rows[static_cast<std::size_t>(code)]) ink = ink || has_ink(row);

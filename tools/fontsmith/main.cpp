@@ -16,13 +16,20 @@ namespace {
 constexpr std::string_view kHelp = R"(usage:
   fontsmith convert SOURCE -o FONT-xx.DAT [options]
   fontsmith check FILE...
+  fontsmith fix FILE...
+  fontsmith table INDEX FONT-FOLDER MARKDOWN [--brief] [--marker NAME] [--check]
   fontsmith show FILE TEXT
+  fontsmith header SOURCE
 
-convert reads a FIGlet (.flf) or TOIlet (.tlf, also zipped) font, a BDF font or
+convert reads a FIGlet (.flf, Latin-1 or UTF-8) or TOIlet (.tlf, also zipped) font, a BDF font or
 a PSF console font (also gzipped) and writes a font data file: six rows for each
-of the codes 1-157, in code page 437. Characters the source lacks are composed
-(accented letters) or drawn from built-in public-domain bitmaps (the pictographs
-of codes 1-31 and 127, and signs). Code 155 holds the font's "ABC" sample.
+of the codes 1-157, in code page 437. Characters the source lacks (or draws as
+only the character itself in one cell) are composed (accented letters) or drawn
+in the font's own technique: line art of our own for text art, bitmaps in a
+printable ink or in half blocks (on the font's ground), and for bitmap fonts
+built-in public-domain bitmaps at the capitals' height and stroke weight (the
+pictographs of codes 1-31 and 127, and signs). Code 155 holds the font's "ABC"
+sample.
 
 text-art fonts (FIGlet, TOIlet):
   --window N        keep source rows N to N+5 of a taller font (default: the
@@ -43,6 +50,9 @@ bitmap fonts (BDF, PSF):
   --ink C           full-block ink: one of full dark medium light square, or
                     the character itself (default full)
   --shadow          a light-shade drop shadow down and right (full blocks)
+  --box-shadow      a shadow outlined in double box lines, cast half a row
+                    down and one column right; the ink keeps five pixel rows
+  --small-capitals  draw lower-case letters as capitals one pixel row lower
   --shift N         move the glyphs N pixel rows down (negative: up) from
                     the font's ascent line (default: 0, or 1 where half
                     blocks would split the baseline)
@@ -59,9 +69,27 @@ check validates font data files: 942 readable fields, allowed bytes only, no
 quotation mark inside a row, rows at most 79 columns, a character's rows of
 equal width, letters that do not touch, and pictures for the capitals, digits,
 punctuation, the accented capitals and signs the function keys type, and the
-sample. One message per fault; the exit status is 1 when any file has one.
+sample; accented capitals ending on the row of their plain capitals, no ASCII
+character drawn as only itself in one cell, and every picture in the
+capitals' technique (no block characters they do not use, no box lines where
+they use none, their ground where they stand on one). One message per fault
+(a file with LF line ends gets one); the exit status is 1 when any file has one.
+
+fix rewrites font data files whose lines end with LF alone (as an editor or a
+copy in text mode may leave them) with the CR LF line ends the program needs.
+
+table writes the font table made from the font-name index (font-names.tsv)
+and the font files into a markdown file, between its <!-- font-table --> and
+<!-- /font-table --> lines (--marker NAME: <!-- NAME --> and <!-- /NAME -->):
+file, "ABC" sample, name and look, average capital width, source, licence and
+options; --brief: code, name and look, and the name drawn in the font.
+--check only tells whether the file is up to date (status 1 when not).
 
 show prints TEXT in the font, as the program draws it (upper-cased), in UTF-8.
+
+header prints the source font's own comment header (the comment lines of a
+FIGlet or TOIlet font; the comments, copyright and notice of a BDF font), which
+its licence may ask to keep beside a converted font.
 )";
 
 int usage(const std::string& message) {
@@ -122,7 +150,11 @@ int convert(const std::vector<std::string>& args) {
       if (!value(v) || !inks.count(v)) return usage("--ink needs one of full dark medium light square");
       o.ink = inks.at(v);
     } else if (a == "--shadow") {
-      o.shadow = true;
+      o.shadow = fontsmith::Shadow::light;
+    } else if (a == "--box-shadow") {
+      o.shadow = fontsmith::Shadow::lines;
+    } else if (a == "--small-capitals") {
+      o.small_capitals = true;
     } else if (a == "--shift") {
       if (!number(n, -12, 12)) return usage("--shift needs -12 to 12");
       o.shift = n;
@@ -167,6 +199,37 @@ int main(int argc, char** argv) {
   if (command == "check") {
     if (args.empty()) return usage("check needs font files");
     return fontsmith::run_check({args.begin(), args.end()}, std::cout, std::cerr);
+  }
+  if (command == "fix") {
+    if (args.empty()) return usage("fix needs font files");
+    return fontsmith::run_fix({args.begin(), args.end()}, std::cout, std::cerr);
+  }
+  if (command == "header") {
+    if (args.size() != 1) return usage("header needs a source font");
+    return fontsmith::run_header(args[0], std::cout, std::cerr);
+  }
+  if (command == "table") {
+    fontsmith::TableRequest r;
+    std::vector<std::string> paths;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+      if (args[i] == "--brief") {
+        r.brief = true;
+      } else if (args[i] == "--check") {
+        r.check_only = true;
+      } else if (args[i] == "--marker") {
+        if (i + 1 >= args.size()) return usage("--marker needs a name");
+        r.marker = args[++i];
+      } else if (!args[i].empty() && args[i][0] == '-') {
+        return usage("unknown option " + args[i]);
+      } else {
+        paths.push_back(args[i]);
+      }
+    }
+    if (paths.size() != 3) return usage("table needs the font index, the font folder and a markdown file");
+    r.index = paths[0];
+    r.font_dir = paths[1];
+    r.document = paths[2];
+    return fontsmith::run_table(r, std::cout, std::cerr);
   }
   if (command == "show") {
     if (args.size() != 2) return usage("show needs a font file and a text");

@@ -9,6 +9,7 @@ namespace fontsmith {
 
 enum class PixelMode { automatic, half, full };  // half: 12 px as ▀ ▄ █; full: 6 px as blocks
 enum class HeavyLines { keep, single, twin };    // heavy box lines become single or double ones
+enum class Shadow { none, light, lines };        // ░ cells, or double box lines around the cast shape
 
 struct ConvertOptions {
   std::filesystem::path source;
@@ -21,11 +22,12 @@ struct ConvertOptions {
   bool trim = false;       // blank columns at both sides go before the spacing is added
   // Bitmap fonts.
   PixelMode pixels = PixelMode::automatic;
-  int columns = 1;           // text columns a pixel
-  char32_t ink = U'\u2588';  // full-block ink
-  bool shadow = false;       // ░ shadow down and right of the ink
-  std::optional<int> shift;  // pixel rows the glyphs move down (negative: up)
-  bool tight = false;        // each glyph as wide as its ink plus one pixel
+  int columns = 1;               // text columns a pixel
+  char32_t ink = U'\u2588';      // full-block ink
+  Shadow shadow = Shadow::none;  // cast down and right of the ink
+  bool small_capitals = false;   // lower case drawn as capitals a row lower
+  std::optional<int> shift;      // pixel rows the glyphs move down (negative: up)
+  bool tight = false;            // each glyph as wide as its ink plus one pixel
   // Every font.
   int spacing = 1;           // blank columns that end every picture
   std::optional<int> space;  // width of the blank

@@ -13,6 +13,18 @@ bool Picture::has_ink() const {
   return std::any_of(rows.begin(), rows.end(), row_has_ink);
 }
 
+bool is_self_picture(const Picture& p, char32_t ch) {
+  int cells = 0;
+  bool self = true;
+  for (const Row& r : p.rows)
+    for (char32_t c : r)
+      if (is_ink(c)) {
+        ++cells;
+        self = self && c == ch;
+      }
+  return cells == 1 && self;
+}
+
 void square(Picture& p) {
   std::size_t w = static_cast<std::size_t>(p.width());
   for (Row& r : p.rows) r.resize(w, U' ');

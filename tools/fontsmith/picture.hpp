@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ inline bool row_has_ink(const Row& r) {
   return std::any_of(r.begin(), r.end(), is_ink);
 }
 
+// A picture that is only the character itself in one cell: what a source
+// draws for a character it lacks, so it counts as missing.
+bool is_self_picture(const Picture& p, char32_t ch);
+
 // Pads every row with blanks on the right to the widest row.
 void square(Picture& p);
 // Blank columns (blank in every row) at the left and at the right end.
@@ -40,11 +45,24 @@ void ensure_spacing(Picture& p, int spacing);
 // The two pictures side by side.
 Picture beside(const Picture& a, const Picture& b);
 
+// Cells in which two rows differ; a shorter row counts as padded with the
+// blank row's cells.
+template <class R>
+int row_difference(const R& a, const R& b, const R& blank) {
+  using Cell = typename R::value_type;
+  const Cell pad = blank.empty() ? Cell{} : blank[0];
+  int diff = 0;
+  for (std::size_t x = 0; x < std::max(a.size(), b.size()); ++x)
+    diff += (x < a.size() ? a[x] : pad) != (x < b.size() ? b[x] : pad);
+  return diff;
+}
+
 // Picks `size` rows out of `rows` starting at `start` (rows outside are
 // blank), first bringing ink that lies outside that window into it: rows
-// equal to their neighbour are dropped from the ink (nearest its middle first),
-// then the ink is shifted in, and only ink taller than the window is cut at
-// the bottom.
+// equal to their neighbour are dropped from the ink (from the longest run of
+// equal rows, nearest its middle, first); ink still taller than the window gives up the inner rows most like
+// a neighbour (fewest differing cells), never its first or last ink row; then
+// the ink is shifted in, so only blank rows are cut.
 template <class R, class InkFn>
 std::vector<R> fit_window(std::vector<R> rows, int start, int size, const R& blank, InkFn ink) {
   auto ink_span = [&](int& top, int& bottom) {
@@ -57,16 +75,10 @@ std::vector<R> fit_window(std::vector<R> rows, int start, int size, const R& bla
       }
     return top >= 0;
   };
+  auto at = [&](int i) -> const R& { return rows[static_cast<std::size_t>(i)]; };
   int top = 0, bottom = 0;
   if (ink_span(top, bottom)) {
-    while (top < start || bottom >= start + size) {
-      int middle = (top + bottom) / 2, pick = -1;
-      for (int d = 0; d <= bottom - top && pick < 0; ++d)
-        for (int i : {middle - d, middle + d})
-          if (pick < 0 && i >= top && i < bottom &&
-              rows[static_cast<std::size_t>(i)] == rows[static_cast<std::size_t>(i) + 1])
-            pick = i;
-      if (pick < 0) break;
+    auto drop = [&](int pick) {
       rows.erase(rows.begin() + pick);
       // Ink above the window comes down; ink below it comes up.
       if (top < start) {
@@ -75,16 +87,46 @@ std::vector<R> fit_window(std::vector<R> rows, int start, int size, const R& bla
         rows.push_back(blank);
       }
       ink_span(top, bottom);
+    };
+    while (top < start || bottom >= start + size) {
+      // A repeat from the longest run of equal rows goes first, nearest the middle.
+      int middle = (top + bottom) / 2, pick = -1, pick_run = 0;
+      for (int i = top; i < bottom;) {
+        int end = i;
+        while (end < bottom && at(end) == at(end + 1)) ++end;
+        int run = end - i + 1;
+        if (run > 1) {
+          int nearest = std::clamp(middle, i, end - 1);
+          if (run > pick_run || (run == pick_run && std::abs(nearest - middle) < std::abs(pick - middle))) {
+            pick = nearest;
+            pick_run = run;
+          }
+        }
+        i = end + 1;
+      }
+      if (pick < 0) break;
+      drop(pick);
     }
-    bool fits = bottom - top + 1 <= size;
+    while (bottom - top + 1 > size) {
+      int middle = (top + bottom) / 2, pick = -1, best = 0;
+      for (int i = top + 1; i < bottom; ++i) {
+        int diff = std::min(row_difference(at(i), at(i - 1), blank), row_difference(at(i), at(i + 1), blank));
+        if (pick < 0 || diff < best || (diff == best && std::abs(i - middle) < std::abs(pick - middle))) {
+          pick = i;
+          best = diff;
+        }
+      }
+      if (pick < 0) break;
+      drop(pick);
+    }
     if (top < start)
       start = top;
     else if (bottom >= start + size)
-      start = fits ? bottom - size + 1 : top;
+      start = bottom - size + 1;
   }
   std::vector<R> out;
   for (int i = start; i < start + size; ++i)
-    out.push_back(i >= 0 && i < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(i)] : blank);
+    out.push_back(i >= 0 && i < static_cast<int>(rows.size()) ? at(i) : blank);
   return out;
 }
 

@@ -1,9 +1,10 @@
 // What a source font gives the font builder: its own pictures by Unicode
-// character, and the way to draw a fallback bitmap in the same technique.
+// character, and the way to draw a missing one in the same technique.
 #pragma once
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,12 @@ namespace fontsmith {
 
 struct SourcePictures {
   std::map<char32_t, Picture> pictures;
-  // Draws a fallback glyph, baseline aligned with the font's capitals.
-  std::function<Picture(const BitmapGlyph&)> draw_fallback;
-  FallbackSize fallback_size = FallbackSize::large;
+  // The fallback picture of a character the source lacks, drawn in the
+  // technique of the font's capitals and standing on their baseline.
+  std::function<std::optional<Picture>(char32_t)> fallback;
+  // Draws a composed picture again as the font draws its own, where the
+  // font adds to its ink (a shadow); unset otherwise.
+  std::function<Picture(const Picture&)> redraw;
   MarkStyle marks;                 // composed letters draw their marks alike
   std::vector<std::string> notes;  // source glyphs left out, and why
 };
