@@ -101,11 +101,17 @@ FilePtr open_stream(int fd, const char* mode) {
 
 // A terminfo string as it is sent (padding dropped: a terminal emulator needs
 // none), or "" when the terminal lacks it.
-std::string capability_text(const char* name, int parameter = -1) {
+// A terminfo string of the terminal, or nullptr when it lacks it.
+const char* capability(const char* name) {
   const char* cap = tigetstr(name);
   // terminfo's mark for a capability that is not a string.
   const auto* not_a_string = reinterpret_cast<const char*>(-1);  // NOLINT(performance-no-int-to-ptr)
-  if (cap == nullptr || cap == not_a_string) return {};
+  return cap == not_a_string ? nullptr : cap;
+}
+
+std::string capability_text(const char* name, int parameter = -1) {
+  const char* cap = capability(name);
+  if (cap == nullptr) return {};
   std::string text = parameter >= 0 ? tiparm(cap, parameter) : cap;
   for (std::size_t at; (at = text.find("$<")) != std::string::npos;) {
     const std::size_t end = text.find('>', at);
@@ -519,8 +525,8 @@ std::string CursesTerminal::Impl::plain_picture(const TextScreen& screen) const 
   const int bg = screen.background() & 7;
   const std::string current = attributes_text(fg, bg, blink);
   std::string out = current + capability_text("clear");
-  const char* cup = tigetstr("cup");
-  if (cup == nullptr || cup == reinterpret_cast<const char*>(-1)) return out + capability_text("cnorm");
+  const char* cup = capability("cup");
+  if (cup == nullptr) return out + capability_text("cnorm");
   // Without the delayed wrap the last cell would scroll the display.
   const bool last_cell_safe = tigetflag("xenl") > 0 || COLS > kColumns || LINES > kRows;
   std::optional<Cell> look;

@@ -334,11 +334,10 @@ std::optional<DecodedKey> KeyDecoder::take_paste(double now) {
 
 void KeyDecoder::add_to_paste(std::string_view bytes) {
   for (const char c : bytes) {
-    if (paste_line_ended_) {
-      paste_lost_ = paste_lost_ || !is_blank_or_line_end(c);
-    } else if (c == '\r' || c == '\n') {
+    // Past the first line end, or past what a line can hold: only blanks are no loss.
+    if (!paste_line_ended_ && (c == '\r' || c == '\n')) {
       paste_line_ended_ = true;
-    } else if (paste_line_.size() < kPasteLineBytes) {
+    } else if (!paste_line_ended_ && paste_line_.size() < kPasteLineBytes) {
       paste_line_ += c;
     } else {
       paste_lost_ = paste_lost_ || !is_blank_or_line_end(c);
