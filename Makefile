@@ -10,7 +10,7 @@ WERROR     ?= OFF
 CLANG_BUILD ?= build-clang
 CLANGXX     ?= clang++-19
 FUZZ_SECONDS ?= 600
-.PHONY: all configure configure-clang build run run-build test fuzz lint deps deps-run fonts install clean
+.PHONY: all configure configure-clang build run run-build test fuzz lint deps deps-run fonts install package clean
 
 all: build
 
@@ -21,7 +21,7 @@ RUN_DEPS  := g++ make cmake ninja-build pkg-config libncurses-dev
 # figlet is only the peer that bench/cli_bench compares the command-line face with.
 # clang 16 or newer (Debian 12's clang 14 cannot build the project) and its libFuzzer
 # runtime build the project a second time and the fuzz targets.
-TEST_DEPS := libgtest-dev libgmock-dev libbenchmark-dev tmux clang-19 libclang-rt-19-dev clang-tidy figlet
+TEST_DEPS := libgtest-dev libgmock-dev libbenchmark-dev tmux clang-19 libclang-rt-19-dev clang-tidy figlet dpkg-dev
 
 define install_missing
 	@missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -94,6 +94,13 @@ fonts:
 
 install: run-build
 	cmake --install $(RUN_BUILD) --prefix $(or $(PREFIX),/usr/local)
+
+# The Debian package bannerly_<version>_<arch>.deb, in this folder.
+package: run-build
+	$(call install_missing,dpkg-dev)
+	cd $(RUN_BUILD) && cpack -G DEB -B package >/dev/null
+	cp $(RUN_BUILD)/package/bannerly_*.deb .
+	@ls bannerly_*.deb
 
 clean:
 	rm -rf $(BUILD) $(RUN_BUILD) $(CLANG_BUILD)

@@ -2,15 +2,36 @@
 // command-line face makes banners; on a terminal the full-screen program runs.
 #include <unistd.h>
 
+#include <cstdio>
+#include <string>
+
 #include "cli/cli.hpp"
+#include "cli/font_folders.hpp"
 #include "core/curses_terminal.hpp"
 #include "program/flow.hpp"
+
+namespace {
+
+// Takes the program's closing hint on every way out of the run, Ctrl+C included.
+struct KeepHint {
+  const program::Program& program;
+  std::string& hint;
+  ~KeepHint() { hint = program.closing_hint; }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1 || !::isatty(STDIN_FILENO)) return cli::run({argv + 1, argv + argc});
   if (!::isatty(STDOUT_FILENO)) return cli::refuse_without_terminal();
-  return core::run_on_terminal([](core::Terminal& terminal) {
+  std::string hint;
+  const int status = core::run_on_terminal([&hint](core::Terminal& terminal) {
     program::Program p(terminal);
+    p.bundled_fonts = cli::installed_font_folder();
+    const KeepHint keep{p, hint};
     return program::run_steps(p, program::Step{program::Handover::start_up});
   });
+  // The terminal is restored by now, so the hint stays on the shell's screen.
+  if (!hint.empty()) std::fputs(hint.c_str(), stderr);
+  return status;
 }

@@ -78,4 +78,6 @@ cp "$work/NOTICE" "$out/NOTICE"
 "$fontsmith" check "$out"/FONT-*.DAT >/dev/null
 # The font table of fonts/README.md follows the index and the fonts.
 "$fontsmith" table "$out/font-names.tsv" "$out" "$out/README.md"
+# So does the short one of the top README.
+"$fontsmith" table "$out/font-names.tsv" "$out" "$root/README.md" --brief --marker fonts
 echo "make-fonts: $(ls "$out"/FONT-*.DAT | wc -l) fonts in $out"

@@ -6,6 +6,7 @@
 
 #include "core/cp437.hpp"
 #include "core/curses_terminal.hpp"
+#include "core/invocation.hpp"
 #include "core/keyboard.hpp"
 #include "font_files.hpp"
 #include "fonts/font_loading.hpp"
@@ -53,8 +54,15 @@ int page_through_fonts(const Viewer& viewer, core::Terminal& terminal) {
 
 int companion_main(int argc, char** argv, std::string_view name, std::string_view usage,
                    const std::function<int(core::Terminal&)>& run) {
+  // Messages name the program as it was started.
+  const std::string invoked = core::invoked_name(argc > 0 ? argv[0] : nullptr, name);
+  name = invoked;
   if (argc > 1) {
     const std::string_view arg = argv[1];
+    if (arg == "--version" || arg == "-V") {
+      std::fputs(core::version_line(name, BANNERLY_VERSION).c_str(), stdout);
+      return 0;
+    }
     const bool help = arg == "--help" || arg == "-h";
     std::fputs(std::string(usage).c_str(), help ? stdout : stderr);
     return help ? 0 : 2;

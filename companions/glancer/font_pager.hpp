@@ -37,8 +37,9 @@ struct Viewer {
 // Runs the viewer on the terminal until the user leaves; the exit status.
 int page_through_fonts(const Viewer& viewer, core::Terminal& terminal);
 
-// --help, a refused argument, `run` on the real terminal, and a one-line
-// report of a failure on stderr.
+// --help, --version, a refused argument, `run` on the real terminal, and a
+// one-line report of a failure on stderr, under the name the program was
+// started as (else `name`).
 int companion_main(int argc, char** argv, std::string_view name, std::string_view usage,
                    const std::function<int(core::Terminal&)>& run);
 

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "core/curses_terminal.hpp"
+#include "core/invocation.hpp"
 #include "core/keyboard.hpp"
 #include "core/text_screen.hpp"
 #include "core/unique_fd.hpp"
@@ -155,9 +156,14 @@ bool play(const ornate::Show& show, const std::vector<std::vector<ornate::Pictur
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string name = core::invoked_name(argc > 0 ? argv[0] : nullptr, "ornate");
   const std::string_view first = argc > 1 ? argv[1] : "";
   if (first == "--help" || first == "-h") {
     std::fputs(kUsage.data(), stdout);
+    return 0;
+  }
+  if (first == "--version" || first == "-V") {
+    std::fputs(core::version_line(name, BANNERLY_VERSION).c_str(), stdout);
     return 0;
   }
   if (first == "--check") {
@@ -172,6 +178,11 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // The show plays only on a terminal; without one, say so, as the viewers do.
+  if (!::isatty(STDIN_FILENO)) {
+    std::fprintf(stderr, "%s: standard input is not a terminal\n", name.c_str());
+    return 1;
+  }
   std::optional<std::filesystem::path> path;
   if (argc == 2)
     path = std::filesystem::path(argv[1]);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/invocation.hpp"
 #include "listing.hpp"
 #include "replace_file.hpp"
 
@@ -20,14 +21,19 @@ constexpr std::string_view kHelp =
     "directory listing ending in +++END. Only names of the form FONT-xx.DAT are\n"
     "listed. OUTFILE is replaced as a whole; nothing is printed on success.\n";
 
-int fail(const std::string& why) {
-  std::fprintf(stderr, "roster: %s\n", why.c_str());
+int fail(const std::string& name, const std::string& why) {
+  std::fprintf(stderr, "%s: %s\n", name.c_str(), why.c_str());
   return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string name = core::invoked_name(argc > 0 ? argv[0] : nullptr, "roster");
+  if (argc == 2 && (std::strcmp(argv[1], "--version") == 0 || std::strcmp(argv[1], "-V") == 0)) {
+    std::fputs(core::version_line(name, BANNERLY_VERSION).c_str(), stdout);
+    return 0;
+  }
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::fwrite(kHelp.data(), 1, kHelp.size(), stdout);
     return 0;
@@ -37,8 +43,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const auto listing = roster::collect(".", argv[1]);
-  if (!listing) return fail("cannot read the current directory");
+  if (!listing) return fail(name, "cannot read the current directory");
   const std::string error = roster::replace_file(argv[2], roster::format_listing(*listing));
-  if (!error.empty()) return fail(error);
+  if (!error.empty()) return fail(name, error);
   return 0;
 }

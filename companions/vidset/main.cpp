@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/invocation.hpp"
 #include "plain_state.hpp"
 
 namespace {
@@ -49,6 +50,10 @@ void write_all(int fd, std::string_view bytes) {
 int main(int argc, char** argv) {
   if (argc > 1) {
     const std::string_view arg = argv[1];
+    if (arg == "--version" || arg == "-V") {
+      std::fputs(core::version_line(core::invoked_name(argv[0], "vidset"), BANNERLY_VERSION).c_str(), stdout);
+      return 0;
+    }
     const bool help = arg == "--help" || arg == "-h";
     std::fputs(kUsage.data(), help ? stdout : stderr);
     return help ? 0 : 2;

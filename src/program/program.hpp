@@ -2,6 +2,10 @@
 // step loop. Every screen is a step: it does its work and returns the next step.
 #pragma once
 
+#include <filesystem>
+#include <optional>
+#include <string>
+
 #include "core/command_runner.hpp"
 #include "core/keyboard.hpp"
 #include "core/text_screen.hpp"
@@ -38,6 +42,10 @@ struct Program {
   core::CommandRunner runner;
   ProgramState state;
   int exit_status = 0;
+  // The installed fonts' folder, which the guidance for a folder without fonts names.
+  std::optional<std::filesystem::path> bundled_fonts;
+  // Written to standard error when the run is over and the terminal restored.
+  std::string closing_hint;
 };
 
 }  // namespace program

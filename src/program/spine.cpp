@@ -7,6 +7,7 @@
 #include "core/leftover_file.hpp"
 #include "core/text_screen.hpp"
 #include "fonts/font_loading.hpp"
+#include "program/guidance.hpp"
 #include "screens/startup/title.hpp"
 #include "screens/work/line_entry.hpp"
 
@@ -44,7 +45,7 @@ void open_catalog_file(Program& p) {
   if (p.state.fonts.catalog_file) return;
   p.state.fonts.catalog_file.reset();
   if (!p.state.failure_armed)
-    throw core::Failure(core::kFileNotFound, std::string(kCatalogFile) + ": file not found");
+    throw core::Failure(core::kFileNotFound, catalog_stop_report(".", p.bundled_fonts));
 }
 
 Step start_up(Program& p) {
@@ -75,6 +76,8 @@ Step start_up(Program& p) {
   for (int key = 1; key <= 10; ++key)
     p.keyboard.set_function_key_text(key, std::string(1, static_cast<char>(kFunctionKeyCodes[key - 1])));
   st.title.last_stroke_time = p.keyboard.clock_seconds();
+  // The empty list of fonts is what the program shows; the way to the fonts is told at the end.
+  if (!has_font_files(".")) p.closing_hint = no_fonts_hint(".", p.bundled_fonts);
   return Step{screens::title_screen};
 }
 

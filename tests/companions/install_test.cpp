@@ -1,6 +1,6 @@
 // The installation: cmake --install of the build folder into a fresh prefix
-// gives the program, its companions, the fonts with the show file, and the
-// man page, each where the program and man(1) look for them.
+// gives the program, its companions, fontsmith, the fonts with the show file,
+// their notices and the man pages, each where the program and man(1) look.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -62,9 +62,25 @@ TEST(Install, GivesTheWholeLayoutUnderThePrefix) {
   ASSERT_TRUE(fs::exists(share / "GLYPHS.PAK"));
   EXPECT_EQ(file_bytes(share / "GLYPHS.PAK"), file_bytes(source_dir() / "fonts" / "GLYPHS.PAK"));
 
-  const fs::path man = p / "share" / "man" / "man1" / "bannerly.1";
-  ASSERT_TRUE(fs::exists(man));
-  EXPECT_EQ(file_bytes(man), file_bytes(source_dir() / "docs" / "bannerly.1"));
+  for (const char* name : {"NOTICE", "README.md", "font-names.tsv"})
+    EXPECT_EQ(file_bytes(share / name), file_bytes(source_dir() / "fonts" / name)) << name;
+  EXPECT_EQ(file_bytes(p / "share" / "doc" / "bannerly" / "copyright"),
+            file_bytes(source_dir() / "fonts" / "NOTICE"));
+  EXPECT_TRUE(is_executable_file(p / "bin" / "bannerly-fontsmith"));
+
+  // Every page of docs/, gzipped as man(1) reads it.
+  int pages = 0;
+  for (const auto& entry : fs::directory_iterator(source_dir() / "docs")) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() < 3 || name[name.size() - 2] != '.' || name.back() < '1' || name.back() > '8') continue;
+    ++pages;
+    const fs::path man = p / "share" / "man" / ("man" + name.substr(name.size() - 1)) / (name + ".gz");
+    ASSERT_TRUE(fs::exists(man)) << man;
+    const fs::path plain = prefix.path() / name;
+    ASSERT_EQ(std::system(("gzip -dc '" + man.string() + "' >'" + plain.string() + "'").c_str()), 0);
+    EXPECT_EQ(file_bytes(plain), file_bytes(entry.path())) << name;
+  }
+  EXPECT_GE(pages, 3);
 }
 
 }  // namespace

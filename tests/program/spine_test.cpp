@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "core/cp437.hpp"
 #include "core/failure.hpp"
 #include "screens/startup/title.hpp"
@@ -67,7 +71,47 @@ TEST(StartUp, FunctionKeysTypeTheirCharacters) {
 TEST(StartUp, MissingCatalogStopsTheProgramBeforeTheHandlerIsArmed) {
   TempDir dir;
   ScriptedProgram run;
-  EXPECT_THROW(program::start_up(run.program), core::Failure);
+  try {
+    program::start_up(run.program);
+    FAIL() << "started";
+  } catch (const core::Failure& f) {
+    // The folder can be written: the lister did not write the catalog.
+    EXPECT_EQ(std::string(f.what()), "FONTS.DIR: file not found");
+  }
+}
+
+// Only names the catalog offers count as fonts; without one the run ends with
+// the way to the bundled fonts, named by their real path.
+TEST(StartUp, AFolderWithoutFontsGetsTheHintForTheEnd) {
+  TempDir bundled(false);
+  TempDir dir;
+  std::filesystem::create_symlink(bundled.path(), dir.path() / "link to fonts");
+  const std::string here = std::filesystem::canonical(dir.path()).string();
+  const std::string fonts = std::filesystem::canonical(bundled.path()).string();
+  const struct {
+    std::vector<std::string> files;
+    bool hint;
+  } cases[] = {{{}, true},
+               {{"FONTS.DAT", "FONT-A.DAT", "FONT-ABC.DAT"}, true},
+               {{"font-st.dat"}, false},
+               {{"FONT-ZZ.DAT"}, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.files.empty() ? "no files" : c.files[0]);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      if (entry.path().filename() != "link to fonts") std::filesystem::remove(entry.path());
+    dir.write(kCatalog, "+++END\r\n");
+    for (const std::string& file : c.files) dir.write(file, "x");
+    ScriptedProgram run;
+    run.program.bundled_fonts = dir.path() / "link to fonts";
+    program::start_up(run.program);
+    if (!c.hint) {
+      EXPECT_EQ(run.program.closing_hint, "");
+      continue;
+    }
+    EXPECT_EQ(run.program.closing_hint, "bannerly: there are no font files (FONT-xx.DAT) in " + here +
+                                            ".\nThe bundled fonts are in " + fonts +
+                                            "; to copy them there:\n  cp " + fonts + "/* " + here + "\n");
+  }
 }
 
 TEST(RunSequence, ReadsTheCatalogAgainFromItsStartWithAnEmptyTable) {

@@ -1,6 +1,7 @@
-// The font-name index and the font table made from it: every bundled font has
-// one line, fonts/README.md holds the table the index and the fonts give, the
-// index refuses ambiguous lines, and the table lands between its markers.
+// The font-name index and the font tables made from it: every bundled font has
+// one line, fonts/README.md and the top README.md hold the tables the index and
+// the fonts give, the index refuses ambiguous lines, and the table lands
+// between its markers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,6 +47,17 @@ TEST(FontIndex, ReadmeTableIsUpToDate) {
   EXPECT_EQ(fontsmith::with_table(readme, "font-table", table), readme)
       << "run: fontsmith table fonts/font-names.tsv fonts fonts/README.md";
   for (const auto& e : index) EXPECT_NE(table.find("| `FONT-" + e.code + ".DAT` | <pre>"), std::string::npos);
+}
+
+TEST(FontIndex, TopReadmeBriefTableIsUpToDate) {
+  const std::string readme = text_of(testing_support::source_dir() / "README.md");
+  ASSERT_NE(readme.find("<!-- fonts -->\n| code | name and look | sample |\n"), std::string::npos);
+  auto index = fontsmith::read_font_index(text_of(kFonts / "font-names.tsv"));
+  std::string table = fontsmith::font_table(index, kFonts, fontsmith::TableKind::brief);
+  EXPECT_EQ(fontsmith::with_table(readme, "fonts", table), readme)
+      << "run: fontsmith table fonts/font-names.tsv fonts README.md --brief --marker fonts";
+  for (const auto& e : index)
+    EXPECT_NE(table.find("| `" + e.code + "` | " + e.name + ": "), std::string::npos);
 }
 
 TEST(FontIndex, AmbiguousLinesAreRefusedByLine) {

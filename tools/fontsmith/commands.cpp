@@ -17,6 +17,7 @@
 #include "fonts/font_loading.hpp"
 #include "fonts/glyph_table.hpp"
 #include "inflate.hpp"
+#include "program_name.hpp"
 #include "source_pictures.hpp"
 
 namespace fontsmith {
@@ -81,7 +82,7 @@ int run_header(const std::filesystem::path& source, std::ostream& out, std::ostr
     for (const std::string& line : source_header(source)) out << line << "\n";
     return 0;
   } catch (const Error& e) {
-    err << "fontsmith: " << e.what() << "\n";
+    err << program_name() << ": " << e.what() << "\n";
     return 1;
   }
 }
@@ -94,10 +95,10 @@ int run_convert(const ConvertOptions& options, bool show_notes, std::ostream& ou
     if (show_notes)
       for (const std::string& n : notes) out << options.output.filename().string() << ": " << n << "\n";
     if (!listed_name(options.output))
-      err << "fontsmith: note: the program offers only files named FONT-xx.DAT\n";
+      err << program_name() << ": note: the program offers only files named FONT-xx.DAT\n";
     return 0;
   } catch (const Error& e) {
-    err << "fontsmith: " << e.what() << "\n";
+    err << program_name() << ": " << e.what() << "\n";
     return 1;
   }
 }
@@ -138,7 +139,7 @@ int run_fix(const std::vector<std::filesystem::path>& files, std::ostream& out, 
       write_file(file, fixed);
       out << file.string() << ": rewritten with CR LF line ends\n";
     } catch (const Error& e) {
-      err << "fontsmith: " << e.what() << "\n";
+      err << program_name() << ": " << e.what() << "\n";
       ++failed;
     }
   }
@@ -156,7 +157,7 @@ int run_table(const TableRequest& r, std::ostream& out, std::ostream& err) {
       return 0;
     }
     if (r.check_only) {
-      err << "fontsmith: " << r.document.string()
+      err << program_name() << ": " << r.document.string()
           << ": the font table differs from the index and the fonts\n";
       return 1;
     }
@@ -164,7 +165,7 @@ int run_table(const TableRequest& r, std::ostream& out, std::ostream& err) {
     out << r.document.string() << ": font table written (" << fonts.size() << " fonts)\n";
     return 0;
   } catch (const Error& e) {
-    err << "fontsmith: " << e.what() << "\n";
+    err << program_name() << ": " << e.what() << "\n";
     return 1;
   }
 }
@@ -173,7 +174,7 @@ int run_show(const std::filesystem::path& file, const std::string& text, std::os
              std::ostream& err) {
   fonts::GlyphTable table;
   if (!fonts::load_font_file(table, 1, file)) {
-    err << "fontsmith: cannot read " << file.string() << "\n";
+    err << program_name() << ": cannot read " << file.string() << "\n";
     return 1;
   }
   std::string codes;
@@ -184,7 +185,7 @@ int run_show(const std::filesystem::path& file, const std::string& text, std::os
     if (!code) {
       std::string name;
       core::append_utf8(name, ch);
-      err << "fontsmith: " << name << " has no code page 437 code\n";
+      err << program_name() << ": " << name << " has no code page 437 code\n";
       return 1;
     }
     // The program upper-cases what is typed.

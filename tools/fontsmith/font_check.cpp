@@ -14,6 +14,7 @@
 #include "dat_file.hpp"
 #include "font_builder.hpp"
 #include "fonts/field_reader.hpp"
+#include "program_name.hpp"
 
 namespace fontsmith {
 namespace {
@@ -200,8 +201,8 @@ std::vector<int> important_codes() {
 std::vector<std::string> check_font_bytes(const std::string& bytes) {
   std::vector<std::string> faults;
   if (has_lf_line_ends(bytes))
-    return {
-        "its lines end with LF, not CR LF, so the program cannot read it; `fontsmith fix FILE` rewrites it"};
+    return {"its lines end with LF, not CR LF, so the program cannot read it; `" + program_name() +
+            " fix FILE` rewrites it"};
   check_lines(bytes, faults);
 
   fonts::FieldReader reader(bytes);

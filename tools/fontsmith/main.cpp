@@ -9,17 +9,21 @@
 
 #include "commands.hpp"
 #include "core/cp437.hpp"
+#include "core/invocation.hpp"
 #include "options.hpp"
+#include "program_name.hpp"
 
 namespace {
 
+// The help; {program} stands for the name the program was started as.
 constexpr std::string_view kHelp = R"(usage:
-  fontsmith convert SOURCE -o FONT-xx.DAT [options]
-  fontsmith check FILE...
-  fontsmith fix FILE...
-  fontsmith table INDEX FONT-FOLDER MARKDOWN [--brief] [--marker NAME] [--check]
-  fontsmith show FILE TEXT
-  fontsmith header SOURCE
+  {program} convert SOURCE -o FONT-xx.DAT [options]
+  {program} check FILE...
+  {program} fix FILE...
+  {program} table INDEX FONT-FOLDER MARKDOWN [--brief] [--marker NAME] [--check]
+  {program} show FILE TEXT
+  {program} header SOURCE
+  {program} --help | --version
 
 convert reads a FIGlet (.flf, Latin-1 or UTF-8) or TOIlet (.tlf, also zipped) font, a BDF font or
 a PSF console font (also gzipped) and writes a font data file: six rows for each
@@ -92,8 +96,18 @@ FIGlet or TOIlet font; the comments, copyright and notice of a BDF font), which
 its licence may ask to keep beside a converted font.
 )";
 
+std::string help_text() {
+  constexpr std::string_view kName = "{program}";
+  std::string help(kHelp);
+  const std::string& name = fontsmith::program_name();
+  for (std::size_t at = 0; (at = help.find(kName, at)) != std::string::npos; at += name.size())
+    help.replace(at, kName.size(), name);
+  return help;
+}
+
 int usage(const std::string& message) {
-  std::cerr << "fontsmith: " << message << "\nTry 'fontsmith --help'.\n";
+  const std::string& name = fontsmith::program_name();
+  std::cerr << name << ": " << message << "\nTry '" << name << " --help'.\n";
   return 2;
 }
 
@@ -187,12 +201,17 @@ int convert(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  fontsmith::set_program_name(core::invoked_name(argc > 0 ? argv[0] : nullptr, "fontsmith"));
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return usage("no command given");
   const std::string command = args[0];
   args.erase(args.begin());
   if (command == "--help" || command == "-h" || command == "help") {
-    std::cout << kHelp;
+    std::cout << help_text();
+    return 0;
+  }
+  if (command == "--version" || command == "-V") {
+    std::cout << core::version_line(fontsmith::program_name(), BANNERLY_VERSION);
     return 0;
   }
   if (command == "convert") return convert(args);
