@@ -59,12 +59,13 @@ run: run-build
 	  [ -e "$$f" ] && [ ! -e "work/$$(basename $$f)" ] && cp "$$f" work/ || true; done
 	cd work && ../$(RUN_BUILD)/bannerly
 
-# Unit tests only (no benchmarks, no tmux, no sanitized copy of the logic): the fuzz
+# Unit tests only (no benchmarks, no tmux, no package, no sanitized copy of the logic): the fuzz
 # targets carry the sanitizers, and a small machine builds it in a few minutes.
 configure-clang: deps
 	@[ -f $(CLANG_BUILD)/CMakeCache.txt ] || cmake -S . -B $(CLANG_BUILD) -G Ninja \
 	  -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_CXX_COMPILER=$(CLANGXX) \
-	  -DBANNERLY_BENCH=OFF -DBANNERLY_TMUX_TESTS=OFF -DBANNERLY_SANITIZE=OFF -DBANNERLY_WERROR=$(WERROR)
+	  -DBANNERLY_BENCH=OFF -DBANNERLY_TMUX_TESTS=OFF -DBANNERLY_PACKAGE_TEST=OFF -DBANNERLY_SANITIZE=OFF \
+	  -DBANNERLY_WERROR=$(WERROR)
 
 test: configure configure-clang
 	cmake --build $(BUILD) -j $(JOBS)
