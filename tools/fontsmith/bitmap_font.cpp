@@ -82,8 +82,10 @@ BitmapFont parse_bdf(std::string_view bytes) {
       } else if (key == "BITMAP") {
         // Banner pictures are small; a box beyond this is a damaged file, not a font.
         constexpr int kLimit = 256;
-        if (bbx_w < 0 || bbx_w > kLimit || bbx_h < 0 || bbx_h > kLimit || std::abs(bbx_x) > kLimit ||
-            std::abs(bbx_y) > kLimit || glyph.advance < 0 || glyph.advance > kLimit)
+        // Ranges, not abs(): an offset read as INT_MIN has no absolute value.
+        const auto within = [](int value, int low) { return value >= low && value <= kLimit; };
+        if (!within(bbx_w, 0) || !within(bbx_h, 0) || !within(bbx_x, -kLimit) || !within(bbx_y, -kLimit) ||
+            !within(glyph.advance, 0))
           throw Error("damaged BDF glyph box: " + std::to_string(bbx_w) + " x " + std::to_string(bbx_h));
         glyph.left = bbx_x;
         glyph.top = bbx_y + bbx_h;
