@@ -6,7 +6,11 @@ RUN_BUILD  ?= build-run
 BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc)
 WERROR     ?= OFF
-.PHONY: all configure build run run-build test lint deps deps-run fonts install package clean
+# The second compiler's tree: the whole project with clang, its unit tests and the fuzz targets.
+CLANG_BUILD ?= build-clang
+CLANGXX     ?= clang++-19
+FUZZ_SECONDS ?= 600
+.PHONY: all configure configure-clang build run run-build test fuzz lint deps deps-run fonts install package clean
 
 all: build
 
@@ -15,7 +19,9 @@ all: build
 # otherwise named, and the make stops.
 RUN_DEPS  := g++ make cmake ninja-build pkg-config libncurses-dev
 # figlet is only the peer that bench/cli_bench compares the command-line face with.
-TEST_DEPS := libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev clang-tidy figlet dpkg-dev
+# clang 16 or newer (Debian 12's clang 14 cannot build the project) and its libFuzzer
+# runtime build the project a second time and the fuzz targets.
+TEST_DEPS := libgtest-dev libgmock-dev libbenchmark-dev tmux clang-19 libclang-rt-19-dev clang-tidy figlet dpkg-dev
 
 define install_missing
 	@missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -53,9 +59,30 @@ run: run-build
 	  [ -e "$$f" ] && [ ! -e "work/$$(basename $$f)" ] && cp "$$f" work/ || true; done
 	cd work && ../$(RUN_BUILD)/bannerly
 
-test: configure
+# Unit tests only (no benchmarks, no tmux, no package, no sanitized copy of the logic): the fuzz
+# targets carry the sanitizers, and a small machine builds it in a few minutes.
+configure-clang: deps
+	@[ -f $(CLANG_BUILD)/CMakeCache.txt ] || cmake -S . -B $(CLANG_BUILD) -G Ninja \
+	  -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_CXX_COMPILER=$(CLANGXX) \
+	  -DBANNERLY_BENCH=OFF -DBANNERLY_TMUX_TESTS=OFF -DBANNERLY_PACKAGE_TEST=OFF -DBANNERLY_SANITIZE=OFF \
+	  -DBANNERLY_WERROR=$(WERROR)
+
+test: configure configure-clang
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+	cd $(CLANG_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS on all cores, one after another; what they
+# find new stays in the build tree's corpus, crashes go beside it.
+fuzz: configure-clang
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+	@for fuzzer in $(CLANG_BUILD)/*_fuzz; do \
+	  name=$$(basename $$fuzzer _fuzz); found=$(CLANG_BUILD)/tests/fuzz/corpus/$$name; \
+	  mkdir -p $$found; echo "== $$name"; \
+	  $$fuzzer -fork=$(JOBS) -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(CLANG_BUILD)/tests/fuzz/ $$found tests/fuzz/corpus/$$name || exit 1; \
+	done
 
 # clang-tidy (.clang-tidy) over the program, the companions and fontsmith; any finding fails.
 lint: run-build deps
@@ -76,4 +103,4 @@ package: run-build
 	@ls bannerly_*.deb
 
 clean:
-	rm -rf $(BUILD) $(RUN_BUILD)
+	rm -rf $(BUILD) $(RUN_BUILD) $(CLANG_BUILD)

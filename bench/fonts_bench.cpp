@@ -3,6 +3,8 @@
 // tree has them, else two generated files of the usual form.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -131,7 +133,41 @@ void BM_LoadFonts(benchmark::State& state) {
   fs::current_path(previous);
 }
 
+// The two fonts, each followed by range(0) MiB of other bytes (sparse: no disk
+// space), loaded as the program loads them: the time and the peak memory of a
+// process that does only that must not grow with what follows the fields.
+void BM_LoadFontsFollowedBy(benchmark::State& state) {
+  const std::uint64_t tail = static_cast<std::uint64_t>(state.range(0)) << 20;
+  std::vector<fs::path> files;
+  for (const fs::path& file : folder().files()) {
+    const fs::path padded = folder().path() / ("PADDED-" + file.filename().string());
+    fs::copy_file(file, padded, fs::copy_options::overwrite_existing);
+    fs::resize_file(padded, fs::file_size(file) + tail);
+    files.push_back(padded);
+  }
+  auto table = std::make_unique<fonts::GlyphTable>();
+  for (auto _ : state)
+    for (int slot = 1; slot <= 2; ++slot)
+      benchmark::DoNotOptimize(fonts::load_font_file(*table, slot, files[static_cast<std::size_t>(slot - 1)],
+                                                     fonts::kProgramLongestGlyph));
+  // Peak memory of a fresh process that loads them once.
+  const pid_t child = ::fork();
+  if (child == 0) {
+    auto fresh = std::make_unique<fonts::GlyphTable>();
+    for (int slot = 1; slot <= 2; ++slot)
+      fonts::load_font_file(*fresh, slot, files[static_cast<std::size_t>(slot - 1)],
+                            fonts::kProgramLongestGlyph);
+    ::_exit(0);
+  }
+  int status = 0;
+  rusage usage{};
+  ::wait4(child, &status, 0, &usage);
+  state.counters["child_peak_rss_kib"] = static_cast<double>(usage.ru_maxrss);
+  for (const fs::path& file : files) fs::remove(file);
+}
+
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadFontsFollowedBy)->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadFontFiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadFonts)->Unit(benchmark::kMicrosecond);
 

@@ -14,9 +14,8 @@
 
 namespace glancer {
 
-int page_through_fonts(const Viewer& viewer) {
+int page_through_fonts(const Viewer& viewer, core::Terminal& terminal) {
   const auto files = list_font_files(".");
-  core::CursesTerminal terminal;
   core::TextScreen screen;
   core::Keyboard keyboard(terminal, screen);
   if (files.empty()) {
@@ -54,7 +53,7 @@ int page_through_fonts(const Viewer& viewer) {
 }
 
 int companion_main(int argc, char** argv, std::string_view name, std::string_view usage,
-                   const std::function<int()>& run) {
+                   const std::function<int(core::Terminal&)>& run) {
   // Messages name the program as it was started.
   const std::string invoked = core::invoked_name(argc > 0 ? argv[0] : nullptr, name);
   name = invoked;
@@ -68,12 +67,11 @@ int companion_main(int argc, char** argv, std::string_view name, std::string_vie
     std::fputs(std::string(usage).c_str(), help ? stdout : stderr);
     return help ? 0 : 2;
   }
-  try {
-    return run();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s: %s\n", std::string(name).c_str(), e.what());
-    return 1;
-  }
+  return core::run_with_terminal([&](core::CursesTerminal& terminal) { return run(terminal); },
+                                 [&](const std::exception& e) {
+                                   std::fprintf(stderr, "%s: %s\n", std::string(name).c_str(), e.what());
+                                   return 1;
+                                 });
 }
 
 }  // namespace glancer

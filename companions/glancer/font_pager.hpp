@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/terminal.hpp"
 #include "core/text_screen.hpp"
 #include "fonts/glyph_table.hpp"
 
@@ -33,12 +34,13 @@ struct Viewer {
   std::function<void(core::TextScreen& screen)> draw_no_fonts;
 };
 
-// Runs the viewer on the real terminal until the user leaves; the exit status.
-int page_through_fonts(const Viewer& viewer);
+// Runs the viewer on the terminal until the user leaves; the exit status.
+int page_through_fonts(const Viewer& viewer, core::Terminal& terminal);
 
-// --help, --version, a refused argument, and a one-line report of a failure on
-// stderr, under the name the program was started as (else `name`).
+// --help, --version, a refused argument, `run` on the real terminal, and a
+// one-line report of a failure on stderr, under the name the program was
+// started as (else `name`).
 int companion_main(int argc, char** argv, std::string_view name, std::string_view usage,
-                   const std::function<int()>& run);
+                   const std::function<int(core::Terminal&)>& run);
 
 }  // namespace glancer

@@ -18,7 +18,7 @@ constexpr std::string_view kUsage =
     "  Right Left, Tab Shift+Tab, N P   next and previous font\n"
     "  Esc, Q   return\n";
 
-int view_fonts() {
+int view_fonts(core::Terminal& terminal) {
   std::vector<glancer::Page> pages;
   glancer::Viewer viewer;
   viewer.open = [&](const glancer::FontView&, const fonts::GlyphTable& table, int& page) {
@@ -34,7 +34,7 @@ int view_fonts() {
     glancer::draw_font_page(screen, font, table, glancer::kViewerSlot, pages, page);
   };
   viewer.draw_no_fonts = glancer::draw_no_fonts;
-  return glancer::page_through_fonts(viewer);
+  return glancer::page_through_fonts(viewer, terminal);
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 // ornate: the demonstration. Plays the show file ORNATE.COM of the current
 // directory (GLYPHS.PAK under its running name) with the fonts found there;
 // any key ends it, and so does a show file that is missing or broken.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -17,7 +19,9 @@
 
 #include "core/curses_terminal.hpp"
 #include "core/invocation.hpp"
+#include "core/keyboard.hpp"
 #include "core/text_screen.hpp"
+#include "core/unique_fd.hpp"
 #include "fonts/font_loading.hpp"
 #include "fonts/glyph_table.hpp"
 #include "scene_drawing.hpp"
@@ -36,19 +40,33 @@ constexpr std::string_view kUsage =
     "Any key ends it; a missing or broken show file ends it at once.\n"
     "--check reads the show file and says whether it plays, and if not, why.\n";
 
-std::optional<std::string> read_small_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes;
-  bytes.resize(kLargestShow + 1);
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad() || static_cast<std::size_t>(in.gcount()) > kLargestShow) return std::nullopt;
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
+// At most kLargestShow bytes and one more, to tell a file that is too large.
+// A file found by name in the current directory must be a regular one and is
+// opened without waiting, so that a FIFO planted under the name cannot hang
+// the show; a file the user names may be a pipe.
+std::optional<std::string> read_small_file(const std::filesystem::path& path, bool found_by_name) {
+  const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | (found_by_name ? O_NONBLOCK : 0);
+  const core::UniqueFd file(::open(path.c_str(), flags));
+  if (!file.is_open()) return std::nullopt;
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0 || (found_by_name && !S_ISREG(info.st_mode))) return std::nullopt;
+  std::string bytes(kLargestShow + 1, '\0');
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(file.get(), bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  if (got > kLargestShow) return std::nullopt;
+  bytes.resize(got);
   return bytes;
 }
 
-std::optional<ornate::Show> load_show(const std::filesystem::path& path, ornate::ShowFault& fault) {
-  const auto bytes = read_small_file(path);
+std::optional<ornate::Show> load_show(const std::filesystem::path& path, bool found_by_name,
+                                      ornate::ShowFault& fault) {
+  const auto bytes = read_small_file(path, found_by_name);
   if (!bytes) {
     fault = {0, "cannot be read (missing, unreadable or larger than 1 MiB)"};
     return std::nullopt;
@@ -60,7 +78,7 @@ std::optional<ornate::Show> load_show(const std::filesystem::path& path, ornate:
 
 int check(const char* name) {
   ornate::ShowFault fault;
-  const auto show = load_show(name, fault);
+  const auto show = load_show(name, false, fault);
   if (!show) {
     if (fault.line > 0)
       std::fprintf(stderr, "%s: line %d: %s\n", name, fault.line, fault.reason.c_str());
@@ -115,8 +133,8 @@ double until_change(const ornate::Scene& scene, double elapsed) {
 }
 
 // Plays every scene for its time; false when a key ended the show.
-bool play(const ornate::Show& show, const std::vector<std::vector<ornate::Picture>>& pictures) {
-  core::CursesTerminal terminal;
+bool play(const ornate::Show& show, const std::vector<std::vector<ornate::Picture>>& pictures,
+          core::Terminal& terminal) {
   core::TextScreen screen;
   using clock = std::chrono::steady_clock;
   for (std::size_t i = 0; i < show.scenes.size(); ++i) {
@@ -127,7 +145,9 @@ bool play(const ornate::Show& show, const std::vector<std::vector<ornate::Pictur
       if (elapsed >= scene.seconds) break;
       ornate::draw_scene(screen, scene, pictures[i], elapsed);
       terminal.present(screen);
-      if (terminal.next_key(until_change(scene, elapsed))) return false;
+      // Any key ends the show; a paste is no key.
+      const auto key = terminal.next_key(until_change(scene, elapsed));
+      if (key && !core::is_paste_key(*key)) return false;
     }
   }
   return true;
@@ -170,13 +190,14 @@ int main(int argc, char** argv) {
     path = fonts::find_file_nocase(std::string(kShowFile));
   if (!path) return 0;
   ornate::ShowFault fault;
-  const auto show = load_show(*path, fault);
+  const auto show = load_show(*path, argc != 2, fault);
   if (!show) return 0;
 
-  try {
-    play(*show, make_pictures(*show));
-  } catch (const std::exception&) {
-    // Without a terminal to play on there is nothing to show; the caller carries on.
-  }
-  return 0;
+  return core::run_with_terminal(
+      [&](core::CursesTerminal& terminal) {
+        play(*show, make_pictures(*show), terminal);
+        return 0;
+      },
+      // Without a terminal to play on there is nothing to show; the caller carries on.
+      [](const std::exception&) { return 0; });
 }

@@ -19,7 +19,7 @@ constexpr std::string_view kUsage =
     "  Right Left, Tab Shift+Tab, N P   next and previous font\n"
     "  Esc, Q   return\n";
 
-int proof_fonts() {
+int proof_fonts(core::Terminal& terminal) {
   std::vector<std::vector<std::string>> pages;
   glancer::Viewer viewer;
   viewer.open = [&](const glancer::FontView&, const fonts::GlyphTable& table, int& page) {
@@ -30,7 +30,7 @@ int proof_fonts() {
   viewer.draw = [&](core::TextScreen& screen, const glancer::FontView& font, const fonts::GlyphTable& table,
                     int page) { proofer::draw_page(screen, font, table, glancer::kViewerSlot, pages, page); };
   viewer.draw_no_fonts = proofer::draw_no_fonts;
-  return glancer::page_through_fonts(viewer);
+  return glancer::page_through_fonts(viewer, terminal);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // Appending the banner to BL.TXT: the bytes of one save, written in one go and
-// flushed, or not at all; a trailing end-of-file marker is written over.
+// flushed, or not at all; a trailing end-of-file marker is written over. The
+// whole save holds an advisory lock on the file, so that savers that lock it
+// too (the program, the command line) never write over each other.
 #include "banner/output_file.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +24,8 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr char kEndOfFile = 26;      // Ctrl+Z
 constexpr off_t kMarkerReach = 128;  // how far back from the end a marker is looked for
+constexpr double kLockWait = 2.0;    // seconds a save waits for another one to finish
+constexpr long kLockRetryNs = 10'000'000;
 
 bool is_blank_row(std::string_view row) {
   return std::all_of(row.begin(), row.end(), [](char c) { return c == ' '; });
@@ -112,8 +117,43 @@ struct OpenedFile {
   bool created = false;
 };
 
+enum class Locked { yes, busy, failed };
+
+// The whole file, for writing, by open file description (never lost to
+// another descriptor of this process being closed); waits at most kLockWait.
+Locked lock_whole_file(int fd) {
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  timespec start{};
+  ::clock_gettime(CLOCK_MONOTONIC, &start);
+  for (;;) {
+    if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) return Locked::yes;
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EACCES) return Locked::failed;
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    const double waited = static_cast<double>(now.tv_sec - start.tv_sec) +
+                          static_cast<double>(now.tv_nsec - start.tv_nsec) / 1e9;
+    if (waited >= kLockWait) return Locked::busy;
+    const timespec pause{0, kLockRetryNs};
+    ::nanosleep(&pause, nullptr);
+  }
+}
+
+// Whether the descriptor is still the file the name leads to: a saver that
+// created the file and failed removes it, and one that waited for it must then
+// start again with the new one.
+bool still_named(int fd, const std::filesystem::path& path) {
+  struct stat held {
+  }, named{};
+  return ::fstat(fd, &held) == 0 && held.st_nlink > 0 && ::stat(path.c_str(), &named) == 0 &&
+         held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
 OpenedFile open_output(const std::filesystem::path& path) {
-  constexpr int kFlags = O_RDWR | O_CLOEXEC | O_NOCTTY;
+  // Non-blocking, so that a FIFO or a device under the name cannot hang the save.
+  constexpr int kFlags = O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
   OpenedFile opened{::open(path.c_str(), kFlags), false};
   if (opened.fd < 0 && errno == ENOENT) {
     opened.fd = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
@@ -175,12 +215,24 @@ std::string banner_bytes(const BannerState& state) {
 }
 
 SaveError append_to_file(const std::filesystem::path& path, std::string_view bytes) {
-  const OpenedFile opened = open_output(path);
-  const core::UniqueFd file(opened.fd);
-  if (!file.is_open()) return error_of(errno);
+  OpenedFile opened;
+  core::UniqueFd file;
+  for (int attempt = 0;; ++attempt) {
+    opened = open_output(path);
+    file = core::UniqueFd(opened.fd);
+    if (!file.is_open()) return error_of(errno);
+    struct stat kind {};
+    if (::fstat(file.get(), &kind) != 0) return error_of(errno);
+    if (!S_ISREG(kind.st_mode)) return SaveError::not_a_file;
+    const Locked locked = lock_whole_file(file.get());
+    if (locked == Locked::busy) return SaveError::in_use;
+    if (locked == Locked::failed) return error_of(errno);
+    if (still_named(file.get(), path)) break;
+    if (attempt == 3) return SaveError::in_use;
+  }
+  // From here to the end the lock is held: the closing of `file` releases it.
   struct stat info {};
   if (::fstat(file.get(), &info) != 0) return error_of(errno);
-  if (!S_ISREG(info.st_mode)) return SaveError::not_a_file;
 
   const off_t old_length = info.st_size;
   const off_t tail_at = old_length - std::min(old_length, kMarkerReach);
@@ -205,9 +257,17 @@ SaveError append_to_file(const std::filesystem::path& path, std::string_view byt
   return error_of(error);
 }
 
+// The user's file under whatever case its name was given; the exact name
+// first, so that a folder of many files is walked only when it is not there.
+std::filesystem::path output_path() {
+  std::error_code ec;
+  if (std::filesystem::symlink_status(kOutputFile, ec).type() != std::filesystem::file_type::not_found && !ec)
+    return kOutputFile;
+  return fonts::find_file_nocase(kOutputFile).value_or(kOutputFile);
+}
+
 SaveError append_banner(BannerState& state) {
-  // The user's file under whatever case its name was given.
-  const std::filesystem::path path = fonts::find_file_nocase(kOutputFile).value_or(kOutputFile);
+  const std::filesystem::path path = output_path();
   const SaveError error = append_to_file(path, banner_bytes(state));
   if (error == SaveError::none) state.blank_line_mode = BlankLine::down;
   return error;

@@ -32,7 +32,6 @@ constexpr std::array<std::string_view, 5> kCompanions{"VIDSET", "ROSTER", "GLANC
 // The lister is short and silent, so it runs without taking the screen away.
 constexpr std::string_view kSilentCompanion = "ROSTER";
 constexpr std::string_view kBadCommand = "Bad command or file name";
-constexpr std::string_view kShellHint = "Type EXIT to return to BANNERLY\n";
 constexpr std::string_view kDefaultShell = "/bin/sh";
 
 std::vector<std::string> split(std::string_view line, std::string_view separators) {
@@ -94,10 +93,12 @@ std::vector<fs::path> default_companion_dirs() {
 }
 
 // The terminal is the child's while it runs; taken back on every way out.
+// A child that goes on on the program's screen finds it on the display.
 class TerminalLoan {
  public:
-  TerminalLoan(Terminal& terminal, bool lend) : terminal_(terminal), lend_(lend) {
-    if (lend_) terminal_.suspend();
+  TerminalLoan(Terminal& terminal, bool lend, const TextScreen* shown) : terminal_(terminal), lend_(lend) {
+    if (lend_ && shown) terminal_.suspend_showing(*shown);
+    if (lend_ && !shown) terminal_.suspend();
   }
   ~TerminalLoan() {
     if (lend_) terminal_.resume();
@@ -115,7 +116,7 @@ class TerminalLoan {
 struct CommandRunner::ChildRun {
   const ChildProgram& child;
   bool lend_terminal;
-  std::string_view hint;  // written on the terminal before the child starts
+  bool on_program_screen = false;  // the child goes on on what the program drew (the shell)
 };
 
 CommandRunner::CommandRunner(Terminal& terminal, TextScreen& screen)
@@ -144,10 +145,7 @@ int CommandRunner::start(const ChildRun& run) {
   if (launcher) return launcher(run.child.argv) ? 0 : kIllegalFunctionCall;
   ChildOutcome outcome;
   {
-    const TerminalLoan loan(terminal_, run.lend_terminal);
-    if (!run.hint.empty()) {
-      [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, run.hint.data(), run.hint.size());
-    }
+    const TerminalLoan loan(terminal_, run.lend_terminal, run.on_program_screen ? &screen_ : nullptr);
     outcome = run_child(run.child);
   }
   switch (outcome) {
@@ -181,7 +179,7 @@ void CommandRunner::run_companion(const std::string& name, const std::vector<std
   child.argv = words;
   child.argv[0] = path ? path->string() : file_name;
   child.detached_from_terminal = name == kSilentCompanion;
-  if (const int code = start({child, !child.detached_from_terminal, {}})) return fail(code);
+  if (const int code = start({child, !child.detached_from_terminal})) return fail(code);
   after_command();
 }
 
@@ -190,7 +188,7 @@ void CommandRunner::run_interpreter(std::string_view line) {
   if (!path) return fail(kIllegalFunctionCall);
   ChildProgram child;
   child.argv = {*path, "-c", std::string(line)};
-  if (const int code = start({child, true, {}})) return fail(code);
+  if (const int code = start({child, true})) return fail(code);
   after_command();
 }
 
@@ -198,7 +196,7 @@ void CommandRunner::run_shell() {
   const auto path = find_interpreter();
   if (!path) return fail(kIllegalFunctionCall);
   const ShellSession session(*path);
-  if (const int code = start({session.child(), true, kShellHint})) return fail(code);
+  if (const int code = start({session.child(), true, true})) return fail(code);
   after_command();
 }
 

@@ -1,6 +1,6 @@
 // Restoring the terminal from signal handlers and at exit: only
-// async-signal-safe calls (write, tcsetattr, tcflush, raise) on state saved
-// beforehand, then the signal goes on to its default action.
+// async-signal-safe calls (write, tcsetattr, tcflush, unlink, raise) on state
+// saved beforehand, then the signal goes on to its default action.
 #include "core/curses_guard.hpp"
 
 #include <fcntl.h>
@@ -10,11 +10,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
+
+#include "core/leftover_file.hpp"
 
 namespace core {
 
@@ -34,9 +37,10 @@ struct Saved {
   std::array<char, 512> reset{};
   std::size_t reset_length = 0;
   int resize_write = -1;
-  volatile sig_atomic_t armed = 0;
+  std::atomic<bool> armed{false};
   bool exists = false;
 };
+static_assert(std::atomic<bool>::is_always_lock_free, "the handlers test the flag");
 Saved saved;
 
 std::array<struct sigaction, kEndingSignals.size()> previous_ending{};
@@ -56,20 +60,27 @@ void write_all(int fd, const char* data, std::size_t length) {
 }
 
 void restore_now() {
-  if (!saved.armed) return;
-  saved.armed = 0;
+  if (!saved.armed.exchange(false)) return;
   write_all(saved.output_fd, saved.reset.data(), saved.reset_length);
   if (saved.have_modes) ::tcsetattr(saved.input_fd, TCSAFLUSH, &saved.modes);
   ::tcflush(saved.input_fd, TCIFLUSH);
 }
 
-extern "C" void on_ending_signal(int signal_number) {
+}  // namespace
+
+// C linkage for sigaction and atexit; internal linkage, so that no name of the
+// C library (on_exit) is shadowed.
+extern "C" {
+
+static void terminal_guard_on_ending_signal(int signal_number) {
   restore_now();
-  // The handler was reset on entry: this ends the program as the signal would have.
+  remove_file_of_abrupt_end();
+  // The handler was reset on entry and the signal is blocked until it returns:
+  // then it ends the program as it would have.
   ::raise(signal_number);
 }
 
-extern "C" void on_resize_signal(int) {
+static void terminal_guard_on_resize_signal(int) {
   const int saved_errno = errno;
   if (saved.resize_write >= 0) {
     const char byte = 'r';
@@ -78,11 +89,11 @@ extern "C" void on_resize_signal(int) {
   errno = saved_errno;
 }
 
-extern "C" void restore_at_exit() {
+static void terminal_guard_at_exit() {
   restore_now();
 }
 
-}  // namespace
+}  // extern "C"
 
 TerminalGuard::TerminalGuard(int input_fd, int output_fd) {
   if (saved.exists) throw std::logic_error("only one terminal can be open at a time");
@@ -97,7 +108,7 @@ TerminalGuard::TerminalGuard(int input_fd, int output_fd) {
   saved.have_modes = ::tcgetattr(input_fd, &saved.modes) == 0;
   saved.reset_length = 0;
   saved.resize_write = resize_write_.get();
-  saved.armed = 1;
+  saved.armed = true;
 
   signal_stack.assign(std::size_t{64} * 1024, 0);
   stack_t stack{};
@@ -105,20 +116,22 @@ TerminalGuard::TerminalGuard(int input_fd, int output_fd) {
   stack.ss_size = signal_stack.size();
   ::sigaltstack(&stack, &previous_stack);
 
+  // While one ending signal restores the terminal, the others wait.
   struct sigaction ending {};
-  ending.sa_handler = on_ending_signal;
-  ending.sa_flags = SA_RESETHAND | SA_NODEFER | SA_ONSTACK;
+  ending.sa_handler = terminal_guard_on_ending_signal;
+  ending.sa_flags = SA_RESETHAND | SA_ONSTACK;
   sigemptyset(&ending.sa_mask);
+  for (const int signal_number : kEndingSignals) sigaddset(&ending.sa_mask, signal_number);
   for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
     ::sigaction(kEndingSignals[i], &ending, &previous_ending[i]);
 
   struct sigaction resize {};
-  resize.sa_handler = on_resize_signal;
+  resize.sa_handler = terminal_guard_on_resize_signal;
   resize.sa_flags = SA_RESTART;
   sigemptyset(&resize.sa_mask);
   ::sigaction(SIGWINCH, &resize, &previous_resize);
 
-  if (!exit_hook_registered) exit_hook_registered = std::atexit(restore_at_exit) == 0;
+  if (!exit_hook_registered) exit_hook_registered = std::atexit(terminal_guard_at_exit) == 0;
 }
 
 TerminalGuard::~TerminalGuard() {
@@ -133,10 +146,10 @@ TerminalGuard::~TerminalGuard() {
 
 void TerminalGuard::set_reset_text(const std::string& text) {
   const std::size_t length = std::min(text.size(), saved.reset.size());
-  saved.armed = 0;  // no handler reads a half-written text
+  const bool was_armed = saved.armed.exchange(false);  // no handler reads a half-written text
   std::memcpy(saved.reset.data(), text.data(), length);
   saved.reset_length = length;
-  saved.armed = 1;
+  saved.armed = was_armed;
 }
 
 bool TerminalGuard::take_resize() {
@@ -151,7 +164,7 @@ void TerminalGuard::discard_typeahead() const {
 }
 
 void TerminalGuard::disarm() {
-  saved.armed = 0;
+  saved.armed = false;
 }
 
 }  // namespace core

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <limits>
 #include <stdexcept>
 
@@ -25,6 +26,7 @@
 #include "core/curses_guard.hpp"
 #include "core/failure.hpp"
 #include "core/key_decoder.hpp"
+#include "core/keyboard.hpp"
 #include "core/text_screen.hpp"
 
 namespace core {
@@ -39,6 +41,9 @@ constexpr const char* kTooSmallLines[] = {
 constexpr int kInterruptStatus = 130;     // Ctrl+C, as the shell reports an interrupted program
 constexpr int kTerminalLostStatus = 129;  // the terminal hung up
 constexpr double kForever = std::numeric_limits<double>::infinity();
+// How long a terminal may take to report that it has grown (tmux resizes its
+// panes in batches) while keys typed at the grown terminal already arrive.
+constexpr double kGrowLag = 0.25;
 
 // PC colour order (black, blue, green, cyan, red, magenta, brown, grey) to ANSI.
 constexpr std::array<short, 8> kPcToAnsi = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
@@ -96,11 +101,17 @@ FilePtr open_stream(int fd, const char* mode) {
 
 // A terminfo string as it is sent (padding dropped: a terminal emulator needs
 // none), or "" when the terminal lacks it.
-std::string capability_text(const char* name, int parameter = -1) {
+// A terminfo string of the terminal, or nullptr when it lacks it.
+const char* capability(const char* name) {
   const char* cap = tigetstr(name);
   // terminfo's mark for a capability that is not a string.
   const auto* not_a_string = reinterpret_cast<const char*>(-1);  // NOLINT(performance-no-int-to-ptr)
-  if (cap == nullptr || cap == not_a_string) return {};
+  return cap == not_a_string ? nullptr : cap;
+}
+
+std::string capability_text(const char* name, int parameter = -1) {
+  const char* cap = capability(name);
+  if (cap == nullptr) return {};
   std::string text = parameter >= 0 ? tiparm(cap, parameter) : cap;
   for (std::size_t at; (at = text.find("$<")) != std::string::npos;) {
     const std::size_t end = text.find('>', at);
@@ -120,6 +131,17 @@ void send_now(int fd, const std::string& bytes) {
   }
 }
 
+// Terminals that take xterm's bracketed-paste mode though their entry may not say so.
+bool xterm_like(const char* type) {
+  static constexpr std::string_view kFamilies[] = {"xterm", "tmux",    "screen", "rxvt",    "alacritty",
+                                                   "kitty", "foot",    "st-",    "wezterm", "vte",
+                                                   "gnome", "konsole", "iterm",  "contour", "ghostty"};
+  const std::string_view name = type ? type : "";
+  for (const std::string_view family : kFamilies)
+    if (name.starts_with(family)) return true;
+  return false;
+}
+
 }  // namespace
 
 struct CursesTerminal::Impl {
@@ -136,6 +158,8 @@ struct CursesTerminal::Impl {
   void follow_resize();
   void read_input();
   void wait_for_input(double until);
+  std::string attributes_text(int fg, int bg, bool blink) const;
+  std::string plain_picture(const TextScreen& screen) const;
 
   int input_fd;
   int output_fd;
@@ -144,10 +168,17 @@ struct CursesTerminal::Impl {
   FilePtr out_file;
   std::unique_ptr<SCREEN, ScreenDeleter> screen;
   KeyDecoder decoder;
+  struct HeldKey {
+    DecodedKey key;
+    double at;
+  };
+  std::deque<HeldKey> held;  // keys typed just before the terminal was big enough, first out
   ColourMode colours = ColourMode::none;
   short pair_base = 1;            // 0 on eight colours with only 64 pairs: black on black goes without
   bool has_cursor_style = false;  // the terminal can set the cursor's shape
-  Frame shown;                    // what the display shows, when shown_valid
+  std::string paste_on;           // turns bracketed paste on and off ("" when the terminal has none)
+  std::string paste_off;
+  Frame shown;  // what the display shows, when shown_valid
   bool shown_valid = false;
   Frame latest;  // the frame last presented, kept for redraws
   bool have_latest = false;
@@ -176,12 +207,22 @@ CursesTerminal::Impl::Impl(int input, int output, const std::string& type)
   scrollok(stdscr, FALSE);
   has_cursor_style = !capability_text("Ss", 2).empty();
   init_colours();
-  guard.set_reset_text(capability_text("Se") + capability_text("sgr0") + capability_text("cnorm") +
-                       capability_text("rmcup"));
+  // Pasted text arrives marked, so that it can never act as command keys.
+  paste_on = capability_text("BE");
+  paste_off = capability_text("BD");
+  if (paste_on.empty() && xterm_like(termname())) {
+    paste_on = "\x1b[?2004h";
+    paste_off = "\x1b[?2004l";
+  }
+  decoder.set_paste_markers(capability_text("PS"), capability_text("PE"));
+  guard.set_reset_text(paste_off + capability_text("Se") + capability_text("sgr0") +
+                       capability_text("cnorm") + capability_text("rmcup"));
+  send_now(output_fd, paste_on);
 }
 
 CursesTerminal::Impl::~Impl() {
   if (!suspended) {
+    send_now(output_fd, paste_off);
     endwin();
     if (has_cursor_style) send_now(output_fd, capability_text("Se"));
   }
@@ -285,7 +326,8 @@ void CursesTerminal::Impl::draw_notice() {
 }
 
 // The program stands still behind the notice; keys typed meanwhile are
-// dropped, except Ctrl+C, which still ends it.
+// dropped, except Ctrl+C, which still ends it, and those of the last moment
+// before the terminal was big enough again.
 void CursesTerminal::Impl::wait_until_big_enough() {
   while (too_small()) {
     draw_notice();
@@ -294,9 +336,16 @@ void CursesTerminal::Impl::wait_until_big_enough() {
     if (fds[1].revents != 0) follow_resize();
     if (fds[0].revents != 0) {
       read_input();
-      while (auto key = decoder.next(monotonic_seconds()))
+      const double now = monotonic_seconds();
+      while (auto key = decoder.next(now)) {
         if (key->kind == KeyKind::interrupt) throw TerminalInterrupt{kInterruptStatus};
+        held.push_back({std::move(*key), now});
+      }
     }
+    // A terminal that grows tells the program a little after it took keys
+    // again: only keys older than that are dropped.
+    const double now = monotonic_seconds();
+    while (!held.empty() && held.front().at < now - kGrowLag) held.pop_front();
   }
   clearok(curscr, TRUE);
   shown_valid = false;
@@ -379,12 +428,21 @@ std::optional<std::string> CursesTerminal::next_key(double timeout_seconds) {
   const double deadline = timeout_seconds < 0 ? kForever : monotonic_seconds() + timeout_seconds;
   bool looked = false;
   for (;;) {
-    while (auto key = t.decoder.next(monotonic_seconds())) {
+    for (;;) {
+      std::optional<DecodedKey> key;
+      if (!t.held.empty()) {
+        key = std::move(t.held.front().key);
+        t.held.pop_front();
+      } else {
+        key = t.decoder.next(monotonic_seconds());
+      }
+      if (!key) break;
       if (key->kind == KeyKind::interrupt) throw TerminalInterrupt{kInterruptStatus};
       if (key->kind == KeyKind::refused) {
         ::beep();
         continue;
       }
+      if (key->kind == KeyKind::paste) return paste_key(key->text, key->lost);
       return key->text;
     }
     // The rest of an escape sequence is worth its short wait even when the caller's time is up.
@@ -430,9 +488,70 @@ void CursesTerminal::suspend() {
   Impl& t = *impl_;
   if (t.suspended) return;
   if (t.has_cursor_style) send_now(t.output_fd, capability_text("Se"));
+  send_now(t.output_fd, t.paste_off);
   def_prog_mode();
   endwin();
   t.suspended = true;
+}
+
+// The terminal's own strings for a PC colour pair, from a plain start.
+std::string CursesTerminal::Impl::attributes_text(int fg, int bg, bool blink) const {
+  std::string out = capability_text("sgr0");
+  switch (colours) {
+    case ColourMode::sixteen:
+      out += capability_text("setaf", ansi_colour(fg)) + capability_text("setab", ansi_colour(bg));
+      break;
+    case ColourMode::eight:
+      out += capability_text("setaf", ansi_colour(fg & 7)) + capability_text("setab", ansi_colour(bg));
+      if (fg >= 8) out += capability_text("bold");
+      break;
+    case ColourMode::none:
+      if (fg >= 8) out += capability_text("bold");
+      if (bg != 0) out += capability_text("rev");
+      break;
+  }
+  if (blink) out += capability_text("blink");
+  return out;
+}
+
+// The screen as terminal bytes for the terminal's own screen, where a child
+// goes on: the whole display cleared in the screen's current colour, every
+// cell of the 80x25 area written (so the colour holds on terminals that clear
+// in their own), the cursor shown at the screen's cursor and the current
+// colour left set for what the child writes.
+std::string CursesTerminal::Impl::plain_picture(const TextScreen& screen) const {
+  const int fg = screen.foreground() & 15;
+  const bool blink = screen.foreground() >= 16;
+  const int bg = screen.background() & 7;
+  const std::string current = attributes_text(fg, bg, blink);
+  std::string out = current + capability_text("clear");
+  const char* cup = capability("cup");
+  if (cup == nullptr) return out + capability_text("cnorm");
+  // Without the delayed wrap the last cell would scroll the display.
+  const bool last_cell_safe = tigetflag("xenl") > 0 || COLS > kColumns || LINES > kRows;
+  std::optional<Cell> look;
+  for (int r = 1; r <= kRows; ++r) {
+    out += tiparm(cup, r - 1, 0);
+    for (int c = 1; c <= kColumns; ++c) {
+      if (r == kRows && c == kColumns && !last_cell_safe) break;
+      const Cell& cell = screen.cell(r, c);
+      if (!look || look->fg != cell.fg || look->bg != cell.bg || look->blink != cell.blink)
+        out += attributes_text(cell.fg, cell.bg, cell.blink);
+      look = cell;
+      out += cp437_to_utf8(std::string(1, static_cast<char>(cell.code)));
+    }
+  }
+  out += current;
+  out += tiparm(cup, screen.raw_cursor_row() - 1, std::min(screen.raw_cursor_column(), kColumns) - 1);
+  return out + capability_text("cnorm");
+}
+
+void CursesTerminal::suspend_showing(const TextScreen& screen) {
+  Impl& t = *impl_;
+  if (t.suspended) return;
+  const std::string picture = t.plain_picture(screen);
+  suspend();
+  send_now(t.output_fd, picture);
 }
 
 void CursesTerminal::resume() {
@@ -440,22 +559,19 @@ void CursesTerminal::resume() {
   if (!t.suspended) return;
   t.suspended = false;
   reset_prog_mode();
+  send_now(t.output_fd, t.paste_on);
   // The child may have seen a resize that the program did not.
   t.follow_resize();
   t.shown_cursor_mode = -1;
 }
 
 int run_on_terminal(const std::function<int(Terminal&)>& run) {
-  try {
-    CursesTerminal terminal;
-    return run(terminal);
-  } catch (const TerminalInterrupt& interrupt) {
-    return interrupt.exit_status;
-  } catch (const std::exception& e) {
-    // The terminal is restored by now: the report lands on the shell's screen.
-    std::fprintf(stderr, "bannerly: %s\n", e.what());
-    return 1;
-  }
+  return run_with_terminal([&](CursesTerminal& terminal) { return run(terminal); },
+                           [](const std::exception& e) {
+                             // The terminal is restored by now: the report lands on the shell's screen.
+                             std::fprintf(stderr, "bannerly: %s\n", e.what());
+                             return 1;
+                           });
 }
 
 }  // namespace core

@@ -3,6 +3,7 @@
 // texts, and the terminal restored on every way out.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,10 +18,18 @@ struct TerminalInterrupt {
   int exit_status;
 };
 
+class CursesTerminal;
+
+// The one way a program here runs its screen on the controlling terminal:
+// `body` gets the terminal, which is restored on every way out. Ctrl+C ends
+// with status 130 and a lost terminal with 129, as the shell reports them;
+// any other failure, the terminal restored, is handed to `on_failure`, whose
+// result is the exit status.
+int run_with_terminal(const std::function<int(CursesTerminal&)>& body,
+                      const std::function<int(const std::exception&)>& on_failure);
+
 class CursesTerminal : public Terminal {
  public:
-  // The controlling terminal on standard input and output.
-  CursesTerminal();
   // A terminal of the given type on other descriptors (benchmarks draw to a pty).
   CursesTerminal(int input_fd, int output_fd, const std::string& terminal_type);
   ~CursesTerminal() override;
@@ -35,8 +44,15 @@ class CursesTerminal : public Terminal {
   void tone(int frequency_hz, double seconds) override;
   void suspend() override;
   void resume() override;
+  void suspend_showing(const TextScreen& screen) override;
 
  private:
+  // The controlling terminal on standard input and output; opened only by
+  // run_with_terminal, so that no program can miss its way out on Ctrl+C.
+  CursesTerminal();
+  friend int run_with_terminal(const std::function<int(CursesTerminal&)>& body,
+                               const std::function<int(const std::exception&)>& on_failure);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

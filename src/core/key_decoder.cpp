@@ -1,8 +1,10 @@
 // Decoding terminal key bytes: control bytes, UTF-8 characters and the escape
 // sequences of the common terminals (xterm CSI and SS3 forms with modifiers,
-// rxvt and Linux console forms), each mapped to the PC key it stands for.
+// rxvt and Linux console forms), each mapped to the PC key it stands for; and
+// bracketed pastes, which never turn into keys.
 #include "core/key_decoder.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <utility>
@@ -15,6 +17,13 @@ namespace {
 
 constexpr char kEsc = '\x1b';
 constexpr std::size_t kLongestSequence = 32;
+// Raw bytes of a pasted first line worth keeping: more than the 255
+// characters a line holds take, in any UTF-8 form.
+constexpr std::size_t kPasteLineBytes = 1024;
+
+bool is_blank_or_line_end(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // The keys that escape sequences name.
 enum class Named { up, down, right, left, home, end, page_up, page_down, ins, del, shift_tab, f1 };
@@ -272,8 +281,20 @@ void KeyDecoder::feed(std::string_view bytes, double now) {
   arrivals_.insert(arrivals_.end(), bytes.size(), now);
 }
 
+void KeyDecoder::take(std::size_t count) {
+  bytes_.erase(0, count);
+  arrivals_.erase(arrivals_.begin(), arrivals_.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
 std::optional<DecodedKey> KeyDecoder::next(double now) {
-  while (!bytes_.empty()) {
+  while (!bytes_.empty() || in_paste_) {
+    if (in_paste_) return take_paste(now);
+    if (!paste_start_.empty() && std::string_view(bytes_).starts_with(paste_start_)) {
+      paste_last_byte_ = arrivals_[paste_start_.size() - 1];
+      take(paste_start_.size());
+      in_paste_ = true;
+      continue;
+    }
     // A sequence is the bytes that came in one burst: a key pressed well after
     // an ESC is a key of its own, even when both wait to be read.
     std::size_t burst = 1;
@@ -284,14 +305,83 @@ std::optional<DecodedKey> KeyDecoder::next(double now) {
       if (burst == bytes_.size() && now < arrivals_[burst - 1] + kEscapeWait) return std::nullopt;
       p = give_up(head);
     }
-    bytes_.erase(0, p.length);
-    arrivals_.erase(arrivals_.begin(), arrivals_.begin() + static_cast<std::ptrdiff_t>(p.length));
+    take(p.length);
     if (p.key) return p.key;
   }
   return std::nullopt;
 }
 
+// Pasted bytes up to the end marker; what could be the marker's beginning
+// waits for the next bytes.
+std::optional<DecodedKey> KeyDecoder::take_paste(double now) {
+  if (!arrivals_.empty()) paste_last_byte_ = std::max(paste_last_byte_, arrivals_.back());
+  const std::size_t end = bytes_.find(paste_end_);
+  if (end != std::string::npos) {
+    add_to_paste(std::string_view(bytes_).substr(0, end));
+    take(end + paste_end_.size());
+    return end_paste();
+  }
+  std::size_t keep = std::min(bytes_.size(), paste_end_.size() - 1);
+  while (keep > 0 &&
+         !std::string_view(paste_end_).starts_with(std::string_view(bytes_).substr(bytes_.size() - keep)))
+    --keep;
+  if (now >= paste_last_byte_ + kPasteWait) keep = 0;  // the end never came
+  add_to_paste(std::string_view(bytes_).substr(0, bytes_.size() - keep));
+  take(bytes_.size() - keep);
+  if (now >= paste_last_byte_ + kPasteWait) return end_paste();
+  return std::nullopt;
+}
+
+void KeyDecoder::add_to_paste(std::string_view bytes) {
+  for (const char c : bytes) {
+    // Past the first line end, or past what a line can hold: only blanks are no loss.
+    if (!paste_line_ended_ && (c == '\r' || c == '\n')) {
+      paste_line_ended_ = true;
+    } else if (!paste_line_ended_ && paste_line_.size() < kPasteLineBytes) {
+      paste_line_ += c;
+    } else {
+      paste_lost_ = paste_lost_ || !is_blank_or_line_end(c);
+    }
+  }
+}
+
+// The first line in CP437: control bytes other than Tab are no text and go;
+// a character without a CP437 code is text lost.
+DecodedKey KeyDecoder::end_paste() {
+  DecodedKey out{KeyKind::paste, {}, paste_lost_};
+  const std::string_view line = paste_line_;
+  for (std::size_t at = 0; at < line.size();) {
+    const auto b = static_cast<unsigned char>(line[at]);
+    if (b < 0x80) {
+      if (b >= 32 && b != 127) out.text += line[at];
+      if (b == '\t') out.text += '\t';
+      ++at;
+      continue;
+    }
+    const Parsed p = parse_utf8(line.substr(at));
+    if (p.unfinished) {
+      out.lost = true;
+      break;
+    }
+    if (p.key && p.key->kind == KeyKind::key) {
+      out.text += p.key->text;
+    } else {
+      out.lost = true;
+    }
+    at += p.length;
+  }
+  in_paste_ = false;
+  paste_line_.clear();
+  paste_line_ended_ = false;
+  paste_lost_ = false;
+  return out;
+}
+
 std::optional<double> KeyDecoder::deadline() const {
+  if (in_paste_) {
+    const double last = arrivals_.empty() ? paste_last_byte_ : std::max(paste_last_byte_, arrivals_.back());
+    return last + kPasteWait;
+  }
   if (arrivals_.empty()) return std::nullopt;
   return arrivals_.back() + kEscapeWait;
 }
@@ -299,6 +389,16 @@ std::optional<double> KeyDecoder::deadline() const {
 void KeyDecoder::clear() {
   bytes_.clear();
   arrivals_.clear();
+  in_paste_ = false;
+  paste_line_.clear();
+  paste_line_ended_ = false;
+  paste_lost_ = false;
+}
+
+void KeyDecoder::set_paste_markers(std::string_view start, std::string_view end) {
+  if (start.empty() || end.empty()) return;
+  paste_start_ = start;
+  paste_end_ = end;
 }
 
 }  // namespace core

@@ -1,6 +1,7 @@
 // Turns the bytes a terminal sends for key presses, with their arrival times,
-// into PC key texts: one CP437 byte, or "\0" followed by the PC scan code.
-// Pure: no terminal here, so every form of every key is testable.
+// into PC key texts: one CP437 byte, or "\0" followed by the PC scan code;
+// and a bracketed paste into one pasted line. Pure: no terminal here, so
+// every form of every key is testable.
 #pragma once
 
 #include <optional>
@@ -13,16 +14,27 @@ namespace core {
 // How long the rest of an escape sequence may take to follow its ESC; an ESC
 // with nothing after it for this long is the Esc key.
 inline constexpr double kEscapeWait = 0.025;
+// A paste whose end marker has not come this long after its last byte ends as it stands.
+inline constexpr double kPasteWait = 2.0;
+// The standard markers around pasted text (xterm's bracketed paste).
+inline constexpr std::string_view kPasteStart = "\x1b[200~";
+inline constexpr std::string_view kPasteEnd = "\x1b[201~";
 
 enum class KeyKind {
   key,        // text holds the PC key text
   interrupt,  // Ctrl+C: the program is to end
   refused,    // a character without a CP437 code: the terminal beeps
+  paste,      // text holds the pasted line (see below)
 };
 
+// A paste gives its first line only, in CP437, as the characters to type
+// (codes 32 and up, and Tab); `lost` tells that real text was dropped: a
+// character without a CP437 code, or anything but blanks and line ends
+// after the first line end.
 struct DecodedKey {
   KeyKind kind = KeyKind::key;
   std::string text;
+  bool lost = false;
   bool operator==(const DecodedKey&) const = default;
 };
 
@@ -39,12 +51,27 @@ class KeyDecoder {
   // After next() returned nothing: when bytes still waiting will be decided.
   std::optional<double> deadline() const;
 
-  bool has_pending() const { return !bytes_.empty(); }
+  bool has_pending() const { return !bytes_.empty() || in_paste_; }
   void clear();
 
+  // The markers this terminal puts around pasted text, when not the standard ones.
+  void set_paste_markers(std::string_view start, std::string_view end);
+
  private:
+  std::optional<DecodedKey> take_paste(double now);
+  void add_to_paste(std::string_view bytes);
+  DecodedKey end_paste();
+  void take(std::size_t count);
+
   std::string bytes_;
   std::vector<double> arrivals_;  // one arrival time per byte
+  std::string paste_start_{kPasteStart};
+  std::string paste_end_{kPasteEnd};
+  bool in_paste_ = false;
+  double paste_last_byte_ = 0;
+  std::string paste_line_;  // the raw bytes of the first line, as far as they could matter
+  bool paste_line_ended_ = false;
+  bool paste_lost_ = false;
 };
 
 }  // namespace core

@@ -45,6 +45,29 @@ EditResult LineEditor::handle(std::string_view key) {
   return key.empty() ? kNothing : kBeep;
 }
 
+EditResult LineEditor::paste(std::string_view line, bool lost) {
+  EditResult result{false, false, lost};
+  for (const char c : line) {
+    const auto code = static_cast<unsigned char>(c);
+    if (c == '\t') {
+      const EditResult tab = type_blanks(8 - position_ % 8);
+      result.changed = result.changed || tab.changed;
+      continue;
+    }
+    // The editing controls (a picture such as ◘ pasted as code 8) are not typed.
+    if (!is_typed(code)) {
+      result.beep = true;
+      continue;
+    }
+    if (type(c)) {
+      result.changed = true;
+    } else if (c != ' ') {
+      result.beep = true;
+    }
+  }
+  return result;
+}
+
 EditResult LineEditor::handle_control(unsigned char code) {
   switch (code) {
     case ctrl::enter:

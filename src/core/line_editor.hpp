@@ -22,6 +22,10 @@ class LineEditor {
  public:
   // Takes one key text: a CP437 byte, or "\0" followed by a scan code.
   EditResult handle(std::string_view key);
+  // Types a pasted line as if its characters were keyed (Tab as Tab); it
+  // beeps only when real text was dropped: `lost` by the terminal, or
+  // characters other than blanks past the 255th.
+  EditResult paste(std::string_view line, bool lost);
 
   const std::string& line() const { return line_; }
   std::size_t position() const { return position_; }

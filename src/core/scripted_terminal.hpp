@@ -41,6 +41,8 @@ class ScriptedTerminal : public Terminal {
   int beeps() const { return beeps_; }
   const std::vector<std::pair<int, double>>& tones() const { return tones_; }
   int suspends() const { return suspends_; }
+  // The screen a child was last given to go on on (suspend_showing).
+  const std::optional<TextScreen>& lent_screen() const { return lent_screen_; }
   double now() const { return now_; }
   void set_now(double t) { now_ = t; }
 
@@ -51,6 +53,10 @@ class ScriptedTerminal : public Terminal {
   void beep() override { ++beeps_; }
   void tone(int frequency_hz, double seconds) override { tones_.emplace_back(frequency_hz, seconds); }
   void suspend() override { ++suspends_; }
+  void suspend_showing(const TextScreen& screen) override {
+    ++suspends_;
+    lent_screen_ = screen;
+  }
   void resume() override {}
 
  private:
@@ -67,6 +73,7 @@ class ScriptedTerminal : public Terminal {
   int presents_ = 0;
   int beeps_ = 0;
   int suspends_ = 0;
+  std::optional<TextScreen> lent_screen_;
   std::vector<std::pair<int, double>> tones_;
 };
 

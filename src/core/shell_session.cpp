@@ -69,15 +69,24 @@ ShellSession::~ShellSession() {
   if (!folder_.empty()) fs::remove_all(folder_, ec);
 }
 
+// TMPDIR first; when it is missing or not writable, the usual places after
+// it, so that EXIT works whatever TMPDIR says.
 bool ShellSession::make_folder() {
   const std::string tmp = env_or_empty("TMPDIR");
-  std::string pattern =
-      (tmp.size() > 1 && tmp[0] == '/' ? tmp : std::string("/tmp")) + "/bannerly-shell-XXXXXX";
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  if (!::mkdtemp(buffer.data())) return false;
-  folder_ = buffer.data();
-  return true;
+  std::vector<std::string> places;
+  if (tmp.size() > 1 && tmp[0] == '/') places.push_back(tmp);
+  places.insert(places.end(), {"/tmp", "/var/tmp", "/dev/shm"});
+  const std::string home = env_or_empty("HOME");
+  if (home.size() > 1 && home[0] == '/') places.push_back(home);
+  for (const std::string& place : places) {
+    std::string pattern = place + "/bannerly-shell-XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (!::mkdtemp(buffer.data())) continue;
+    folder_ = buffer.data();
+    return true;
+  }
+  return false;
 }
 
 bool ShellSession::write_file(const std::string& name, const std::string& text) const {

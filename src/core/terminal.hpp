@@ -35,6 +35,13 @@ class Terminal {
   // the next present() after resume() redraws every cell.
   virtual void suspend() = 0;
   virtual void resume() = 0;
+  // Hands the terminal to a child that goes on on the program's screen: the
+  // display shows `screen` (the whole display cleared in its current colour),
+  // with the cursor at its cursor. resume() takes the terminal back.
+  virtual void suspend_showing(const TextScreen& screen) {
+    (void)screen;
+    suspend();
+  }
 };
 
 }  // namespace core

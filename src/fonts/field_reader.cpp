@@ -7,10 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-
-#include "core/unique_fd.hpp"
 
 namespace fonts {
 namespace {
@@ -24,63 +23,103 @@ constexpr char kLf = '\n';
 constexpr char kNul = '\0';
 constexpr char kEndOfFile = 26;
 
-// The whole content of an open regular file; nullopt on a read error.
-std::optional<std::string> read_all(int fd, off_t size_hint) {
-  std::string bytes;
-  if (size_hint > 0) bytes.reserve(static_cast<std::size_t>(size_hint));
-  char chunk[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got == 0) return bytes;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return std::nullopt;
-    }
-    bytes.append(chunk, static_cast<std::size_t>(got));
-  }
-}
-
 }  // namespace
 
-FieldReader::FieldReader(std::string bytes) : bytes_(std::move(bytes)) {
+FieldReader::FieldReader(std::string bytes, std::size_t longest_field)
+    : bytes_(std::move(bytes)), longest_(longest_field) {
   const std::size_t marker = bytes_.find(kEndOfFile);
   end_ = marker == std::string::npos ? bytes_.size() : marker;
 }
 
-std::optional<FieldReader> FieldReader::open(const std::filesystem::path& path) {
+FieldReader::FieldReader(core::UniqueFd file, std::size_t longest_field, std::size_t chunk)
+    : ended_(false),
+      file_(std::move(file)),
+      longest_(longest_field),
+      chunk_(std::max<std::size_t>(chunk, 1)) {}
+
+std::optional<FieldReader> FieldReader::open(const std::filesystem::path& path, std::size_t longest_field,
+                                             std::size_t chunk) {
   // Non-blocking so that a FIFO planted under a font's name cannot hang the
   // open; anything but a regular file is refused before it is read.
   core::UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (file.get() < 0) return std::nullopt;
   struct stat info {};
   if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  auto bytes = read_all(file.get(), info.st_size);
-  if (!bytes) return std::nullopt;
-  return FieldReader(std::move(*bytes));
+  FieldReader reader(std::move(file), longest_field, chunk);
+  // A file that cannot be read at all is refused here; later read errors end it.
+  if (!reader.read_more() && reader.failed_) return std::nullopt;
+  return reader;
+}
+
+// One more chunk of the file; false at its end. The first byte 26 is the end.
+bool FieldReader::read_more() {
+  if (ended_) return false;
+  const std::size_t old_size = bytes_.size();
+  bytes_.resize(old_size + chunk_);
+  ssize_t got;
+  while ((got = ::read(file_.get(), bytes_.data() + old_size, chunk_)) < 0 && errno == EINTR) {
+  }
+  bytes_.resize(old_size + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+  const std::size_t marker = got > 0 ? bytes_.find(kEndOfFile, old_size) : std::string::npos;
+  if (got <= 0 || marker != std::string::npos) {
+    failed_ = got < 0;
+    ended_ = true;
+    end_ = marker != std::string::npos ? marker : bytes_.size();
+    file_ = core::UniqueFd();
+  }
+  return got > 0;
+}
+
+bool FieldReader::has(std::size_t i) {
+  while (i >= limit() && !ended_) read_more();
+  return i < limit();
+}
+
+// What is read is let go, but for the two bytes the rule looks back on.
+void FieldReader::forget_read() {
+  if (chunk_ == 0 || pos_ < 2 * chunk_) return;
+  const std::size_t drop = pos_ - 2;
+  bytes_.erase(0, drop);
+  base_ += drop;
+  pos_ -= drop;
+  if (ended_) end_ -= drop;
+}
+
+void FieldReader::keep(std::string& text, std::size_t from, std::size_t count) const {
+  if (text.size() < longest_) text.append(bytes_, from, std::min(count, longest_ - text.size()));
 }
 
 std::optional<std::string> FieldReader::read_field() {
-  const char* const data = bytes_.data();
-  while (pos_ < end_ && data[pos_] == kBlank) ++pos_;
-  if (pos_ >= end_) return std::nullopt;
+  forget_read();
+  while (has(pos_) && bytes_[pos_] == kBlank) ++pos_;
+  if (!has(pos_)) return std::nullopt;
 
   // A CR ends the field and takes a LF directly after it along.
   const auto consume_line_end = [&] {
     ++pos_;
-    if (pos_ < end_ && data[pos_] == kLf) ++pos_;
+    if (has(pos_) && bytes_[pos_] == kLf) ++pos_;
   };
 
-  if (data[pos_] == kQuote) {
-    const std::size_t start = pos_ + 1;
-    const void* close = start < end_ ? std::memchr(data + start, kQuote, end_ - start) : nullptr;
-    const std::size_t stop = close ? static_cast<std::size_t>(static_cast<const char*>(close) - data) : end_;
-    std::string text(data + start, stop - start);
-    pos_ = close ? stop + 1 : end_;
-    while (pos_ < end_ && data[pos_] == kBlank) ++pos_;
-    if (pos_ < end_) {
-      if (data[pos_] == kComma)
+  if (bytes_[pos_] == kQuote) {
+    ++pos_;
+    std::string text;
+    while (has(pos_)) {
+      const std::size_t stop_at = limit();
+      const void* close = std::memchr(bytes_.data() + pos_, kQuote, stop_at - pos_);
+      const std::size_t stop =
+          close ? static_cast<std::size_t>(static_cast<const char*>(close) - bytes_.data()) : stop_at;
+      keep(text, pos_, stop - pos_);
+      pos_ = stop;
+      if (close) {
         ++pos_;
-      else if (data[pos_] == kCr)
+        break;
+      }
+    }
+    while (has(pos_) && bytes_[pos_] == kBlank) ++pos_;
+    if (has(pos_)) {
+      if (bytes_[pos_] == kComma)
+        ++pos_;
+      else if (bytes_[pos_] == kCr)
         consume_line_end();
     }
     return text;
@@ -88,16 +127,18 @@ std::optional<std::string> FieldReader::read_field() {
 
   // A LF is "lone" when the byte before it is not a CR; lone LFs are dropped,
   // and a CR right after one is dropped too instead of ending the field.
-  const auto lone_lf_at = [&](std::size_t i) { return data[i] == kLf && (i == 0 || data[i - 1] != kCr); };
+  const auto lone_lf_at = [&](std::size_t i) {
+    return bytes_[i] == kLf && (base_ + i == 0 || bytes_[i - 1] != kCr);
+  };
   std::string text;
-  while (pos_ < end_) {
-    const char c = data[pos_];
+  while (has(pos_)) {
+    const char c = bytes_[pos_];
     if (c == kComma) {
       ++pos_;
       break;
     }
     if (c == kCr) {
-      if (pos_ > 0 && lone_lf_at(pos_ - 1)) {
+      if (base_ + pos_ > 0 && lone_lf_at(pos_ - 1)) {
         ++pos_;
         continue;
       }
@@ -108,14 +149,14 @@ std::optional<std::string> FieldReader::read_field() {
       ++pos_;
       continue;
     }
-    // Plain bytes up to the next byte with a rule of its own are copied at once.
+    // Plain bytes up to the next byte with a rule of its own are taken at once.
     std::size_t run = pos_ + 1;
-    while (run < end_) {
-      const char r = data[run];
+    while (has(run)) {
+      const char r = bytes_[run];
       if (r == kComma || r == kCr || r == kLf || r == kNul) break;
       ++run;
     }
-    text.append(data + pos_, run - pos_);
+    keep(text, pos_, run - pos_);
     pos_ = run;
   }
 

@@ -1,27 +1,51 @@
-// An open data file (catalog or font), read one field at a time by the
-// program's field rule. The whole file is held in memory; reads never go past
-// its end, which is the physical end or the first byte 26.
+// A data file (catalog or font), read one field at a time by the program's
+// field rule. An opened file is read in chunks as the fields need it, never
+// further; reads never go past its end, which is the physical end or the
+// first byte 26. A field keeps at most its first kLongestField bytes.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "core/unique_fd.hpp"
+
 namespace fonts {
+
+// One more than the widest row any face draws, so that a longer glyph is still
+// too wide to be drawn; what a field holds beyond it is read past.
+inline constexpr std::size_t kLongestField = 10'001;
 
 class FieldReader {
  public:
-  explicit FieldReader(std::string bytes);
-  // Opens a regular file; nullopt when it cannot be opened or read.
-  static std::optional<FieldReader> open(const std::filesystem::path& path);
+  explicit FieldReader(std::string bytes, std::size_t longest_field = kLongestField);
+  // Opens a regular file without waiting; nullopt when it cannot be opened or read.
+  static std::optional<FieldReader> open(const std::filesystem::path& path,
+                                         std::size_t longest_field = kLongestField,
+                                         std::size_t chunk = 64 * 1024);
 
   // The next field, or nullopt when the end comes before a field begins.
   std::optional<std::string> read_field();
 
  private:
-  std::string bytes_;
+  FieldReader(core::UniqueFd file, std::size_t longest_field, std::size_t chunk);
+  bool has(std::size_t i);  // whether index i lies before the end, reading on as needed
+  std::size_t limit() const { return ended_ ? end_ : bytes_.size(); }
+  bool read_more();
+  void forget_read();
+  void keep(std::string& text, std::size_t from, std::size_t count) const;
+
+  std::string bytes_;  // a window of the file; bytes_[0] is at offset base_
+  std::uint64_t base_ = 0;
   std::size_t pos_ = 0;
-  std::size_t end_ = 0;  // first byte 26 or the size
+  std::size_t end_ = 0;  // where the data ends, once ended_
+  bool ended_ = true;
+  bool failed_ = false;  // the file could not be read
+  core::UniqueFd file_;
+  std::size_t longest_ = kLongestField;
+  std::size_t chunk_ = 0;
 };
 
 }  // namespace fonts

@@ -57,8 +57,9 @@ std::optional<std::filesystem::path> find_file_nocase(const std::string& name) {
   return std::filesystem::path(".") / *best;
 }
 
-bool load_font_file(GlyphTable& table, int slot, const std::filesystem::path& path) {
-  auto file = FieldReader::open(path);
+bool load_font_file(GlyphTable& table, int slot, const std::filesystem::path& path,
+                    std::size_t longest_glyph) {
+  auto file = FieldReader::open(path, longest_glyph);
   if (!file) return false;
   // Field k is row (k - 1) mod 6 + 1 of code (k - 1) div 6 + 1; a short file
   // fills what it has and leaves the rest as it was.
@@ -83,7 +84,7 @@ void load_fonts(FontState& st, const LoadProgress& progress) {
     if (listed) {
       const auto path =
           find_file_nocase(st.font_catalog[static_cast<std::size_t>(choice)] + std::string(kFontExtension));
-      loaded = path && load_font_file(st.glyph_table, i, *path);
+      loaded = path && load_font_file(st.glyph_table, i, *path, kProgramLongestGlyph);
     }
     if (!loaded && progress.unreadable) progress.unreadable(i);
   }

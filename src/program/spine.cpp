@@ -2,11 +2,10 @@
 // to the title screen, from the title to the first line, and out again.
 #include "program/spine.hpp"
 
-#include <unistd.h>
-
 #include "core/colours.hpp"
 #include "core/cp437.hpp"
 #include "core/failure.hpp"
+#include "core/leftover_file.hpp"
 #include "core/text_screen.hpp"
 #include "fonts/font_loading.hpp"
 #include "program/guidance.hpp"
@@ -36,9 +35,11 @@ void show_initializing(Program& p) {
 
 }  // namespace
 
+// Only the catalog is ever held open, for reading. What the program writes is
+// flushed where it is written (BL.TXT by the save, FONTS.DIR by the lister), so
+// no system-wide sync, which can stall a busy machine for seconds.
 void reset_files(Program& p) {
   p.state.fonts.catalog_file.reset();
-  ::sync();
 }
 
 void open_catalog_file(Program& p) {
@@ -61,6 +62,8 @@ Step start_up(Program& p) {
   s.set_text_window(13, 14);
   show_initializing(p);
   p.runner.run_command("ROSTER FONT*.DAT FONTS.DIR");
+  // The orderly ends delete the catalog; an interrupted or killed run must not leave it either.
+  core::remove_file_on_abrupt_end(kCatalogFile);
   s.set_colour(blinking(kWhite));
   show_initializing(p);
   s.reset_text_window();

@@ -112,6 +112,18 @@ TEST_F(Saving, AddsToTheFileWhateverTheCaseOfItsName) {
   EXPECT_FALSE(exists("BL.TXT"));
 }
 
+// With the exact name there, the save goes to it, however many other cases
+// of the name the folder holds (and without walking the folder for it).
+TEST_F(Saving, TheExactNameComesFirst) {
+  for (const char* name : {"bl.txt", "Bl.txt", "bL.TXT", "BL.txt", "bl.TXT", "Bl.TxT", "bL.tXt"})
+    dir.write(name, "other\r\n");
+  dir.write("BL.TXT", "old\r\n");
+  EXPECT_EQ(save(), "");
+  EXPECT_EQ(dir.read("BL.TXT"), "old\r\n" + bytes());
+  for (const char* name : {"bl.txt", "Bl.txt", "bL.TXT", "BL.txt", "bl.TXT", "Bl.TxT", "bL.tXt"})
+    EXPECT_EQ(dir.read(name), "other\r\n") << name;
+}
+
 TEST_F(Saving, NothingToWriteStillCreatesTheFile) {
   for (int r = 1; r <= 6; ++r) st.banner.banner_rows[r] = "";
   st.banner.blank_line_mode = banner::BlankLine::up;

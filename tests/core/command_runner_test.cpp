@@ -374,6 +374,19 @@ TEST_F(RunnerTest, WhileAChildRunsCtrlCIsTheChildsOnly) {
 // no start-up files left behind.
 class InteractiveShell : public RunnerTest, public testing::WithParamInterface<std::string> {};
 
+// Runs the empty command with these lines as the shell's input; true when
+// the line after EXIT was never run.
+bool exit_leaves_the_shell(core::CommandRunner& runner, const TempDir& dir) {
+  dir.write("INPUT", "touch BEFORE\nEXIT\ntouch AFTER\n");
+  {
+    const Redirect in(STDIN_FILENO, dir.path() / "INPUT", O_RDONLY);
+    const Redirect out(STDOUT_FILENO, dir.path() / "STDOUT", O_WRONLY | O_CREAT | O_TRUNC);
+    const Redirect err(STDERR_FILENO, "/dev/null", O_WRONLY);
+    runner.run_command("");
+  }
+  return fs::exists("BEFORE") && !fs::exists("AFTER");
+}
+
 TEST_P(InteractiveShell, ExitInCapitalsLeavesIt) {
   if (!fs::exists(GetParam())) GTEST_SKIP() << GetParam() << " is not installed";
   TempDir tmp(false), home(false);
@@ -382,18 +395,27 @@ TEST_P(InteractiveShell, ExitInCapitalsLeavesIt) {
   const EnvVar tmpdir("TMPDIR", tmp.path().string());
   const EnvVar home_var("HOME", home.path().string());
   const EnvVar env("ENV", std::nullopt);
-  dir.write("INPUT", "touch BEFORE\nEXIT\ntouch AFTER\n");
-  {
-    const Redirect in(STDIN_FILENO, dir.path() / "INPUT", O_RDONLY);
-    const Redirect out(STDOUT_FILENO, dir.path() / "STDOUT", O_WRONLY | O_CREAT | O_TRUNC);
-    const Redirect err(STDERR_FILENO, "/dev/null", O_WRONLY);
-    runner.run_command("");
-  }
-  EXPECT_TRUE(fs::exists("BEFORE"));
-  EXPECT_FALSE(fs::exists("AFTER"));
-  EXPECT_EQ(dir.read("STDOUT").rfind("Type EXIT to return to BANNERLY\n", 0), 0u);
+  screen.print_at(1, 1, "Type EXIT to return to BANNERLY");
+  EXPECT_TRUE(exit_leaves_the_shell(runner, dir));
   EXPECT_TRUE(fs::is_empty(tmp.path()));
   EXPECT_EQ(terminal.suspends(), 1);
+  // The shell goes on on the program's screen, under the hint.
+  ASSERT_TRUE(terminal.lent_screen().has_value());
+  EXPECT_TRUE(has_text(*terminal.lent_screen(), 1, 1, "Type EXIT to return to BANNERLY"));
+  EXPECT_TRUE(failures.empty());
+}
+
+// With TMPDIR naming a folder that is not there, the start-up file that
+// defines EXIT goes elsewhere, so the hint on the screen stays true.
+TEST_P(InteractiveShell, ExitWorksWhenTmpdirIsMissing) {
+  if (!fs::exists(GetParam())) GTEST_SKIP() << GetParam() << " is not installed";
+  TempDir home(false);
+  const EnvVar comspec("COMSPEC", std::nullopt);
+  const EnvVar shell("SHELL", GetParam());
+  const EnvVar tmpdir("TMPDIR", (dir.path() / "no-such-folder").string());
+  const EnvVar home_var("HOME", home.path().string());
+  const EnvVar env("ENV", std::nullopt);
+  EXPECT_TRUE(exit_leaves_the_shell(runner, dir));
   EXPECT_TRUE(failures.empty());
 }
 

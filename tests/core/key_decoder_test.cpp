@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/cp437.hpp"
@@ -215,6 +216,71 @@ TEST(KeyDecoder, DeadlineIsTheEndOfTheEscWait) {
   EXPECT_DOUBLE_EQ(*d.deadline(), 10.0 + core::kEscapeWait);
   EXPECT_EQ(d.next(*d.deadline()), kEscKey);
   EXPECT_FALSE(d.deadline());
+}
+
+// Bracketed pastes: one pasted first line, never keys, however the bytes
+// arrive; the keys after the paste decode as ever.
+struct PasteCase {
+  const char* name;
+  std::vector<std::pair<double, std::string>> reads;  // arrival time, bytes
+  std::vector<DecodedKey> keys;                       // all decoded, a second after the last read
+};
+void PrintTo(const PasteCase& c, std::ostream* os) {
+  *os << c.name;
+}
+DecodedKey pasted(std::string text, bool lost = false) {
+  return {KeyKind::paste, std::move(text), lost};
+}
+
+class Pastes : public ::testing::TestWithParam<PasteCase> {};
+
+TEST_P(Pastes, BecomeOnePastedLine) {
+  const PasteCase& c = GetParam();
+  KeyDecoder d;
+  std::vector<DecodedKey> keys;
+  double last = 0;
+  for (const auto& [at, bytes] : c.reads) {
+    d.feed(bytes, at);
+    for (const DecodedKey& k : drain(d, at)) keys.push_back(k);
+    last = at;
+  }
+  for (const DecodedKey& k : drain(d, last + 3.0)) keys.push_back(k);
+  ASSERT_EQ(keys.size(), c.keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(keys[i], c.keys[i]) << i;
+  EXPECT_FALSE(d.has_pending());
+}
+
+const std::string kStart = "\x1b[200~", kEnd = "\x1b[201~";
+INSTANTIATE_TEST_SUITE_P(
+    KeyDecoder, Pastes,
+    ::testing::Values(
+        PasteCase{"one_line", {{0.0, kStart + "hello" + kEnd}}, {pasted("hello")}},
+        PasteCase{"line_end_dropped_quietly", {{0.0, kStart + "hello\r\n" + kEnd}}, {pasted("hello")}},
+        PasteCase{"second_line_is_lost_text", {{0.0, kStart + "hello\rS\r" + kEnd}}, {pasted("hello", true)}},
+        PasteCase{"blank_lines_after_are_not", {{0.0, kStart + "hi\n  \n\t\n" + kEnd}}, {pasted("hi")}},
+        PasteCase{"control_keys_inside_are_no_keys",
+                  {{0.0, kStart +
+                             "a\x03"
+                             "b\x1b[Ac\x7f\td" +
+                             kEnd}},
+                  {pasted("ab[Ac\td")}},
+        PasteCase{
+            "utf8_to_cp437_and_unknown_lost", {{0.0, kStart + "£☺€" + kEnd}}, {pasted("\x9c\x01", true)}},
+        PasteCase{"split_over_reads_and_markers",
+                  {{0.0, "\x1b[20"}, {0.005, "0~HEL"}, {0.5, "LO\x1b[2"}, {0.51, "01~q"}},
+                  {pasted("HELLO"), ch('q')}},
+        PasteCase{"marker_lookalike_is_text", {{0.0, kStart + "x\x1b[201" + kEnd}}, {pasted("x[201")}},
+        PasteCase{"keys_around", {{0.0, "a" + kStart + "b" + kEnd + "c"}}, {ch('a'), pasted("b"), ch('c')}},
+        PasteCase{"end_that_never_comes", {{0.0, kStart + "abc"}}, {pasted("abc")}},
+        PasteCase{"empty", {{0.0, kStart + kEnd}}, {pasted("")}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KeyDecoder, MarkersOfTheTerminalEntry) {
+  KeyDecoder d;
+  d.set_paste_markers("\x1b[P", "\x1b[E");
+  d.feed("\x1b[Pok\x1b[E", 0.0);
+  EXPECT_EQ(d.next(0.0), pasted("ok"));
+  EXPECT_FALSE(d.has_pending());
 }
 
 }  // namespace

@@ -45,6 +45,25 @@ TEST_F(KeyboardTest, ReadKeyNeverWaitsAndGivesPcKeyTexts) {
   EXPECT_EQ(keyboard.read_key(), "");
 }
 
+// A paste goes only into a line being typed, and never ends it; every other
+// read passes over it.
+TEST_F(KeyboardTest, PastesAreTypedIntoLinesAndIgnoredElsewhere) {
+  terminal.press(core::paste_key("S", false));
+  terminal.type("q");
+  EXPECT_EQ(keyboard.read_key(), "q");
+  terminal.press(core::paste_key("HELLO", true));
+  terminal.type("x");
+  keyboard.wait_for_key();
+  EXPECT_EQ(keyboard.next_key(), "x");
+
+  terminal.type("ab");
+  terminal.press(core::paste_key("CD", false));
+  terminal.press(core::paste_key("EF", true));
+  terminal.type("\r");
+  EXPECT_EQ(keyboard.read_line(""), "abCDEF");
+  EXPECT_EQ(terminal.beeps(), 1);
+}
+
 TEST_F(KeyboardTest, ReadKeyPresentsTheScreenFirst) {
   screen.print_at(3, 5, "DRAWN");
   const int before = terminal.presents();

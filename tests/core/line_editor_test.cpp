@@ -183,4 +183,56 @@ TEST(LineEditor, EnterEndsTheInputAndReportsChanges) {
   EXPECT_EQ(editor.line(), "");
 }
 
+// A pasted line is typed as if keyed, insert mode respected, and beeps only
+// when real text was dropped.
+struct PasteCase {
+  const char* name;
+  std::vector<std::string> keys_before;
+  std::string pasted;
+  bool lost;
+  std::string line;
+  std::size_t position;
+  bool beep;
+};
+void PrintTo(const PasteCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class LineEditorPaste : public testing::TestWithParam<PasteCase> {};
+
+TEST_P(LineEditorPaste, TypesTheLine) {
+  const PasteCase& c = GetParam();
+  core::LineEditor editor;
+  for (const std::string& key : c.keys_before) editor.handle(key);
+  const bool insert_before = editor.insert_mode();
+  const core::EditResult result = editor.paste(c.pasted, c.lost);
+  EXPECT_EQ(editor.line(), c.line);
+  EXPECT_EQ(editor.position(), c.position);
+  EXPECT_EQ(result.beep, c.beep);
+  EXPECT_FALSE(result.ended);
+  EXPECT_EQ(editor.insert_mode(), insert_before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEditor, LineEditorPaste,
+    testing::Values(PasteCase{"into_empty", {}, "HELLO", false, "HELLO", 5, false},
+                    PasteCase{"overwrites", keys({"abcdef", kHome}), "XY", false, "XYcdef", 2, false},
+                    PasteCase{"inserts", keys({"abcdef", kHome, kIns}), "XY", false, "XYabcdef", 2, false},
+                    PasteCase{"tab_as_tab", keys({"ab"}), "\tc", false, "ab      c", 9, false},
+                    PasteCase{"lost_text_beeps", {}, "HI", true, "HI", 2, true},
+                    PasteCase{"past_255_beeps", keys({"abc"}), k255, false, "abc" + k255.substr(3), 255,
+                              true},
+                    PasteCase{"blanks_past_255_quietly", keys({k255.substr(5)}), "12345     ", false,
+                              k255.substr(5) + "12345", 255, false},
+                    PasteCase{"editing_controls_not_typed",
+                              {},
+                              "a\x08\x1b\x01"
+                              "b",
+                              false,
+                              "a\x01"
+                              "b",
+                              3,
+                              true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -94,14 +94,32 @@ const FieldCase kFieldCases[] = {
 INSTANTIATE_TEST_SUITE_P(Rules, ReadField, testing::ValuesIn(kFieldCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ReadFieldSize, AFieldMayBeOfAnyLength) {
+// A field keeps its first kLongestField bytes; the rest is read past, and the
+// next field is read as ever.
+TEST(ReadFieldSize, AFieldKeepsItsFirstLongestFieldBytes) {
   const std::string huge(4 << 20, 'x');
+  const std::string kept(fonts::kLongestField, 'x');
   fonts::FieldReader unquoted(huge + "\r\ny");
-  EXPECT_EQ(unquoted.read_field(), huge);
+  EXPECT_EQ(unquoted.read_field(), kept);
   EXPECT_EQ(unquoted.read_field(), "y");
-  fonts::FieldReader quoted("\"" + huge);
-  EXPECT_EQ(quoted.read_field(), huge);
+  fonts::FieldReader quoted("\"" + huge + "\",z");
+  EXPECT_EQ(quoted.read_field(), kept);
+  EXPECT_EQ(quoted.read_field(), "z");
   EXPECT_FALSE(quoted.read_field().has_value());
+}
+
+// An opened file read a chunk at a time gives the same fields as its bytes,
+// wherever the chunks end; and only as much of it is read as the fields need.
+TEST(FieldReaderOpen, ChunksGiveTheSameFieldsAsTheBytes) {
+  testing_support::TempDir dir;
+  for (const auto& c : kFieldCases) {
+    dir.write("FIELDS.DAT", c.bytes);
+    for (const std::size_t chunk : {1, 2, 3, 7, 64}) {
+      auto reader = fonts::FieldReader::open("FIELDS.DAT", fonts::kLongestField, chunk);
+      ASSERT_TRUE(reader.has_value());
+      EXPECT_EQ(all_fields(*reader), c.fields) << c.name << " in chunks of " << chunk;
+    }
+  }
 }
 
 TEST(FieldReaderOpen, ReadsARegularFile) {

@@ -82,7 +82,7 @@ const FontCase kFontCases[] = {
     {"UnquotedRowsLoseTheirBlanksAndSplitAtCommas",
      "  a b  \r\nc,d\r\n\" e \"\r\n",
      {"a b", "c", "d", " e "}},
-    {"SingleHugeField", kHuge, {kHuge}},
+    {"SingleHugeField", kHuge, {kHuge.substr(0, fonts::kLongestField)}},
     {"MissingClosingQuote", "\"ok\"\r\n\"unclosed, row\r\nmore", {"ok", "unclosed, row\r\nmore"}},
     {"NoLineEnds", "\"a\"\"b\"\"c\"", {"a", "b", "c"}},
     {"EmptyFile", "", {}},

@@ -231,6 +231,11 @@ void TmuxSession::send_text(std::string_view utf8) const {
   tmux({"send-keys", "-t", "main", "-l", std::string(utf8)});
 }
 
+void TmuxSession::paste(std::string_view utf8) const {
+  tmux({"set-buffer", "-b", "pasted", std::string(utf8)});
+  tmux({"paste-buffer", "-p", "-d", "-b", "pasted", "-t", "main"});
+}
+
 std::vector<std::string> TmuxSession::rows() const {
   std::vector<std::string> rows;
   for (const std::string& line : split_lines(tmux({"capture-pane", "-p", "-N", "-t", "main"}))) {
@@ -322,6 +327,11 @@ std::string TmuxSession::pane_format(std::string_view format) const {
 
 void TmuxSession::resize(int columns, int rows) const {
   tmux({"resize-window", "-t", "main", "-x", std::to_string(columns), "-y", std::to_string(rows)});
+}
+
+void TmuxSession::resize_then_type(int columns, int rows, std::string_view utf8) const {
+  tmux({"resize-window", "-t", "main", "-x", std::to_string(columns), "-y", std::to_string(rows), ";",
+        "send-keys", "-t", "main", "-l", std::string(utf8)});
 }
 
 }  // namespace testing_support

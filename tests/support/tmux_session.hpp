@@ -38,6 +38,9 @@ class TmuxSession {
   void send_keys(const std::vector<std::string>& key_names) const;
   // Text typed as it stands (send-keys -l).
   void send_text(std::string_view utf8) const;
+  // Text pasted as a terminal pastes it: bracketed when the program asked
+  // for that, line ends as CR.
+  void paste(std::string_view utf8) const;
 
   // The 25 rows as UTF-8 text, each padded to 80 columns.
   std::vector<std::string> rows() const;
@@ -58,6 +61,8 @@ class TmuxSession {
   // A tmux format of the pane ("#{cursor_flag}" ...).
   std::string pane_format(std::string_view format) const;
   void resize(int columns, int rows) const;
+  // Resizes and types the text at once after it, in one tmux command.
+  void resize_then_type(int columns, int rows, std::string_view utf8) const;
 
  private:
   std::string tmux(const std::vector<std::string>& args) const;

@@ -2,6 +2,7 @@
 // its key (or on its own), the terminal given back as it was; and the
 // installed program, run from a folder of its own, finding its companions.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -58,13 +59,14 @@ bool screen_shows(const TmuxSession& tmux, const std::string& text) {
   return false;
 }
 
-// After the program: status 0, cursor shown, main screen, lines typed and echoed.
-void expect_terminal_given_back(const TmuxSession& tmux) {
-  ASSERT_TRUE(tmux.wait_for_text("ENDED 0")) << tmux.dump();
+// After the program: its status, cursor shown, main screen, bracketed paste
+// off, lines typed and echoed.
+void expect_terminal_given_back(const TmuxSession& tmux, int status = 0) {
+  ASSERT_TRUE(tmux.wait_for_text("ENDED " + std::to_string(status))) << tmux.dump();
   EXPECT_EQ(tmux.pane_format("#{cursor_flag}"), "1");
   EXPECT_EQ(tmux.pane_format("#{alternate_on}"), "0");
-  tmux.send_text("typed back");
-  tmux.send_keys({"Enter"});
+  // Pasted, so that a paste mode left on would show its markers in the line.
+  tmux.paste("typed back\n");
   ASSERT_TRUE(tmux.wait_for_text("GOT typed back")) << tmux.dump();
   int echoed = 0;
   for (const auto& row : tmux.rows()) echoed += row.starts_with("typed back");
@@ -133,6 +135,29 @@ INSTANTIATE_TEST_SUITE_P(
         CompanionRun{"OrnateMissingShowEndsQuietly", nothing, "ornate", {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Ctrl+C ends every companion that draws a screen as it ends the program.
+class CompanionInterrupted : public ::testing::TestWithParam<CompanionRun> {};
+
+TEST_P(CompanionInterrupted, EndsWithStatus130AndTheTerminalBack) {
+  if (const auto why = testing_support::tmux_missing_reason(); !why.empty()) GTEST_SKIP() << why;
+  const auto& run = GetParam();
+  TempDir folder(false);
+  run.prepare(folder.path());
+  const std::string program =
+      "cd " + quoted(folder.path()) + " && " + quoted(build_dir()) + "/" + run.command;
+  TmuxSession tmux(folder.path(), wrapped(program));
+  ASSERT_TRUE(tmux.wait_for_text(run.shows.front())) << tmux.dump();
+  tmux.send_keys({"C-c"});
+  expect_terminal_given_back(tmux, 130);
+}
+
+INSTANTIATE_TEST_SUITE_P(Companions, CompanionInterrupted,
+                         ::testing::Values(CompanionRun{"Glancer", two_fonts, "glancer", {"FONT 1 OF 2"}, {}},
+                                           CompanionRun{"Proofer", two_fonts, "proofer", {"PAGE 1 OF"}, {}},
+                                           CompanionRun{
+                                               "Ornate", long_show, "ornate", {"THE SHOW IS PLAYING"}, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // vidset after a program that left the terminal raw, the cursor hidden,
 // colours on and a scroll region set.
 TEST(Vidset, PutsBackWhatAProgramLeft) {
@@ -148,6 +173,23 @@ TEST(Vidset, PutsBackWhatAProgramLeft) {
         EXPECT_EQ(cell.fg, -1);
         EXPECT_EQ(cell.bg, -1);
       }
+  expect_terminal_given_back(tmux);
+}
+
+// A FIFO under the name of the show file does not hang the demonstration: it
+// is no show, the title comes back and the FIFO gets its name back.
+TEST(Demonstration, AFifoNamedGlyphsPakIsNoShow) {
+  if (const auto why = testing_support::tmux_missing_reason(); !why.empty()) GTEST_SKIP() << why;
+  if (!fs::exists(build_dir() / "bannerly")) GTEST_SKIP() << "the program is not built in " << build_dir();
+  TempDir folder(false);
+  two_fonts(folder.path());
+  ASSERT_EQ(::mkfifo((folder.path() / "GLYPHS.PAK").c_str(), 0644), 0);
+  TmuxSession tmux(folder.path(), wrapped(quoted(build_dir() / "bannerly")));
+  ASSERT_TRUE(tmux.wait_for_text("<R>UN PROGRAM")) << tmux.dump();
+  tmux.send_keys({"s"});
+  ASSERT_TRUE(eventually([&] { return fs::is_fifo(folder.path() / "GLYPHS.PAK"); }));
+  ASSERT_TRUE(tmux.wait_for_text("<R>UN PROGRAM")) << tmux.dump();
+  tmux.send_keys({"x"});
   expect_terminal_given_back(tmux);
 }
 

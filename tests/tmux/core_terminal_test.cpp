@@ -229,6 +229,19 @@ TEST_F(CoreTerminal, ResizesRedrawAndASmallTerminalShowsANotice) {
   EXPECT_EQ(s->wait_for_exit(), 0);
 }
 
+// Keys typed the moment the terminal is big enough again are not lost with
+// those typed behind the notice.
+TEST_F(CoreTerminal, KeysTypedRightAfterEnlargingArrive) {
+  auto s = start("keys");
+  s->resize(70, 20);
+  ASSERT_TRUE(s->wait_for_text("please enlarge it")) << s->dump();
+  s->resize_then_type(80, 25, "ab");
+  EXPECT_TRUE(s->wait_for_text("KEY 1: 61")) << s->dump();
+  EXPECT_TRUE(s->wait_for_text("KEY 2: 62", 1)) << s->dump();
+  s->send_keys({"q"});
+  EXPECT_EQ(s->wait_for_exit(), 0);
+}
+
 TEST_F(CoreTerminal, NormalEndRestoresTheTerminal) {
   auto s = start_wrapped("draw");
   s->send_keys({"q"});

@@ -182,4 +182,81 @@ TEST_F(WorkRoad, EveryOtherCommandKeyInTurn) {
   ASSERT_TRUE(tmux->wait_for_text("ENDED 0")) << tmux->dump();
 }
 
+// Pasted text never acts as command keys: two lines pasted on the first-line
+// screen type the first and drop the second, and a paste on the working
+// screen does nothing.
+TEST_F(WorkRoad, PastedLinesAreTypedNotObeyed) {
+  ASSERT_TRUE(tmux->wait_for_text("<R>UN PROGRAM")) << tmux->dump();
+  tmux->paste("r");  // ignored on the title
+  tmux->send_keys({"r"});
+  ASSERT_TRUE(tmux->wait_for_text("FONT DATA FILES ON THIS DISK")) << tmux->dump();
+  tmux->send_text("1");
+  tmux->send_keys({"Enter"});
+  ASSERT_TRUE(tmux->wait_for_text("SECOND")) << tmux->dump();
+  tmux->send_text("2");
+  tmux->send_keys({"Enter"});
+  ASSERT_TRUE(tmux->wait_for_text("TYPE FIRST LINE AND PRESS")) << tmux->dump();
+  tmux->paste("hello\ns\n");
+  ASSERT_TRUE(tmux->wait_for_text("hello")) << tmux->dump();
+  tmux->send_text("!");
+  ASSERT_TRUE(tmux->wait_for_text("hello!")) << tmux->dump();
+  EXPECT_TRUE(tmux->wait_for_text("TYPE FIRST LINE AND PRESS", 0)) << "the paste was submitted\n"
+                                                                   << tmux->dump();
+  tmux->send_keys({"BSpace", "Enter"});
+  ASSERT_TRUE(tmux->wait_for_text_at(12, 28, "<S>AVE  (TEXT ON DISPLAY)")) << tmux->dump();
+  EXPECT_EQ(tmux->text_at(2, 2, 20), banner_row(1, "HELLO"));
+
+  tmux->paste("s");
+  tmux->send_keys({"Right"});
+  ASSERT_TRUE(tmux->wait_for_text_at(2, 5, banner_row(1, "HELLO"))) << tmux->dump();
+  EXPECT_FALSE(fs::exists(folder.path() / "BL.TXT"));
+  tmux->send_keys({"s"});
+  ASSERT_TRUE(tmux->wait_for_text_at(8, 36, "│ SAVED │")) << tmux->dump();
+  EXPECT_EQ(folder.read("BL.TXT"), saved("HELLO", 4, true));
+}
+
+// Z starts the shell on a cleared screen, white on black, under its hint on
+// row 1, whatever the terminal showed before the program or a first shell.
+TEST(ShellEscape, StartsOnAClearedScreenUnderItsHint) {
+  if (const auto why = testing_support::tmux_missing_reason(); !why.empty()) GTEST_SKIP() << why;
+  if (!fs::exists(build_dir() / "bannerly")) GTEST_SKIP() << "the program is not built in " << build_dir();
+  TempDir folder(false);
+  folder.write("FONT-AA.DAT", work_test::font_file(1));
+  folder.write("FONT-BB.DAT", work_test::font_file(2));
+  TmuxSession tmux(folder.path(),
+                   "for i in 1 2 3 4 5 6 7 8 9 10; do echo BEFORE THE PROGRAM $i; done; "
+                   "env -u COMSPEC SHELL=/bin/sh PS1='$ ' '" +
+                       (build_dir() / "bannerly").string() + "'; echo \"ENDED $?\"; sleep 60");
+  ASSERT_TRUE(tmux.wait_for_text("<R>UN PROGRAM")) << tmux.dump();
+  tmux.send_keys({"r"});
+  for (const char* typed : {"1", "2", "hello"}) {
+    ASSERT_TRUE(tmux.wait_for_text(typed[0] == '1' ? "FONT DATA FILES ON THIS DISK" : "PRESS"))
+        << tmux.dump();
+    tmux.send_text(typed);
+    tmux.send_keys({"Enter"});
+  }
+  ASSERT_TRUE(tmux.wait_for_text_at(22, 24, "<D>ELETE    <Z>DOS-SHELL   <Q>UIT")) << tmux.dump();
+  for (int shell = 1; shell <= 2; ++shell) {
+    SCOPED_TRACE(shell);
+    tmux.send_keys({"z"});
+    ASSERT_TRUE(tmux.wait_for_text_at(2, 1, "$ ")) << tmux.dump();
+    const auto rows = tmux.rows();
+    EXPECT_EQ(rows[0], "Type EXIT to return to BANNERLY" + std::string(49, ' ')) << tmux.dump();
+    for (int r = 3; r <= 25; ++r) EXPECT_EQ(rows[r - 1], std::string(80, ' ')) << r << "\n" << tmux.dump();
+    const auto cells = tmux.cells();
+    for (const auto& [row, column] : {std::pair{0, 0}, {0, 60}, {12, 40}, {24, 79}}) {
+      EXPECT_EQ(cells[row][column].bg, 0) << row + 1 << "," << column + 1;
+      if (column == 0) {
+        EXPECT_EQ(cells[row][column].fg, 15) << row + 1;
+      }
+    }
+    tmux.send_text("echo FIRST SHELL");
+    tmux.send_keys({"Enter"});
+    ASSERT_TRUE(tmux.wait_for_text_at(3, 1, "FIRST SHELL")) << tmux.dump();
+    tmux.send_text("EXIT");
+    tmux.send_keys({"Enter"});
+    ASSERT_TRUE(tmux.wait_for_text_at(22, 24, "<D>ELETE    <Z>DOS-SHELL   <Q>UIT")) << tmux.dump();
+  }
+}
+
 }  // namespace

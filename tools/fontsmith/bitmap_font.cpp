@@ -49,8 +49,10 @@ struct BdfBox {
 void read_bdf_bitmap(std::istream& in, std::string& line, const BdfBox& box, BitmapGlyph& glyph) {
   // Banner pictures are small; a box beyond this is a damaged file, not a font.
   constexpr int kLimit = 256;
-  if (box.width < 0 || box.width > kLimit || box.height < 0 || box.height > kLimit ||
-      std::abs(box.x) > kLimit || std::abs(box.y) > kLimit || glyph.advance < 0 || glyph.advance > kLimit)
+  // Ranges, not abs(): an offset read as INT_MIN has no absolute value.
+  const auto within = [](int value, int low) { return value >= low && value <= kLimit; };
+  if (!within(box.width, 0) || !within(box.height, 0) || !within(box.x, -kLimit) || !within(box.y, -kLimit) ||
+      !within(glyph.advance, 0))
     throw Error("damaged BDF glyph box: " + std::to_string(box.width) + " x " + std::to_string(box.height));
   glyph.left = box.x;
   glyph.top = box.y + box.height;

@@ -5,6 +5,7 @@
 // baseline, no one-cell stand-ins, one technique throughout).
 #include "font_check.hpp"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <sstream>
@@ -144,7 +145,12 @@ GroundRows ground_rows(const Pictures& rows) {
       if (!has_ink(row)) continue;
       g.top = std::min(g.top, r);
       g.bottom = std::max(g.bottom, r);
-      shade = shade || row.find_first_of("\xB0\xB1\xB2") != std::string::npos;
+      // The shades ░▒▓, byte by byte: clang 19 folds find_first_of over a
+      // literal of bytes above 127 to "not found".
+      shade = shade || std::any_of(row.begin(), row.end(), [](char c) {
+                const auto b = static_cast<unsigned char>(c);
+                return b >= 0xB0 && b <= 0xB2;
+              });
     }
   g.grounded = shade && g.bottom >= 0;
   for (int c = 'A'; c <= 'Z' && g.grounded; ++c)

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/leftover_file.hpp"
 #include "screens/drawing.hpp"
 
 namespace screens {
@@ -65,6 +66,7 @@ program::Step exit_screen(program::Program& p) {
 
 // Ends the program on its own road: the catalog stays, VIDSET.COM runs always.
 program::Step limit_screen(program::Program& p) {
+  core::keep_file_on_abrupt_end();
   core::TextScreen& s = p.screen;
   s.clear_screen();
   put_all(s, kLimit);
