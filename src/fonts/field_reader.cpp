@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/posix_io.hpp"
+
 namespace fonts {
 namespace {
 
@@ -56,9 +58,7 @@ bool FieldReader::read_more() {
   if (ended_) return false;
   const std::size_t old_size = bytes_.size();
   bytes_.resize(old_size + chunk_);
-  ssize_t got;
-  while ((got = ::read(file_.get(), bytes_.data() + old_size, chunk_)) < 0 && errno == EINTR) {
-  }
+  const ssize_t got = core::read_some(file_.get(), bytes_.data() + old_size, chunk_);
   bytes_.resize(old_size + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
   const std::size_t marker = got > 0 ? bytes_.find(kEndOfFile, old_size) : std::string::npos;
   if (got <= 0 || marker != std::string::npos) {
