@@ -246,6 +246,10 @@ std::vector<std::string> TmuxSession::rows() const {
   return rows;
 }
 
+std::string TmuxSession::joined_text() const {
+  return tmux({"capture-pane", "-p", "-J", "-t", "main"});
+}
+
 std::string TmuxSession::text_at(int row, int column, int length) const {
   const std::vector<std::string> all = rows();
   if (row < 1 || row > static_cast<int>(all.size())) return {};

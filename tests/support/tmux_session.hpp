@@ -44,6 +44,8 @@ class TmuxSession {
 
   // The 25 rows as UTF-8 text, each padded to 80 columns.
   std::vector<std::string> rows() const;
+  // The pane's lines as written, the terminal's wrapping undone.
+  std::string joined_text() const;
   // The UTF-8 text at row, column (from 1), `length` cells long.
   std::string text_at(int row, int column, int length) const;
   // The cells with their colours (capture-pane -e).

@@ -35,12 +35,9 @@ std::string folded(const std::string& text) {
   return out;
 }
 
-// The pane's text, folded. A row that is full to its last column went on in
-// the next row (the terminal wrapped it, perhaps inside a word).
+// The pane's text, folded.
 std::string pane_text(const TmuxSession& tmux) {
-  std::string text;
-  for (const std::string& row : tmux.rows()) text += row.empty() || row.back() != ' ' ? row : row + "\n";
-  return folded(text);
+  return folded(tmux.joined_text());
 }
 
 class WrongFolder : public ::testing::Test {
