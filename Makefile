@@ -84,10 +84,9 @@ fuzz: configure-clang
 	    -artifact_prefix=$(CLANG_BUILD)/tests/fuzz/ $$found tests/fuzz/corpus/$$name || exit 1; \
 	done
 
-# clang-tidy (.clang-tidy) over the program and the companions; any finding fails.
-# The command-line face (src/cli) and fontsmith join once their findings are fixed.
+# clang-tidy (.clang-tidy) over the program, the companions and fontsmith; any finding fails.
 lint: run-build deps
-	git ls-files 'src/*.cpp' 'companions/*.cpp' ':!src/cli/*' | \
+	git ls-files 'src/*.cpp' 'companions/*.cpp' 'tools/*.cpp' | \
 	  xargs -P $(JOBS) -n 4 clang-tidy -p $(RUN_BUILD) --quiet --warnings-as-errors='*'
 
 fonts:

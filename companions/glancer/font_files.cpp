@@ -3,20 +3,18 @@
 #include "font_files.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <system_error>
+
+#include "core/ascii.hpp"
 
 namespace glancer {
 namespace {
 
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
+using core::ascii_upper;
 
 bool is_font_file_name(const std::string& name) {
-  const std::string u = upper(name);
+  const std::string u = ascii_upper(name);
   return u.size() > 9 && u.starts_with("FONT-") && u.ends_with(".DAT");
 }
 
@@ -31,7 +29,7 @@ std::vector<std::filesystem::path> list_font_files(const std::filesystem::path& 
     if (it->is_regular_file(type_ec)) out.push_back(it->path());
   }
   std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
-    const auto ua = upper(a.filename().string()), ub = upper(b.filename().string());
+    const auto ua = ascii_upper(a.filename().string()), ub = ascii_upper(b.filename().string());
     return ua != ub ? ua < ub : a.filename() < b.filename();
   });
   return out;

@@ -5,24 +5,27 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/colours.hpp"
 #include "core/cp437.hpp"
 #include "screen_text.hpp"
 
 namespace glancer {
 namespace {
 
+using namespace core::colours;
+
 // The screen's texts, places and colours.
-constexpr Colour kScreen{7, 0};
-constexpr Colour kHeading{15, 1};
+constexpr Colour kScreen{kLightGrey, kBlack};
+constexpr Colour kHeading{kWhite, kBlue};
 constexpr int kHeadingRow = 1, kNameColumn = 2, kFontColumn = 32, kPageColumn = 48, kCodesColumn = 64;
 constexpr std::size_t kLongestName = 28;
-constexpr Colour kLabel{14, 0};
-constexpr Colour kPicture{15, 0};
-constexpr Colour kKeys{0, 7};
+constexpr Colour kLabel{kYellow, kBlack};
+constexpr Colour kPicture{kWhite, kBlack};
+constexpr Colour kKeys{kBlack, kLightGrey};
 constexpr int kKeysRow = 25;
 constexpr std::string_view kKeysText =
     " PgUp PgDn ↑ ↓  CHARACTERS      ← → Tab N P  FONTS      Esc Q  RETURN";
-constexpr Colour kNotice{12, 0};
+constexpr Colour kNotice{kLightRed, kBlack};
 constexpr int kNoticeRow = 12, kHintRow = 14;
 constexpr std::string_view kUnreadable = "THIS FONT DATA FILE COULD NOT BE READ";
 constexpr std::string_view kNoFonts = "NO FONT DATA FILES (FONT-*.DAT) IN THIS DIRECTORY";

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "core/ascii.hpp"
 #include "core/cp437.hpp"
 
 namespace ornate {
@@ -22,11 +23,7 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
-std::string upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
+using core::ascii_upper;
 
 // Splits off the first word; `rest` keeps what follows, leading blanks removed.
 std::string_view first_word(std::string_view line, std::string_view& rest) {
@@ -115,7 +112,7 @@ class Reader {
 
 bool Reader::header(std::string_view line) {
   const auto w = words(line);
-  if (w.size() != 3 || upper(w[0]) != "ORNATE" || upper(w[1]) != "SHOW")
+  if (w.size() != 3 || ascii_upper(w[0]) != "ORNATE" || ascii_upper(w[1]) != "SHOW")
     return fail("not a show file (first line must be ORNATE SHOW 1)");
   if (w[2] != "1") return fail("show format version " + std::string(w[2]) + " is not known");
   seen_header_ = true;
@@ -160,7 +157,7 @@ bool Reader::inside(const std::string& keyword, std::string_view rest) {
   if (keyword == "FONT") {
     if (!once(font_given_, keyword)) return false;
     if (!is_font_name(rest)) return fail("FONT needs a font name such as FONT-01");
-    scene.font = upper(rest);
+    scene.font = ascii_upper(rest);
     return true;
   }
   if (keyword == "COLOURS" || keyword == "COLORS") {
@@ -183,7 +180,7 @@ bool Reader::inside(const std::string& keyword, std::string_view rest) {
   }
   if (keyword == "EFFECT") {
     if (!once(effect_given_, keyword)) return false;
-    const std::string effect = upper(rest);
+    const std::string effect = ascii_upper(rest);
     if (effect == "STILL")
       scene.effect = Effect::still;
     else if (effect == "SCROLL")
@@ -215,7 +212,7 @@ ShowReading Reader::read(std::string_view text) {
     line = trim(line);
     if (line.empty() || line.front() == '#') continue;
     std::string_view rest;
-    const std::string keyword = upper(first_word(line, rest));
+    const std::string keyword = ascii_upper(first_word(line, rest));
     const bool ok = !seen_header_ ? header(line) : scene_ ? inside(keyword, rest) : outside(keyword);
     if (!ok) return ShowReading{std::nullopt, fault_};
   }
@@ -228,7 +225,7 @@ ShowReading Reader::read(std::string_view text) {
 }  // namespace
 
 bool is_font_name(std::string_view name) {
-  if (name.size() <= 5 || name.size() > 32 || upper(name.substr(0, 5)) != "FONT-") return false;
+  if (name.size() <= 5 || name.size() > 32 || ascii_upper(name.substr(0, 5)) != "FONT-") return false;
   for (const char c : name.substr(5)) {
     const auto u = static_cast<unsigned char>(c);
     if (!std::isalnum(u) && c != '_' && c != '-') return false;

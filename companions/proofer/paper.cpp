@@ -6,11 +6,14 @@
 #include <string_view>
 
 #include "banner/renderer.hpp"
+#include "core/colours.hpp"
 #include "core/cp437.hpp"
 #include "glancer/screen_text.hpp"
 
 namespace proofer {
 namespace {
+
+using namespace core::colours;
 
 using glancer::centred;
 using glancer::Colour;
@@ -18,12 +21,12 @@ using glancer::colour;
 using glancer::put;
 
 // The screen's texts, places and colours.
-constexpr Colour kPaper{0, 7};
+constexpr Colour kPaper{kBlack, kLightGrey};
 constexpr int kHeadingRow = 2, kNameColumn = 2, kFontColumn = 34;
 constexpr std::size_t kLongestName = 28;
 constexpr int kBannerRows[] = {4, 11, 18};  // the first of each banner's six rows
 constexpr int kBannerColumn = 2;            // after the left margin
-constexpr Colour kKeys{7, 0};
+constexpr Colour kKeys{kLightGrey, kBlack};
 constexpr int kKeysRow = 25;
 constexpr std::string_view kKeysText = " PgUp PgDn ↑ ↓  PAGES      ← → Tab N P  FONTS      Esc Q  RETURN";
 constexpr int kNoticeRow = 12, kHintRow = 14;

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "core/ascii.hpp"
+
 namespace roster {
 namespace {
 
@@ -16,18 +18,12 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kEndMarker = "+++END";
 constexpr std::string_view kHeading = " Font data files of this directory";
 
-char fold(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool equal_nocase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return fold(x) == fold(y); });
-}
+using core::ascii_upper;
+using core::equal_ignoring_case;
 
 bool less_nocase(const std::string& a, const std::string& b) {
   const auto folded_less = [](char x, char y) {
-    return static_cast<unsigned char>(fold(x)) < static_cast<unsigned char>(fold(y));
+    return static_cast<unsigned char>(ascii_upper(x)) < static_cast<unsigned char>(ascii_upper(y));
   };
   if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), folded_less)) return true;
   if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), folded_less)) return false;
@@ -38,7 +34,7 @@ bool less_nocase(const std::string& a, const std::string& b) {
 bool glob(std::string_view text, std::string_view pattern) {
   std::size_t t = 0, p = 0, star = std::string_view::npos, resume = 0;
   while (t < text.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || fold(pattern[p]) == fold(text[t]))) {
+    if (p < pattern.size() && (pattern[p] == '?' || ascii_upper(pattern[p]) == ascii_upper(text[t]))) {
       ++t, ++p;
     } else if (p < pattern.size() && pattern[p] == '*') {
       star = p++;
@@ -91,8 +87,8 @@ bool matches_pattern(std::string_view name, std::string_view pattern) {
 
 bool is_font_file_name(std::string_view name) {
   const Split n = split(name);
-  return n.base.size() == 7 && equal_nocase(n.base.substr(0, 5), "FONT-") &&
-         equal_nocase(n.extension, "DAT") &&
+  return n.base.size() == 7 && equal_ignoring_case(n.base.substr(0, 5), "FONT-") &&
+         equal_ignoring_case(n.extension, "DAT") &&
          std::all_of(n.base.begin() + 5, n.base.end(), fits_a_catalog_line);
 }
 

@@ -10,6 +10,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/posix_io.hpp"
+#include "core/unique_fd.hpp"
+
 namespace roster {
 namespace {
 
@@ -21,44 +24,28 @@ std::string failed(std::string_view what) {
 class PendingFile {
  public:
   explicit PendingFile(std::string path) : path_(std::move(path)) {
-    fd_ = ::mkstemp(path_.data());
-    created_ = fd_ >= 0;
+    fd_ = core::UniqueFd(::mkstemp(path_.data()));
+    created_ = fd_.is_open();
   }
   ~PendingFile() {
-    if (fd_ >= 0) ::close(fd_);
+    fd_.close();
     if (created_ && !kept_) ::unlink(path_.c_str());
   }
   PendingFile(const PendingFile&) = delete;
   PendingFile& operator=(const PendingFile&) = delete;
 
   bool created() const { return created_; }
-  int fd() const { return fd_; }
+  int fd() const { return fd_.get(); }
   const std::string& path() const { return path_; }
-  bool close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
+  bool close() { return fd_.close(); }
   void keep() { kept_ = true; }
 
  private:
   std::string path_;
-  int fd_ = -1;
+  core::UniqueFd fd_;
   bool created_ = false;
   bool kept_ = false;
 };
-
-bool write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(put));
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -66,7 +53,7 @@ std::string replace_file(const std::filesystem::path& target, std::string_view b
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
   PendingFile pending((folder / ".roster-XXXXXX").string());
   if (!pending.created()) return failed("cannot create a file in " + folder.string());
-  if (!write_all(pending.fd(), bytes)) return failed("cannot write " + pending.path());
+  if (!core::write_all(pending.fd(), bytes)) return failed("cannot write " + pending.path());
   // mkstemp makes the file private; the catalog gets the usual mode.
   const mode_t mask = ::umask(0);
   ::umask(mask);

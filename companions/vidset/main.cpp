@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/invocation.hpp"
+#include "core/posix_io.hpp"
 #include "plain_state.hpp"
 
 namespace {
@@ -37,14 +38,6 @@ vidset::Size current_size(int fd) {
   return {ws.ws_row, ws.ws_col};
 }
 
-void write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,6 +54,6 @@ int main(int argc, char** argv) {
   // Only a terminal on our output is put right; output sent elsewhere gets nothing.
   if (!isatty(STDOUT_FILENO)) return 0;
   cooked_mode(STDOUT_FILENO);
-  write_all(STDOUT_FILENO, vidset::plain_state_sequence(current_size(STDOUT_FILENO)));
+  core::write_all(STDOUT_FILENO, vidset::plain_state_sequence(current_size(STDOUT_FILENO)));
   return 0;
 }

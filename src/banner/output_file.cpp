@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "core/posix_io.hpp"
+#include "core/scoped_signal.hpp"
 #include "core/unique_fd.hpp"
 #include "fonts/font_loading.hpp"
 
@@ -53,55 +55,6 @@ SaveError error_of(int error) {
     default:
       return SaveError::write_error;
   }
-}
-
-// A file size limit must end the save with a reason, not end the program.
-class FileSizeSignalIgnored {
- public:
-  FileSizeSignalIgnored() {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    saved_ = ::sigaction(SIGXFSZ, &ignore, &previous_) == 0;
-  }
-  ~FileSizeSignalIgnored() {
-    if (saved_) ::sigaction(SIGXFSZ, &previous_, nullptr);
-  }
-  FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
-  FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
-
- private:
-  struct sigaction previous_ {};
-  bool saved_ = false;
-};
-
-bool write_all(int fd, std::string_view bytes, off_t at) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), at);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) {
-      errno = ENOSPC;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-    at += n;
-  }
-  return true;
-}
-
-bool read_all(int fd, std::string& bytes, off_t at) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 // Where in the tail writing starts: at the first of the bytes 26 that end the
@@ -237,17 +190,18 @@ SaveError append_to_file(const std::filesystem::path& path, std::string_view byt
   const off_t old_length = info.st_size;
   const off_t tail_at = old_length - std::min(old_length, kMarkerReach);
   std::string tail(static_cast<std::size_t>(old_length - tail_at), '\0');
-  if (!read_all(file.get(), tail, tail_at)) return error_of(errno);
+  if (!core::read_all_at(file.get(), tail, tail_at)) return error_of(errno);
   const std::size_t overwrite_from = marker_start(tail);
   const off_t write_at = tail_at + static_cast<off_t>(overwrite_from);
 
-  const FileSizeSignalIgnored size_limit_guard;
-  if (bytes.empty() || (write_all(file.get(), bytes, write_at) && ::fsync(file.get()) == 0))
+  // A file size limit must end the save with a reason, not end the program.
+  const core::ScopedSignalAction size_limit_guard({SIGXFSZ}, SIG_IGN);
+  if (bytes.empty() || (core::write_all_at(file.get(), bytes, write_at) && ::fsync(file.get()) == 0))
     return SaveError::none;
   const int error = errno;
   // Back to the file as it was: its former length and its end markers.
   if (::ftruncate(file.get(), old_length) == 0) {
-    write_all(file.get(), std::string_view(tail).substr(overwrite_from), write_at);
+    core::write_all_at(file.get(), std::string_view(tail).substr(overwrite_from), write_at);
     ::fsync(file.get());
   }
   if (opened.created) {

@@ -9,8 +9,6 @@ namespace {
 constexpr int kFineStep = 1;
 constexpr int kCoarseStep = 4;
 
-enum Command { kFineLeft = 8, kCoarseRight = 9, kCentre = 10, kCentreToo = 11 };
-
 }  // namespace
 
 int moved_offset(int offset, int banner_width, Move move, int screen_width) {
@@ -40,8 +38,8 @@ void move_banner(BannerState& state, int command_number) {
     case kCoarseRight:
       state.offset = moved_offset(state.offset, state.banner_width, Move::coarse_right);
       break;
-    case kCentre:
-    case kCentreToo:
+    case kCentreUp:
+    case kCentreDown:
       state.offset = moved_offset(state.offset, state.banner_width, Move::centre);
       break;
     default:

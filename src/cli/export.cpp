@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/engine.hpp"
+#include "core/posix_io.hpp"
 #include "core/unique_fd.hpp"
 
 namespace cli {
@@ -30,16 +31,11 @@ int export_file(const std::string& name, Output& out) {
     fd = owned.get();
   }
   std::vector<char> chunk(65536);
-  for (;;) {
-    const ssize_t got = ::read(fd, chunk.data(), chunk.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const int error = errno;
-      out.finish();
-      std::fprintf(stderr, "bannerly: cannot read %s: %s\n", name.c_str(), std::strerror(error));
-      return 1;
-    }
-    if (got == 0 || !out.saved_text(std::string_view(chunk.data(), static_cast<std::size_t>(got)))) break;
+  if (!core::read_chunks(fd, chunk, [&out](std::string_view got) { return out.saved_text(got); })) {
+    const int error = errno;
+    out.finish();
+    std::fprintf(stderr, "bannerly: cannot read %s: %s\n", name.c_str(), std::strerror(error));
+    return 1;
   }
   out.end_saved_text();
   out.finish();

@@ -13,21 +13,13 @@
 #include <memory>
 #include <system_error>
 
+#include "core/ascii.hpp"
+
 namespace cli {
 namespace {
 
 constexpr std::string_view kFontPrefix = "FONT-";
 constexpr std::string_view kFontSuffix = ".DAT";
-
-char upper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-std::string upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = upper(c);
-  return out;
-}
 
 bool is_file(const Path& p) {
   struct stat info {};
@@ -51,7 +43,7 @@ bool each_name(const Path& folder, Each each) {
 }
 
 std::string font_file_name(std::string_view code) {
-  return std::string(kFontPrefix) + upper(code) + std::string(kFontSuffix);
+  return std::string(kFontPrefix) + core::ascii_upper(code) + std::string(kFontSuffix);
 }
 
 std::vector<std::string> split_tabs(std::string_view line) {
@@ -75,15 +67,14 @@ std::string trimmed(std::string s) {
 }  // namespace
 
 bool same_name(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return upper(x) == upper(y); });
+  return core::equal_ignoring_case(a, b);
 }
 
 std::optional<std::string> code_of(std::string_view name) {
   if (name.size() != kFontPrefix.size() + 2 + kFontSuffix.size()) return std::nullopt;
   if (!same_name(name.substr(0, kFontPrefix.size()), kFontPrefix)) return std::nullopt;
   if (!same_name(name.substr(name.size() - kFontSuffix.size()), kFontSuffix)) return std::nullopt;
-  return upper(name.substr(kFontPrefix.size(), 2));
+  return core::ascii_upper(name.substr(kFontPrefix.size(), 2));
 }
 
 std::optional<Path> installed_font_folder() {
@@ -129,6 +120,7 @@ std::vector<std::pair<std::string, Path>> font_files(const Path& folder) {
     if (slot->second != canonical && (name == canonical || name < slot->second)) slot->second = name;
   });
   std::vector<std::pair<std::string, Path>> files;
+  files.reserve(picked.size());
   for (const auto& [code, name] : picked) files.emplace_back(code, folder / name);
   return files;
 }
@@ -144,7 +136,8 @@ std::vector<FontName> read_name_index(const Path& folder) {
     if (line.empty() || line[0] == '#') continue;
     std::vector<std::string> cells = split_tabs(line);
     if (cells.size() < 2) continue;
-    FontName entry{upper(trimmed(cells[0])), trimmed(cells[1]), cells.size() > 2 ? trimmed(cells[2]) : ""};
+    FontName entry{core::ascii_upper(trimmed(cells[0])), trimmed(cells[1]),
+                   cells.size() > 2 ? trimmed(cells[2]) : ""};
     if (entry.code.size() != 2 || entry.name.empty()) continue;
     names.push_back(std::move(entry));
   }

@@ -51,11 +51,18 @@ int list_fonts(const Options& options, int width, Output& out) {
         if (n.code == code) entry = &n;
       const std::string name = entry ? entry->name : code;
       if (!font.load(file)) {
-        out.text_line(code + "  " + name + ": cannot be read (" + unreadable_reason(file) + ")");
+        out.text_line(std::string(code)
+                          .append("  ")
+                          .append(name)
+                          .append(": cannot be read (")
+                          .append(unreadable_reason(file))
+                          .append(")"));
         out.line("");
         continue;
       }
-      std::string heading = code + "  " + name + ", " + std::to_string(height_of(font)) + " rows";
+      std::string heading =
+          std::string(code).append("  ").append(name).append(", ").append(std::to_string(height_of(font)));
+      heading += " rows";
       if (entry && !entry->look.empty()) heading += ": " + entry->look;
       out.text_line(heading);
       bytes.clear();

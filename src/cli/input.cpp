@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/ascii.hpp"
 #include "core/cp437.hpp"
 
 namespace cli {
@@ -114,7 +115,7 @@ std::string to_codes(std::string_view utf8, bool upper, const Font& font, std::s
       warnings.control(ch);
       continue;
     }
-    if (upper && ch >= 'a' && ch <= 'z') ch = ch - 'a' + 'A';
+    if (upper && ch < 0x80) ch = static_cast<unsigned char>(core::ascii_upper(static_cast<char>(ch)));
     const auto code =
         ch < 0x80 ? std::optional<std::uint8_t>(static_cast<std::uint8_t>(ch)) : core::unicode_to_cp437(ch);
     if (!code || !font.has_picture[*code]) {

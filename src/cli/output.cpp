@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "core/cp437.hpp"
+#include "core/posix_io.hpp"
 
 namespace cli {
 namespace {
@@ -140,15 +141,9 @@ void Output::end_saved_text() {
 }
 
 void write_all(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      if (errno == EPIPE) throw BrokenPipe{};
-      throw OutputError{errno};
-    }
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
+  if (core::write_all(fd, text)) return;
+  if (errno == EPIPE) throw BrokenPipe{};
+  throw OutputError{errno};
 }
 
 void Output::flush() {

@@ -12,6 +12,10 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/posix_io.hpp"
+#include "core/scoped_signal.hpp"
+#include "core/unique_fd.hpp"
+
 extern char** environ;
 
 namespace core {
@@ -22,52 +26,22 @@ namespace {
 constexpr std::array kDefaultSignals{SIGINT,  SIGQUIT, SIGPIPE, SIGTSTP, SIGTTIN,
                                      SIGTTOU, SIGHUP,  SIGTERM, SIGCHLD};
 
-// Ctrl+C and Ctrl+\ reach the whole foreground group: while the child runs
-// they are the child's business, so the waiting program ignores them.
-class IgnoreKeyboardSignals {
- public:
-  IgnoreKeyboardSignals() {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGINT, &ignore, &old_int_);
-    sigaction(SIGQUIT, &ignore, &old_quit_);
-  }
-  ~IgnoreKeyboardSignals() {
-    sigaction(SIGINT, &old_int_, nullptr);
-    sigaction(SIGQUIT, &old_quit_, nullptr);
-  }
-  IgnoreKeyboardSignals(const IgnoreKeyboardSignals&) = delete;
-  IgnoreKeyboardSignals& operator=(const IgnoreKeyboardSignals&) = delete;
-
- private:
-  struct sigaction old_int_ {};
-  struct sigaction old_quit_ {};
-};
-
 class Pipe {
  public:
   Pipe() {
-    if (::pipe2(fds_.data(), O_CLOEXEC) != 0) fds_ = {-1, -1};
+    std::array<int, 2> fds{};
+    if (::pipe2(fds.data(), O_CLOEXEC) != 0) return;
+    read_ = UniqueFd(fds[0]);
+    write_ = UniqueFd(fds[1]);
   }
-  ~Pipe() {
-    close_read();
-    close_write();
-  }
-  Pipe(const Pipe&) = delete;
-  Pipe& operator=(const Pipe&) = delete;
-  bool ok() const { return fds_[0] >= 0; }
-  int read_end() const { return fds_[0]; }
-  int write_end() const { return fds_[1]; }
-  void close_read() { close(0); }
-  void close_write() { close(1); }
+  bool ok() const { return read_.is_open(); }
+  int read_end() const { return read_.get(); }
+  int write_end() const { return write_.get(); }
+  void close_write() { write_ = UniqueFd(); }
 
  private:
-  void close(int i) {
-    if (fds_[i] >= 0) ::close(fds_[i]);
-    fds_[i] = -1;
-  }
-  std::array<int, 2> fds_{};
+  UniqueFd read_;
+  UniqueFd write_;
 };
 
 // The environment of the child: this program's, with `env` set on top.
@@ -114,8 +88,7 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
     ::execve(path, argv, envp);
     error = errno;
   }
-  while (::write(report_fd, &error, sizeof error) < 0 && errno == EINTR) {
-  }
+  write_all(report_fd, std::string_view(reinterpret_cast<const char*>(&error), sizeof error));
   ::_exit(127);
 }
 
@@ -130,7 +103,9 @@ ChildOutcome run_child(const ChildProgram& child) {
 
   Pipe report;
   if (!report.ok()) return errno == ENOMEM ? ChildOutcome::out_of_memory : ChildOutcome::cannot_start;
-  const IgnoreKeyboardSignals ignore;
+  // Ctrl+C and Ctrl+\ reach the whole foreground group: while the child runs
+  // they are the child's business, so the waiting program ignores them.
+  const ScopedSignalAction ignore({SIGINT, SIGQUIT}, SIG_IGN);
   const pid_t pid = ::fork();
   if (pid < 0) return errno == ENOMEM ? ChildOutcome::out_of_memory : ChildOutcome::cannot_start;
   if (pid == 0)
@@ -138,9 +113,7 @@ ChildOutcome run_child(const ChildProgram& child) {
 
   report.close_write();
   int exec_error = 0;
-  ssize_t got;
-  while ((got = ::read(report.read_end(), &exec_error, sizeof exec_error)) < 0 && errno == EINTR) {
-  }
+  const ssize_t got = read_some(report.read_end(), &exec_error, sizeof exec_error);
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/ascii.hpp"
+#include "core/environment.hpp"
 #include "core/child_process.hpp"
 #include "core/failure.hpp"
 #include "core/file_commands.hpp"
@@ -43,29 +45,12 @@ std::vector<std::string> split(std::string_view line, std::string_view separator
   return words;
 }
 
-std::string upper(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
-std::string lower(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
 // The companion a command word names ("vidset.com", "ROSTER" ...), in upper case.
 std::optional<std::string> companion_of(const std::string& word) {
-  std::string name = upper(word);
+  std::string name = ascii_upper(word);
   if (name.size() > 4 && name.ends_with(".COM")) name.resize(name.size() - 4);
   if (std::find(kCompanions.begin(), kCompanions.end(), name) == kCompanions.end()) return std::nullopt;
   return name;
-}
-
-std::string env_value(const char* name) {
-  const char* value = ::getenv(name);
-  return value ? value : "";
 }
 
 bool is_executable_file(const fs::path& path) {
@@ -81,7 +66,7 @@ std::optional<std::string> find_program(const std::string& name) {
     if (name[0] == '/') return name;
     return std::nullopt;
   }
-  for (const std::string& dir : split(env_value("PATH"), ":")) {
+  for (const std::string& dir : split(env_or_empty("PATH"), ":")) {
     if (dir[0] != '/') continue;
     const fs::path candidate = fs::path(dir) / name;
     if (is_executable_file(candidate)) return candidate.string();
@@ -92,8 +77,8 @@ std::optional<std::string> find_program(const std::string& name) {
 // The command interpreter: COMSPEC, else the user's shell, else /bin/sh. The
 // empty command runs this same interpreter interactively.
 std::optional<std::string> find_interpreter() {
-  std::string name = env_value("COMSPEC");
-  if (name.empty()) name = env_value("SHELL");
+  std::string name = env_or_empty("COMSPEC");
+  if (name.empty()) name = env_or_empty("SHELL");
   if (name.empty()) name = kDefaultShell;
   return find_program(name);
 }
@@ -184,7 +169,7 @@ std::optional<fs::path> CommandRunner::find_companion(const std::string& name) c
 }
 
 void CommandRunner::run_companion(const std::string& name, const std::vector<std::string>& words) {
-  const std::string file_name = lower(name);
+  const std::string file_name = ascii_lower(name);
   const auto path = find_companion(file_name);
   if (!path && !launcher) {
     screen_.print_line(kBadCommand);

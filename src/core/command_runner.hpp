@@ -23,8 +23,8 @@ class CommandRunner {
   CommandRunner(Terminal& terminal, TextScreen& screen);
 
   // Runs one command line and waits for it; its outcome is not examined.
-  // Failure 5 (or 7) goes to on_failure when the interpreter cannot be started
-  // or the line is longer than 124 characters.
+  // kIllegalFunctionCall (or kOutOfMemory) goes to on_failure when the
+  // interpreter cannot be started or the line is longer than 124 characters.
   void run_command(std::string_view line);
 
   std::function<void(int)> on_failure;

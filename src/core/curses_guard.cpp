@@ -15,9 +15,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "core/leftover_file.hpp"
+#include "core/posix_io.hpp"
 
 namespace core {
 
@@ -49,19 +51,9 @@ stack_t previous_stack{};
 std::vector<char> signal_stack;  // also there when the program's stack has overflowed
 bool exit_hook_registered = false;
 
-void write_all(int fd, const char* data, std::size_t length) {
-  while (length > 0) {
-    const ssize_t n = ::write(fd, data, length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    data += n;
-    length -= static_cast<std::size_t>(n);
-  }
-}
-
 void restore_now() {
   if (!saved.armed.exchange(false)) return;
-  write_all(saved.output_fd, saved.reset.data(), saved.reset_length);
+  write_all(saved.output_fd, std::string_view(saved.reset.data(), saved.reset_length));
   if (saved.have_modes) ::tcsetattr(saved.input_fd, TCSAFLUSH, &saved.modes);
   ::tcflush(saved.input_fd, TCIFLUSH);
 }

@@ -27,6 +27,7 @@
 #include "core/failure.hpp"
 #include "core/key_decoder.hpp"
 #include "core/keyboard.hpp"
+#include "core/posix_io.hpp"
 #include "core/text_screen.hpp"
 
 namespace core {
@@ -123,12 +124,7 @@ std::string capability_text(const char* name, int parameter = -1) {
 // Sends bytes straight to the terminal. ncurses writes its own buffer out at
 // the end of every update, so nothing of its output is waiting behind these.
 void send_now(int fd, const std::string& bytes) {
-  for (std::size_t done = 0; done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    done += static_cast<std::size_t>(n);
-  }
+  write_all(fd, bytes);
 }
 
 // Terminals that take xterm's bracketed-paste mode though their entry may not say so.

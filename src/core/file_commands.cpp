@@ -15,8 +15,12 @@
 #include <optional>
 #include <string_view>
 
+#include "core/ascii.hpp"
+#include "core/folder_lookup.hpp"
+#include "core/posix_io.hpp"
 #include "core/terminal.hpp"
 #include "core/text_screen.hpp"
+#include "core/unique_fd.hpp"
 
 namespace core {
 
@@ -34,15 +38,6 @@ constexpr std::string_view kAccessDenied = "Access denied";
 
 constexpr char kEndOfFile = 26;
 constexpr int kTabWidth = 8;
-
-char upper(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool same_name(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return upper(x) == upper(y); });
-}
 
 // Only a name in the current directory: no folders, drives or wildcards.
 bool is_plain_name(std::string_view name) {
@@ -65,19 +60,11 @@ bool has_kind(const fs::directory_entry& entry, Kind kind) {
   return false;
 }
 
-// The entry of the current directory that the name means: the one spelt
-// exactly so, or else the first (in name order) that differs only in case.
+// The entry of the current directory that the name means.
 std::optional<std::string> find_entry(std::string_view name, Kind kind) {
   if (!is_plain_name(name)) return std::nullopt;
-  std::optional<std::string> found;
-  std::error_code ec;
-  for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
-    if (!same_name(entry, name) || !has_kind(*it, kind)) continue;
-    if (entry == name) return entry;
-    if (!found || entry < *found) found = entry;
-  }
-  return found;
+  return find_nocase_in(".", name,
+                        [kind](const fs::directory_entry& entry) { return has_kind(entry, kind); });
 }
 
 bool access_denied(int error) {
@@ -185,27 +172,16 @@ class TypeOutput {
 };
 
 // Closes the file on every way out.
-struct FileDescriptor {
-  int fd;
-  ~FileDescriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
 void type(const std::vector<std::string>& words, TextScreen& screen, Terminal& terminal) {
   if (words.size() < 2) return screen.print_line(kParameterMissing);
   if (words.size() > 2) return screen.print_line(kTooManyParameters);
   const auto file = find_entry(words[1], Kind::regular);
   if (!file) return screen.print_line(kFileNotFound);
-  const FileDescriptor in{::open(file->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
-  if (in.fd < 0) return screen.print_line(access_denied(errno) ? kAccessDenied : kFileNotFound);
+  const UniqueFd in(::open(file->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!in.is_open()) return screen.print_line(access_denied(errno) ? kAccessDenied : kFileNotFound);
   TypeOutput out(screen, terminal);
   std::array<char, std::size_t{64} * 1024> buffer;
-  for (;;) {
-    const ssize_t got = ::read(in.fd, buffer.data(), buffer.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0 || !out.show(std::string_view(buffer.data(), static_cast<std::size_t>(got)))) break;
-  }
+  read_chunks(in.get(), buffer, [&out](std::string_view got) { return out.show(got); });
   out.finish();
 }
 
@@ -213,8 +189,7 @@ void type(const std::vector<std::string>& words, TextScreen& screen, Terminal& t
 
 bool run_file_command(const std::vector<std::string>& words, TextScreen& screen, Terminal& terminal) {
   if (words.empty()) return false;
-  std::string command = words[0];
-  std::transform(command.begin(), command.end(), command.begin(), upper);
+  const std::string command = ascii_upper(words[0]);
   if (command == "DEL" || command == "ERASE") {
     del(words, screen);
   } else if (command == "REN" || command == "RENAME") {

@@ -43,8 +43,9 @@ class Keyboard {
   // Prints the prompt at the cursor and lets the user type and edit a line.
   std::string read_line(std::string_view prompt);
 
-  // key 1..10; a longer text is cut to 15 characters. Another key number is
-  // failure 5, reported through the screen's failure handling.
+  // The text of function key 1..10; a longer text is cut to 15 characters.
+  // Another key number is kIllegalFunctionCall, reported through the screen's
+  // failure handling.
   void set_function_key_text(int key, std::string_view text);
 
   // Seconds since midnight in steps of the PC timer (18.2 a second).
@@ -53,8 +54,9 @@ class Keyboard {
   void wait_clock(double since, double delay);
 
   void beep();
-  // ticks of 1/18.2 s; a negative duration is failure 5, reported through the
-  // screen's failure handling like every bad argument of the platform.
+  // A tone for `ticks` of 1/18.2 s; a negative duration is kIllegalFunctionCall,
+  // reported through the screen's failure handling like every bad argument of
+  // the platform.
   void sound_tone(int frequency_hz, double ticks);
 
   Terminal& terminal() { return terminal_; }

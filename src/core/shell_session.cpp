@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/environment.hpp"
+
 namespace core {
 
 namespace {
@@ -34,11 +36,6 @@ constexpr std::string_view kZshRc =
     "EXIT() { exit \"$@\"; }\n";
 
 constexpr std::string_view kFishInit = "function EXIT; exit $argv; end";
-
-std::string env_or_empty(const char* name) {
-  const char* value = ::getenv(name);
-  return value ? value : "";
-}
 
 }  // namespace
 

@@ -17,6 +17,10 @@ UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
   return *this;
 }
 
+bool UniqueFd::close() {
+  return fd_ < 0 || ::close(release()) == 0;
+}
+
 int UniqueFd::release() {
   const int fd = fd_;
   fd_ = -1;

@@ -13,6 +13,8 @@ class UniqueFd {
   int get() const { return fd_; }
   bool is_open() const { return fd_ >= 0; }
   int release();
+  // Closes it now: false when close reports that written bytes were lost.
+  bool close();
 
  private:
   int fd_ = -1;

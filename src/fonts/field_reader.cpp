@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/posix_io.hpp"
+
 namespace fonts {
 namespace {
 
@@ -56,9 +58,7 @@ bool FieldReader::read_more() {
   if (ended_) return false;
   const std::size_t old_size = bytes_.size();
   bytes_.resize(old_size + chunk_);
-  ssize_t got;
-  while ((got = ::read(file_.get(), bytes_.data() + old_size, chunk_)) < 0 && errno == EINTR) {
-  }
+  const ssize_t got = core::read_some(file_.get(), bytes_.data() + old_size, chunk_);
   bytes_.resize(old_size + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
   const std::size_t marker = got > 0 ? bytes_.find(kEndOfFile, old_size) : std::string::npos;
   if (got <= 0 || marker != std::string::npos) {
@@ -89,47 +89,47 @@ void FieldReader::keep(std::string& text, std::size_t from, std::size_t count) c
   if (text.size() < longest_) text.append(bytes_, from, std::min(count, longest_ - text.size()));
 }
 
-std::optional<std::string> FieldReader::read_field() {
-  forget_read();
-  while (has(pos_) && bytes_[pos_] == kBlank) ++pos_;
-  if (!has(pos_)) return std::nullopt;
+// A CR ends the field and takes a LF directly after it along.
+void FieldReader::consume_line_end() {
+  ++pos_;
+  if (has(pos_) && bytes_[pos_] == kLf) ++pos_;
+}
 
-  // A CR ends the field and takes a LF directly after it along.
-  const auto consume_line_end = [&] {
-    ++pos_;
-    if (has(pos_) && bytes_[pos_] == kLf) ++pos_;
-  };
+// A LF is "lone" when the byte before it is not a CR; lone LFs are dropped,
+// and a CR right after one is dropped too instead of ending the field.
+bool FieldReader::lone_lf_at(std::size_t i) const {
+  return bytes_[i] == kLf && (base_ + i == 0 || bytes_[i - 1] != kCr);
+}
 
-  if (bytes_[pos_] == kQuote) {
-    ++pos_;
-    std::string text;
-    while (has(pos_)) {
-      const std::size_t stop_at = limit();
-      const void* close = std::memchr(bytes_.data() + pos_, kQuote, stop_at - pos_);
-      const std::size_t stop =
-          close ? static_cast<std::size_t>(static_cast<const char*>(close) - bytes_.data()) : stop_at;
-      keep(text, pos_, stop - pos_);
-      pos_ = stop;
-      if (close) {
-        ++pos_;
-        break;
-      }
+// From the opening quotation mark: all up to the closing one, then blanks and
+// the comma or line end after it.
+std::string FieldReader::quoted_field() {
+  ++pos_;
+  std::string text;
+  while (has(pos_)) {
+    const std::size_t stop_at = limit();
+    const void* close = std::memchr(bytes_.data() + pos_, kQuote, stop_at - pos_);
+    const std::size_t stop =
+        close ? static_cast<std::size_t>(static_cast<const char*>(close) - bytes_.data()) : stop_at;
+    keep(text, pos_, stop - pos_);
+    pos_ = stop;
+    if (close) {
+      ++pos_;
+      break;
     }
-    while (has(pos_) && bytes_[pos_] == kBlank) ++pos_;
-    if (has(pos_)) {
-      if (bytes_[pos_] == kComma)
-        ++pos_;
-      else if (bytes_[pos_] == kCr)
-        consume_line_end();
-    }
-    return text;
   }
+  while (has(pos_) && bytes_[pos_] == kBlank) ++pos_;
+  if (has(pos_)) {
+    if (bytes_[pos_] == kComma)
+      ++pos_;
+    else if (bytes_[pos_] == kCr)
+      consume_line_end();
+  }
+  return text;
+}
 
-  // A LF is "lone" when the byte before it is not a CR; lone LFs are dropped,
-  // and a CR right after one is dropped too instead of ending the field.
-  const auto lone_lf_at = [&](std::size_t i) {
-    return bytes_[i] == kLf && (base_ + i == 0 || bytes_[i - 1] != kCr);
-  };
+// Up to a comma or a CR, without NULs and lone LFs, trimmed.
+std::string FieldReader::unquoted_field() {
   std::string text;
   while (has(pos_)) {
     const char c = bytes_[pos_];
@@ -165,6 +165,13 @@ std::optional<std::string> FieldReader::read_field() {
   if (first == std::string::npos) return std::string();
   const std::size_t last = text.find_last_not_of(kBlank);
   return text.substr(first, last + 1 - first);
+}
+
+std::optional<std::string> FieldReader::read_field() {
+  forget_read();
+  while (has(pos_) && bytes_[pos_] == kBlank) ++pos_;
+  if (!has(pos_)) return std::nullopt;
+  return bytes_[pos_] == kQuote ? quoted_field() : unquoted_field();
 }
 
 }  // namespace fonts

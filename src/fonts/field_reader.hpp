@@ -36,6 +36,10 @@ class FieldReader {
   bool read_more();
   void forget_read();
   void keep(std::string& text, std::size_t from, std::size_t count) const;
+  void consume_line_end();
+  bool lone_lf_at(std::size_t i) const;
+  std::string quoted_field();
+  std::string unquoted_field();
 
   std::string bytes_;  // a window of the file; bytes_[0] is at offset base_
   std::uint64_t base_ = 0;

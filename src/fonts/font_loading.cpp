@@ -6,55 +6,22 @@
 #include <algorithm>
 #include <system_error>
 
+#include "core/folder_lookup.hpp"
+
 namespace fonts {
 namespace {
 
 constexpr std::string_view kFontExtension = ".dat";
 constexpr int kFieldsPerCode = kGlyphRows - 1;  // rows 1..6
 
-char fold(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool equal_nocase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return fold(x) == fold(y); });
-}
-
-std::string_view stem(std::string_view name) {
-  return name.substr(0, name.rfind('.'));
-}
-
-// Among names that differ only in case the one spelled as asked wins, then
-// one whose base name is spelled as asked, then the first in byte order.
-int closeness(std::string_view candidate, std::string_view wanted) {
-  if (candidate == wanted) return 2;
-  return stem(candidate) == stem(wanted) ? 1 : 0;
-}
-
 }  // namespace
 
 std::optional<std::filesystem::path> find_file_nocase(const std::string& name) {
-  // Only names of the current directory itself can match: a name holding a
-  // '/' never does, so a catalog entry cannot reach another folder.
-  if (name.empty() || name.find('/') != std::string::npos) return std::nullopt;
-  std::error_code ec;
-  std::filesystem::directory_iterator it(".", ec);
-  if (ec) return std::nullopt;
-  std::optional<std::string> best;
-  int best_closeness = -1;
-  for (const std::filesystem::directory_iterator end; it != end; it.increment(ec)) {
-    if (ec) break;
-    const std::string candidate = it->path().filename().string();
-    if (!equal_nocase(candidate, name)) continue;
-    const int c = closeness(candidate, name);
-    if (c > best_closeness || (c == best_closeness && candidate < *best)) {
-      best = candidate;
-      best_closeness = c;
-    }
-  }
-  if (!best) return std::nullopt;
-  return std::filesystem::path(".") / *best;
+  // Only names of the current directory itself can match, so a catalog entry
+  // cannot reach another folder.
+  const std::optional<std::string> found = core::find_nocase_in(".", name);
+  if (!found) return std::nullopt;
+  return std::filesystem::path(".") / *found;
 }
 
 bool load_font_file(GlyphTable& table, int slot, const std::filesystem::path& path,

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/ascii.hpp"
+
 namespace program {
 namespace {
 
@@ -15,18 +17,9 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kCatalogFile = "FONTS.DIR";
 
-bool same_letters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
-    if (upper(a[i]) != upper(b[i])) return false;
-  }
-  return true;
-}
-
 bool is_font_file_name(std::string_view name) {
-  return name.size() == 11 && same_letters(name.substr(0, 5), "FONT-") &&
-         same_letters(name.substr(7), ".DAT");
+  return name.size() == 11 && core::equal_ignoring_case(name.substr(0, 5), "FONT-") &&
+         core::equal_ignoring_case(name.substr(7), ".DAT");
 }
 
 fs::path real_path(const fs::path& path) {

@@ -2,6 +2,7 @@
 // to the title screen, from the title to the first line, and out again.
 #include "program/spine.hpp"
 
+#include "core/colours.hpp"
 #include "core/cp437.hpp"
 #include "core/failure.hpp"
 #include "core/leftover_file.hpp"
@@ -12,6 +13,8 @@
 #include "screens/work/line_entry.hpp"
 
 namespace program {
+
+using namespace core::colours;
 
 using core::Flag;
 using core::TextScreen;
@@ -26,7 +29,7 @@ void show_initializing(Program& p) {
   p.screen.move_cursor(13, 35);
   p.screen.print_line("INITIALIZING");
   // Written black on black where it cannot be seen.
-  p.screen.set_colour(0, 0, 0);
+  p.screen.set_colour(kBlack, kBlack, kBlack);
   p.screen.print_at(25, 78, "078");
 }
 
@@ -53,7 +56,7 @@ Step start_up(Program& p) {
   ProgramState& st = p.state;
   s.set_cursor_visible(false);
   st.first_save_done = Flag::off;
-  s.set_colour(31, 0);
+  s.set_colour(blinking(kWhite), kBlack);
   s.clear_screen();
   p.runner.run_command("VIDSET.COM");
   s.set_text_window(13, 14);
@@ -61,7 +64,7 @@ Step start_up(Program& p) {
   p.runner.run_command("ROSTER FONT*.DAT FONTS.DIR");
   // The orderly ends delete the catalog; an interrupted or killed run must not leave it either.
   core::remove_file_on_abrupt_end(kCatalogFile);
-  s.set_colour(31);
+  s.set_colour(blinking(kWhite));
   show_initializing(p);
   s.reset_text_window();
 
@@ -92,7 +95,7 @@ Step run_sequence(Program& p) {
 Step shut_down(Program& p) {
   if (is_on(p.state.demo_ran)) p.runner.run_command("VIDSET.COM");
   reset_files(p);
-  p.screen.set_colour(15, 0, 0);
+  p.screen.set_colour(kWhite, kBlack, kBlack);
   p.screen.clear_screen();
   p.exit_status = 0;
   return Step{};

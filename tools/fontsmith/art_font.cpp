@@ -109,6 +109,7 @@ ArtFont parse_art_font(std::string_view bytes) {
   auto read_glyph = [&](char32_t ch) {
     if (at + static_cast<std::size_t>(font.height) > lines.size()) return false;
     std::vector<Row> rows;
+    rows.reserve(static_cast<std::size_t>(font.height));
     for (int i = 0; i < font.height; ++i) rows.push_back(glyph_row(lines[at++], utf8, hardblank));
     font.glyphs[ch] = std::move(rows);
     return true;

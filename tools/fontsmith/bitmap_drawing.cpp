@@ -31,9 +31,11 @@ std::vector<PixelRow> place(const BitmapGlyph& g, const Drawing& d) {
     PixelRow row(static_cast<std::size_t>(width));
     int r = g.top - 1 - y;
     if (r >= 0 && r < g.height())
-      for (int x = 0; x < g.width(); ++x)
-        row[static_cast<std::size_t>(g.left - x0 + x)] =
+      for (int x = 0; x < g.width(); ++x) {
+        const int column = g.left - x0 + x;
+        row[static_cast<std::size_t>(column)] =
             g.pixels[static_cast<std::size_t>(r)][static_cast<std::size_t>(x)];
+      }
     rows.push_back(std::move(row));
   }
   std::vector<PixelRow> window =

@@ -34,6 +34,43 @@ std::string unquote(std::string s) {
   return s;
 }
 
+// The rest of a BDF line after its keyword.
+std::string rest_of(std::istringstream& words) {
+  std::string text;
+  std::getline(words >> std::ws, text);
+  return text;
+}
+
+struct BdfBox {
+  int width = 0, height = 0, x = 0, y = 0;
+};
+
+// The BITMAP rows of a glyph, read into `line` so that a damaged one can be shown.
+void read_bdf_bitmap(std::istream& in, std::string& line, const BdfBox& box, BitmapGlyph& glyph) {
+  // Banner pictures are small; a box beyond this is a damaged file, not a font.
+  constexpr int kLimit = 256;
+  // Ranges, not abs(): an offset read as INT_MIN has no absolute value.
+  const auto within = [](int value, int low) { return value >= low && value <= kLimit; };
+  if (!within(box.width, 0) || !within(box.height, 0) || !within(box.x, -kLimit) || !within(box.y, -kLimit) ||
+      !within(glyph.advance, 0))
+    throw Error("damaged BDF glyph box: " + std::to_string(box.width) + " x " + std::to_string(box.height));
+  glyph.left = box.x;
+  glyph.top = box.y + box.height;
+  for (int r = 0; r < box.height && std::getline(in, line); ++r) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    glyph.pixels.push_back(hex_row(line, box.width));
+  }
+}
+
+void require_unicode(const std::string& registry, const std::string& encoding_name) {
+  if (registry == "ISO10646" || (registry == "ISO8859" && encoding_name == "1")) return;
+  throw Error(std::string("BDF encoding ")
+                  .append(registry)
+                  .append("-")
+                  .append(encoding_name)
+                  .append(" is not Unicode or Latin-1; convert the font to ISO10646-1 first"));
+}
+
 }  // namespace
 
 BitmapFont parse_bdf(std::string_view bytes) {
@@ -45,7 +82,7 @@ BitmapFont parse_bdf(std::string_view bytes) {
   std::string registry, encoding_name;
   BitmapGlyph glyph;
   long encoding = -1;
-  int bbx_w = 0, bbx_h = 0, bbx_x = 0, bbx_y = 0;
+  BdfBox box;
   try {
     while (std::getline(in, line)) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -57,19 +94,13 @@ BitmapFont parse_bdf(std::string_view bytes) {
       } else if (key == "FONT_DESCENT") {
         words >> font.descent;
       } else if (key == "CHARSET_REGISTRY") {
-        std::getline(words >> std::ws, registry);
-        registry = unquote(registry);
+        registry = unquote(rest_of(words));
       } else if (key == "CHARSET_ENCODING") {
-        std::getline(words >> std::ws, encoding_name);
-        encoding_name = unquote(encoding_name);
+        encoding_name = unquote(rest_of(words));
       } else if (key == "COPYRIGHT" || key == "NOTICE") {
-        std::string text;
-        std::getline(words >> std::ws, text);
-        font.header.push_back(unquote(text));
+        font.header.push_back(unquote(rest_of(words)));
       } else if (key == "COMMENT") {
-        std::string text;
-        std::getline(words >> std::ws, text);
-        font.header.push_back(text);
+        font.header.push_back(rest_of(words));
       } else if (key == "STARTCHAR") {
         glyph = BitmapGlyph{};
         encoding = -1;
@@ -78,26 +109,11 @@ BitmapFont parse_bdf(std::string_view bytes) {
       } else if (key == "DWIDTH") {
         words >> glyph.advance;
       } else if (key == "BBX") {
-        words >> bbx_w >> bbx_h >> bbx_x >> bbx_y;
+        words >> box.width >> box.height >> box.x >> box.y;
       } else if (key == "BITMAP") {
-        // Banner pictures are small; a box beyond this is a damaged file, not a font.
-        constexpr int kLimit = 256;
-        // Ranges, not abs(): an offset read as INT_MIN has no absolute value.
-        const auto within = [](int value, int low) { return value >= low && value <= kLimit; };
-        if (!within(bbx_w, 0) || !within(bbx_h, 0) || !within(bbx_x, -kLimit) || !within(bbx_y, -kLimit) ||
-            !within(glyph.advance, 0))
-          throw Error("damaged BDF glyph box: " + std::to_string(bbx_w) + " x " + std::to_string(bbx_h));
-        glyph.left = bbx_x;
-        glyph.top = bbx_y + bbx_h;
-        for (int r = 0; r < bbx_h && std::getline(in, line); ++r) {
-          if (!line.empty() && line.back() == '\r') line.pop_back();
-          glyph.pixels.push_back(hex_row(line, bbx_w));
-        }
+        read_bdf_bitmap(in, line, box, glyph);
       } else if (key == "ENDCHAR") {
-        bool unicode = registry == "ISO10646" || (registry == "ISO8859" && encoding_name == "1");
-        if (!unicode)
-          throw Error("BDF encoding " + registry + "-" + encoding_name +
-                      " is not Unicode or Latin-1; convert the font to ISO10646-1 first");
+        require_unicode(registry, encoding_name);
         if (encoding >= 0 && encoding <= 0x10FFFF) font.glyphs[static_cast<char32_t>(encoding)] = glyph;
       }
     }
@@ -136,97 +152,129 @@ bool is_psf(std::string_view b) {
          (b.size() >= 32 && le32(b, 0) == 0x864AB572u);
 }
 
-BitmapFont parse_psf(std::string_view b) {
-  if (!is_psf(b)) throw Error("not a PSF font");
+namespace {
+
+// Where a PSF file keeps its glyphs and its Unicode table, from its header.
+struct PsfLayout {
   std::size_t count = 0, row_bytes = 1, header = 4, table = 0;
   int width = 8, height = 0;
   bool has_table = false, utf8_table = false;
+  std::size_t glyph_bytes() const { return row_bytes * static_cast<std::size_t>(height); }
+};
+
+PsfLayout psf_layout(std::string_view b) {
+  PsfLayout psf;
   if (static_cast<unsigned char>(b[0]) == 0x36) {
     int mode = static_cast<unsigned char>(b[2]);
-    height = static_cast<unsigned char>(b[3]);
-    count = (mode & 1) ? 512 : 256;
-    has_table = (mode & 6) != 0;
+    psf.height = static_cast<unsigned char>(b[3]);
+    psf.count = (mode & 1) ? 512 : 256;
+    psf.has_table = (mode & 6) != 0;
   } else {
-    header = le32(b, 8);
-    has_table = le32(b, 12) & 1;
-    utf8_table = true;
-    count = le32(b, 16);
+    psf.header = le32(b, 8);
+    psf.has_table = le32(b, 12) & 1;
+    psf.utf8_table = true;
+    psf.count = le32(b, 16);
     // The sizes are checked before any arithmetic on them.
     if (le32(b, 24) < 1 || le32(b, 24) > 64 || le32(b, 28) < 1 || le32(b, 28) > 64)
       throw Error("damaged PSF header");
-    height = static_cast<int>(le32(b, 24));
-    width = static_cast<int>(le32(b, 28));
-    row_bytes = static_cast<std::size_t>((width + 7) / 8);
-    if (le32(b, 20) != row_bytes * static_cast<std::size_t>(height)) throw Error("damaged PSF header");
+    psf.height = static_cast<int>(le32(b, 24));
+    psf.width = static_cast<int>(le32(b, 28));
+    psf.row_bytes = static_cast<std::size_t>((psf.width + 7) / 8);
+    if (le32(b, 20) != psf.glyph_bytes()) throw Error("damaged PSF header");
   }
-  if (height < 1 || height > 64 || width < 1 || width > 64 || count > 65536)
+  if (psf.height < 1 || psf.height > 64 || psf.width < 1 || psf.width > 64 || psf.count > 65536)
     throw Error("damaged PSF header");
-  std::size_t glyph_bytes = row_bytes * static_cast<std::size_t>(height);
-  table = header + count * glyph_bytes;
-  if (table > b.size()) throw Error("the PSF font ends inside its glyphs");
+  psf.table = psf.header + psf.count * psf.glyph_bytes();
+  if (psf.table > b.size()) throw Error("the PSF font ends inside its glyphs");
+  return psf;
+}
 
-  std::vector<BitmapGlyph> glyphs(count);
-  for (std::size_t g = 0; g < count; ++g) {
+std::vector<BitmapGlyph> psf_glyphs(std::string_view b, const PsfLayout& psf) {
+  std::vector<BitmapGlyph> glyphs(psf.count);
+  for (std::size_t g = 0; g < psf.count; ++g) {
     BitmapGlyph& glyph = glyphs[g];
-    glyph.advance = width;
-    for (int r = 0; r < height; ++r) {
-      PixelRow row(static_cast<std::size_t>(width));
-      for (int x = 0; x < width; ++x) {
-        auto byte =
-            static_cast<unsigned char>(b[header + g * glyph_bytes + static_cast<std::size_t>(r) * row_bytes +
-                                         static_cast<std::size_t>(x / 8)]);
-        row[static_cast<std::size_t>(x)] = (byte >> (7 - x % 8)) & 1;
+    glyph.advance = psf.width;
+    const std::size_t start = psf.header + g * psf.glyph_bytes();
+    for (int r = 0; r < psf.height; ++r) {
+      PixelRow row(static_cast<std::size_t>(psf.width));
+      for (int x = 0; x < psf.width; ++x) {
+        const std::size_t at =
+            start + static_cast<std::size_t>(r) * psf.row_bytes + static_cast<std::size_t>(x / 8);
+        row[static_cast<std::size_t>(x)] = (static_cast<unsigned char>(b[at]) >> (7 - x % 8)) & 1;
       }
       glyph.pixels.push_back(std::move(row));
     }
   }
+  return glyphs;
+}
 
-  // Unicode of each glyph: from the table, else the glyph's CP437 code.
-  std::vector<std::vector<char32_t>> chars(count);
-  if (has_table) {
-    std::size_t pos = table;
-    for (std::size_t g = 0; g < count && pos < b.size(); ++g) {
-      bool sequence = false;
-      if (utf8_table) {
-        while (pos < b.size() && static_cast<unsigned char>(b[pos]) != 0xFF) {
-          if (static_cast<unsigned char>(b[pos]) == 0xFE) {
-            sequence = true;
-            ++pos;
-            continue;
-          }
-          char32_t ch = core::next_utf8(b, pos);
-          if (!sequence) chars[g].push_back(ch);
-        }
-        ++pos;
-      } else {
-        while (pos + 1 < b.size()) {
-          std::uint32_t v =
-              static_cast<unsigned char>(b[pos]) | (static_cast<unsigned char>(b[pos + 1]) << 8);
-          pos += 2;
-          if (v == 0xFFFF) break;
-          if (v == 0xFFFE)
-            sequence = true;
-          else if (!sequence)
-            chars[g].push_back(v);
-        }
-      }
+// One glyph's entry of a PSF2 table: UTF-8 characters up to 0xFF; after a
+// 0xFE come sequences, which no single character stands for.
+void read_utf8_entry(std::string_view b, std::size_t& pos, std::vector<char32_t>& chars) {
+  bool sequence = false;
+  while (pos < b.size() && static_cast<unsigned char>(b[pos]) != 0xFF) {
+    if (static_cast<unsigned char>(b[pos]) == 0xFE) {
+      sequence = true;
+      ++pos;
+      continue;
     }
-  } else {
-    for (std::size_t g = 1; g < count && g < 256; ++g)
-      chars[g].push_back(core::cp437_to_unicode(static_cast<std::uint8_t>(g)));
+    char32_t ch = core::next_utf8(b, pos);
+    if (!sequence) chars.push_back(ch);
   }
+  ++pos;
+}
 
-  BitmapFont font;
-  int h_index = -1;
-  for (char32_t capital : std::u32string(U"HABCDEFGIJKLMNOPQRSTUVWXYZ")) {
-    for (std::size_t g = 0; g < count && h_index < 0; ++g)
-      if (std::find(chars[g].begin(), chars[g].end(), capital) != chars[g].end())
-        h_index = static_cast<int>(g);
-    if (h_index >= 0) break;
+// The same in a PSF1 table: 16-bit little-endian codes, 0xFFFF ends, 0xFFFE starts sequences.
+void read_ucs2_entry(std::string_view b, std::size_t& pos, std::vector<char32_t>& chars) {
+  bool sequence = false;
+  while (pos + 1 < b.size()) {
+    std::uint32_t v = static_cast<unsigned char>(b[pos]) | (static_cast<unsigned char>(b[pos + 1]) << 8);
+    pos += 2;
+    if (v == 0xFFFF) break;
+    if (v == 0xFFFE)
+      sequence = true;
+    else if (!sequence)
+      chars.push_back(v);
   }
-  font.ascent = baseline_from_capitals(glyphs, height, h_index);
-  font.descent = height - font.ascent;
-  for (std::size_t g = 0; g < count; ++g) {
+}
+
+// Unicode of each glyph: from the table, else the glyph's CP437 code.
+std::vector<std::vector<char32_t>> psf_characters(std::string_view b, const PsfLayout& psf) {
+  std::vector<std::vector<char32_t>> chars(psf.count);
+  if (!psf.has_table) {
+    for (std::size_t g = 1; g < psf.count && g < 256; ++g)
+      chars[g].push_back(core::cp437_to_unicode(static_cast<std::uint8_t>(g)));
+    return chars;
+  }
+  std::size_t pos = psf.table;
+  for (std::size_t g = 0; g < psf.count && pos < b.size(); ++g) {
+    if (psf.utf8_table)
+      read_utf8_entry(b, pos, chars[g]);
+    else
+      read_ucs2_entry(b, pos, chars[g]);
+  }
+  return chars;
+}
+
+// The glyph of H, else of the first capital there is; -1 when there is none.
+int capital_glyph(const std::vector<std::vector<char32_t>>& chars) {
+  for (char32_t capital : std::u32string(U"HABCDEFGIJKLMNOPQRSTUVWXYZ"))
+    for (std::size_t g = 0; g < chars.size(); ++g)
+      if (std::find(chars[g].begin(), chars[g].end(), capital) != chars[g].end()) return static_cast<int>(g);
+  return -1;
+}
+
+}  // namespace
+
+BitmapFont parse_psf(std::string_view b) {
+  if (!is_psf(b)) throw Error("not a PSF font");
+  const PsfLayout psf = psf_layout(b);
+  std::vector<BitmapGlyph> glyphs = psf_glyphs(b, psf);
+  const std::vector<std::vector<char32_t>> chars = psf_characters(b, psf);
+  BitmapFont font;
+  font.ascent = baseline_from_capitals(glyphs, psf.height, capital_glyph(chars));
+  font.descent = psf.height - font.ascent;
+  for (std::size_t g = 0; g < psf.count; ++g) {
     glyphs[g].top = font.ascent;
     for (char32_t ch : chars[g]) font.glyphs.emplace(ch, glyphs[g]);
   }

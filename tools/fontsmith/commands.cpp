@@ -8,6 +8,7 @@
 
 #include "art_font.hpp"
 #include "bitmap_font.hpp"
+#include "core/ascii.hpp"
 #include "core/cp437.hpp"
 #include "dat_file.hpp"
 #include "error.hpp"
@@ -37,8 +38,7 @@ bool starts_with(const std::string& s, std::string_view prefix) {
 
 // A file the program lists: FONT, a hyphen and two more characters, .DAT.
 bool listed_name(const std::filesystem::path& path) {
-  std::string name = path.filename().string();
-  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string name = core::ascii_upper(path.filename().string());
   return name.size() == 11 && starts_with(name, "FONT-") && name.substr(7) == ".DAT";
 }
 
@@ -189,7 +189,7 @@ int run_show(const std::filesystem::path& file, const std::string& text, std::os
       return 1;
     }
     // The program upper-cases what is typed.
-    if (*code >= 'a' && *code <= 'z') *code = static_cast<std::uint8_t>(*code - 32);
+    *code = static_cast<std::uint8_t>(core::ascii_upper(static_cast<char>(*code)));
     codes += static_cast<char>(*code);
   }
   for (int row = 1; row <= kRows; ++row) {

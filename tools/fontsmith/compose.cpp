@@ -39,14 +39,10 @@ Row mark_text(Mark mark, const MarkStyle& style) {
         pattern = U" X";
         break;
       case Mark::circumflex:
-        pattern = U"X X";
-        break;
       case Mark::diaeresis:
         pattern = U"X X";
         break;
       case Mark::ring:
-        pattern = U"X";
-        break;
       case Mark::cedilla:
         pattern = U"X";
         break;
@@ -163,8 +159,9 @@ Picture compose(const Picture& base, Mark mark, const MarkStyle& style) {
       rows.push_back(blank);
       bottom -= 1;
     }
-    rows[static_cast<std::size_t>(bottom + 1)] =
-        marked_row(rows[static_cast<std::size_t>(bottom + 1)], text, left, right, grid);
+    const int below = bottom + 1;
+    rows[static_cast<std::size_t>(below)] =
+        marked_row(rows[static_cast<std::size_t>(below)], text, left, right, grid);
   } else {
     if (top == 0) {
       // No row above: the letter gives up its most repeated row, keeping its baseline.

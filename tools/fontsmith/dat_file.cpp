@@ -26,7 +26,7 @@ std::string hint(char32_t ch) {
 }  // namespace
 
 FontRows encode(const BuiltFont& font) {
-  FontRows out{};
+  FontRows out;  // the rows start empty; "out{}" makes clang-tidy 14 crash
   for (int code = kFirstCode; code <= kLastCode; ++code) {
     const Picture& p = font.pictures[static_cast<std::size_t>(code)];
     for (int row = 0; row < kRows; ++row) {

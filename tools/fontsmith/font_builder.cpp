@@ -25,7 +25,7 @@ std::string describe_code(int code) {
 Picture sample_picture(const std::array<Picture, kLastCode + 1>& pictures) {
   Picture sample;
   for (char c : {'A', 'B', 'C'}) {
-    Picture wider = beside(sample, pictures[static_cast<std::size_t>(c)]);
+    Picture wider = beside(sample, pictures[static_cast<unsigned char>(c)]);
     if (wider.width() > kSampleWidth && c != 'A') break;
     sample = wider;
   }

@@ -211,7 +211,8 @@ std::vector<std::string> check_font_bytes(const std::string& bytes) {
   for (; fields < kFields; ++fields) {
     auto field = reader.read_field();
     if (!field) break;
-    rows[static_cast<std::size_t>(fields / kRows + 1)][static_cast<std::size_t>(fields % kRows)] = *field;
+    const int row = fields / kRows + 1, column = fields % kRows;
+    rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = *field;
   }
   if (fields < kFields) {
     faults.push_back("only " + std::to_string(fields) + " of the 942 fields can be read");

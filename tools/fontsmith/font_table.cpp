@@ -4,10 +4,10 @@
 #include "font_table.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <set>
 
+#include "core/ascii.hpp"
 #include "core/cp437.hpp"
 #include "error.hpp"
 #include "fonts/font_loading.hpp"
@@ -88,9 +88,8 @@ std::vector<IndexEntry> read_font_index(std::string_view text) {
     if (f[0].size() != 2 || f[1].empty() || f[2].empty())
       throw Error(where + ": needs a two-character code, a name and a look, parted by tabs");
     if (!codes.insert(f[0]).second) throw Error(where + ": the code " + f[0] + " is listed twice");
-    std::string folded;
-    for (char c : f[1]) folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (!names.insert(folded).second) throw Error(where + ": the name " + f[1] + " is listed twice");
+    if (!names.insert(core::ascii_lower(f[1])).second)
+      throw Error(where + ": the name " + f[1] + " is listed twice");
     entries.push_back({f[0], f[1], f[2], f[3], f[4], f[5], f[6]});
   }
   return entries;
@@ -117,8 +116,10 @@ std::string font_table(const std::vector<IndexEntry>& fonts, const std::filesyst
     }
     std::string letters = width_of(table, "ABC") <= 42 ? "ABC" : "AB";
     std::string options = e.options.empty() ? "(none)" : "`" + e.options + "`";
-    out += "| `" + file + "` | " + pre_cell(drawn(table, letters)) + " | " + e.name + ": " + e.look + " | " +
-           average_capital_width(table) + " | " + e.source + " | " + e.licence + " | " + options + " |\n";
+    for (const std::string& cell : {"`" + file + "`", pre_cell(drawn(table, letters)), e.name + ": " + e.look,
+                                    average_capital_width(table), e.source, e.licence, options})
+      out.append("| ").append(cell).append(" ");
+    out += "|\n";
   }
   return out;
 }

@@ -104,7 +104,8 @@ void inflate_codes(BitReader& in, std::string& out, const Huffman& lit, const Hu
       int len = kLengthBase[sym] + in.bits(kLengthExtra[sym]);
       int d = dist.decode(in);
       if (d >= 30) throw Damaged{};
-      std::size_t back = static_cast<std::size_t>(kDistBase[d] + in.bits(kDistExtra[d]));
+      const int distance = kDistBase[d] + in.bits(kDistExtra[d]);
+      const auto back = static_cast<std::size_t>(distance);
       if (back > out.size()) throw Damaged{};
       for (int i = 0; i < len; ++i) out += out[out.size() - back];
     }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -119,72 +120,106 @@ bool to_int(const std::string& text, int& value) {
   return true;
 }
 
-int convert(const std::vector<std::string>& args) {
-  fontsmith::ConvertOptions o;
-  bool notes = false;
-  const std::map<std::string, char32_t> inks = {
+// The words after "convert", one by one, with the value an option takes.
+class ArgReader {
+ public:
+  explicit ArgReader(const std::vector<std::string>& args) : args_(args) {}
+  bool done() const { return at_ >= args_.size(); }
+  const std::string& next() { return args_[at_++]; }
+  bool value(std::string& out) {
+    if (done()) return false;
+    out = next();
+    return true;
+  }
+  bool number(int& out, int low, int high) {
+    std::string v;
+    return value(v) && to_int(v, out) && out >= low && out <= high;
+  }
+
+ private:
+  const std::vector<std::string>& args_;
+  std::size_t at_ = 0;
+};
+
+// The options that stand alone; false when `a` is none of them.
+bool set_flag(const std::string& a, fontsmith::ConvertOptions& o) {
+  if (a == "--quadrants") {
+    o.quadrants = true;
+  } else if (a == "--trim") {
+    o.trim = true;
+  } else if (a == "--shadow") {
+    o.shadow = fontsmith::Shadow::light;
+  } else if (a == "--box-shadow") {
+    o.shadow = fontsmith::Shadow::lines;
+  } else if (a == "--small-capitals") {
+    o.small_capitals = true;
+  } else if (a == "--tight") {
+    o.tight = true;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The options with a value: nothing when `a` is none of them, else an empty
+// text when it was set or what is wrong with its value.
+std::optional<std::string> set_valued(const std::string& a, ArgReader& in, fontsmith::ConvertOptions& o) {
+  static const std::map<std::string, char32_t> kInks = {
       {"full", U'\u2588'},   {"█", U'\u2588'}, {"dark", U'\u2593'},  {"▓", U'\u2593'},
       {"medium", U'\u2592'}, {"▒", U'\u2592'}, {"light", U'\u2591'}, {"░", U'\u2591'},
       {"square", U'\u25A0'}, {"■", U'\u25A0'}};
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) return false;
-      out = args[++i];
-      return true;
-    };
-    auto number = [&](int& out, int low, int high) {
-      std::string v;
-      return value(v) && to_int(v, out) && out >= low && out <= high;
-    };
-    std::string v;
-    int n = 0;
-    if (a == "-o") {
-      if (!value(v)) return usage("-o needs a file name");
-      o.output = v;
-    } else if (a == "--window") {
-      if (!number(n, 1, 40)) return usage("--window needs a row number");
-      o.window = n;
-    } else if (a == "--top") {
-      if (!number(n, 0, 5)) return usage("--top needs 0 to 5");
-      o.top = n;
-    } else if (a == "--lines") {
-      if (!value(v) || (v != "single" && v != "double")) return usage("--lines needs single or double");
-      o.lines = v == "single" ? fontsmith::HeavyLines::single : fontsmith::HeavyLines::twin;
-    } else if (a == "--quadrants") {
-      o.quadrants = true;
-    } else if (a == "--trim") {
-      o.trim = true;
-    } else if (a == "--pixels") {
-      if (!value(v) || (v != "half" && v != "full")) return usage("--pixels needs half or full");
-      o.pixels = v == "half" ? fontsmith::PixelMode::half : fontsmith::PixelMode::full;
-    } else if (a == "--columns") {
-      if (!number(o.columns, 1, 4)) return usage("--columns needs 1 to 4");
-    } else if (a == "--ink") {
-      if (!value(v) || !inks.count(v)) return usage("--ink needs one of full dark medium light square");
-      o.ink = inks.at(v);
-    } else if (a == "--shadow") {
-      o.shadow = fontsmith::Shadow::light;
-    } else if (a == "--box-shadow") {
-      o.shadow = fontsmith::Shadow::lines;
-    } else if (a == "--small-capitals") {
-      o.small_capitals = true;
-    } else if (a == "--shift") {
-      if (!number(n, -12, 12)) return usage("--shift needs -12 to 12");
-      o.shift = n;
-    } else if (a == "--tight") {
-      o.tight = true;
-    } else if (a == "--spacing") {
-      if (!number(o.spacing, 0, 8)) return usage("--spacing needs 0 to 8");
-    } else if (a == "--space") {
-      if (!number(n, 1, 40)) return usage("--space needs 1 to 40");
-      o.space = n;
-    } else if (a == "--compose") {
-      if (!value(v)) return usage("--compose needs the letters to compose");
-      std::size_t pos = 0;
-      while (pos < v.size()) o.compose += core::next_utf8(v, pos);
-    } else if (a == "--notes") {
+  std::string v;
+  int n = 0;
+  if (a == "-o") {
+    if (!in.value(v)) return "-o needs a file name";
+    o.output = v;
+  } else if (a == "--window") {
+    if (!in.number(n, 1, 40)) return "--window needs a row number";
+    o.window = n;
+  } else if (a == "--top") {
+    if (!in.number(n, 0, 5)) return "--top needs 0 to 5";
+    o.top = n;
+  } else if (a == "--lines") {
+    if (!in.value(v) || (v != "single" && v != "double")) return "--lines needs single or double";
+    o.lines = v == "single" ? fontsmith::HeavyLines::single : fontsmith::HeavyLines::twin;
+  } else if (a == "--pixels") {
+    if (!in.value(v) || (v != "half" && v != "full")) return "--pixels needs half or full";
+    o.pixels = v == "half" ? fontsmith::PixelMode::half : fontsmith::PixelMode::full;
+  } else if (a == "--columns") {
+    if (!in.number(o.columns, 1, 4)) return "--columns needs 1 to 4";
+  } else if (a == "--ink") {
+    if (!in.value(v) || !kInks.count(v)) return "--ink needs one of full dark medium light square";
+    o.ink = kInks.at(v);
+  } else if (a == "--shift") {
+    if (!in.number(n, -12, 12)) return "--shift needs -12 to 12";
+    o.shift = n;
+  } else if (a == "--spacing") {
+    if (!in.number(o.spacing, 0, 8)) return "--spacing needs 0 to 8";
+  } else if (a == "--space") {
+    if (!in.number(n, 1, 40)) return "--space needs 1 to 40";
+    o.space = n;
+  } else if (a == "--compose") {
+    if (!in.value(v)) return "--compose needs the letters to compose";
+    std::size_t pos = 0;
+    while (pos < v.size()) o.compose += core::next_utf8(v, pos);
+  } else {
+    return std::nullopt;
+  }
+  return std::string();
+}
+
+int convert(const std::vector<std::string>& args) {
+  fontsmith::ConvertOptions o;
+  bool notes = false;
+  ArgReader in(args);
+  while (!in.done()) {
+    const std::string& a = in.next();
+    if (a == "--notes") {
       notes = true;
+    } else if (set_flag(a, o)) {
+      continue;
+    } else if (const auto wrong = set_valued(a, in, o)) {
+      if (!wrong->empty()) return usage(*wrong);
     } else if (!a.empty() && a[0] == '-') {
       return usage("unknown option " + a);
     } else if (o.source.empty()) {

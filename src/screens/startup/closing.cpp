@@ -7,29 +7,31 @@
 #include <string>
 
 #include "core/leftover_file.hpp"
-#include "screens/startup/screen_text.hpp"
+#include "screens/drawing.hpp"
 
 namespace screens {
 namespace {
 
+using namespace core::colours;
+
 constexpr std::array<ScreenText, 17> kClosing = {{
-    {3, 22, 11, 1, "THANK YOU FOR USING ZEPHRAN'S BANNERLY"},
-    {4, 24, 11, 1, "BIG LETTERS FOR BIG ANNOUNCEMENTS"},
-    {6, 29, 11, 1, "IF YOU SAVED YOUR FILE"},
-    {7, 24, 11, 1, "IT WILL BE FOUND ON YOUR DISK AS"},
-    {9, 35, 31, 3, "  BL.TXT  "},
-    {8, 35, 3, 1, "▄▄▄▄▄▄▄▄▄▄"},
-    {10, 35, 3, 1, "▀▀▀▀▀▀▀▀▀▀"},
-    {11, 15, 11, 1, "IT MAY BE VIEWED WITH THE  TYPE  COMMAND AND MAY BE"},
-    {11, 41, 11, 1, "\""},
-    {11, 46, 11, 1, "\""},
-    {12, 23, 11, 1, "INCORPORATED INTO ASCII TEXT FILES"},
-    {14, 14, 11, 1, "RENAME THE FILE TO AVOID APPENDING FUTURE FILES TO IT"},
-    {19, 24, 11, 1, "MAY YOUR BANNERS FLY HIGH AND WIDE"},
-    {20, 20, 11, 1, "UNTIL NEXT TIME: THINK BIG, WRITE BIGGER"},
-    {22, 24, 7, 1, "THE  SPLENDOUR  MODE IS INCLUDED TO"},
-    {22, 28, 7, 1, "\""},
-    {22, 38, 7, 1, "\""},
+    {3, 22, kLightCyan, kBlue, "THANK YOU FOR USING ZEPHRAN'S BANNERLY"},
+    {4, 24, kLightCyan, kBlue, "BIG LETTERS FOR BIG ANNOUNCEMENTS"},
+    {6, 29, kLightCyan, kBlue, "IF YOU SAVED YOUR FILE"},
+    {7, 24, kLightCyan, kBlue, "IT WILL BE FOUND ON YOUR DISK AS"},
+    {9, 35, blinking(kWhite), kCyan, "  BL.TXT  "},
+    {8, 35, kCyan, kBlue, "▄▄▄▄▄▄▄▄▄▄"},
+    {10, 35, kCyan, kBlue, "▀▀▀▀▀▀▀▀▀▀"},
+    {11, 15, kLightCyan, kBlue, "IT MAY BE VIEWED WITH THE  TYPE  COMMAND AND MAY BE"},
+    {11, 41, kLightCyan, kBlue, "\""},
+    {11, 46, kLightCyan, kBlue, "\""},
+    {12, 23, kLightCyan, kBlue, "INCORPORATED INTO ASCII TEXT FILES"},
+    {14, 14, kLightCyan, kBlue, "RENAME THE FILE TO AVOID APPENDING FUTURE FILES TO IT"},
+    {19, 24, kLightCyan, kBlue, "MAY YOUR BANNERS FLY HIGH AND WIDE"},
+    {20, 20, kLightCyan, kBlue, "UNTIL NEXT TIME: THINK BIG, WRITE BIGGER"},
+    {22, 24, kLightGrey, kBlue, "THE  SPLENDOUR  MODE IS INCLUDED TO"},
+    {22, 28, kLightGrey, kBlue, "\""},
+    {22, 38, kLightGrey, kBlue, "\""},
 }};
 
 constexpr std::array<ScreenText, 2> kLimit = {{
@@ -37,7 +39,7 @@ constexpr std::array<ScreenText, 2> kLimit = {{
     {14, 22, kKeep, kKeep, "RE-RUN PROGRAM AFTER REDUCING NUMBER"},
 }};
 
-constexpr ScreenText kPressAnyKey = {25, 35, 15, kKeep, "PRESS ANY KEY"};
+constexpr ScreenText kPressAnyKey = {25, 35, kWhite, kKeep, "PRESS ANY KEY"};
 
 // An empty row of the closing screen: the interpreter's message, if the
 // catalog was already gone, is written there and wiped again.
@@ -47,13 +49,13 @@ constexpr int kMessageRow = 16;
 
 program::Step exit_screen(program::Program& p) {
   core::TextScreen& s = p.screen;
-  s.set_colour(11, 1);
+  s.set_colour(kLightCyan, kBlue);
   s.clear_screen();
   put_all(s, kClosing);
   // Gone before the wait, so even a machine switched off here leaves no catalog behind.
   s.move_cursor(kMessageRow, 1);
   p.runner.run_command("DEL FONTS.DIR");
-  s.set_colour(11, 1);
+  s.set_colour(kLightCyan, kBlue);
   s.print_at(kMessageRow, 1, std::string(core::kColumns, ' '));
   for (std::string key; key.empty();) {
     put(s, kPressAnyKey);
@@ -70,7 +72,7 @@ program::Step limit_screen(program::Program& p) {
   put_all(s, kLimit);
   put(s, kPressAnyKey);
   p.keyboard.wait_for_key();
-  s.set_colour(15, 0);
+  s.set_colour(kWhite, kBlack);
   p.runner.run_command("VIDSET.COM");
   s.clear_screen();
   p.exit_status = 0;

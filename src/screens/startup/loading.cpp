@@ -6,14 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "core/colours.hpp"
 #include "fonts/font_loading.hpp"
 
 namespace screens::loading_screen {
 namespace {
 
+using namespace core::colours;
+
 // The middle row of the cyan box: row 21, columns 28..52.
 constexpr int kRow = 21, kColumn = 28, kWidth = 25;
-constexpr int kLoadingFg = 31, kNoticeFg = 15, kBoxBg = 3;
+constexpr int kLoadingFg = blinking(kWhite), kNoticeFg = kWhite, kBoxBg = kCyan;
 constexpr std::string_view kLoading = "  LOADING DATA: ";
 constexpr std::string_view kUnreadable = " NOT READABLE";
 constexpr double kNoticeSeconds = 1.0;

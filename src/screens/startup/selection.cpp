@@ -7,80 +7,76 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/cp437.hpp"
 #include "core/flag.hpp"
-#include "screens/startup/screen_text.hpp"
+#include "screens/drawing.hpp"
 #include "screens/work/line_entry.hpp"
 
 namespace screens {
 namespace {
 
+using namespace core::colours;
+
 constexpr std::string_view kBlanks =
     "                                                                                ";
 
-constexpr ScreenText kListTitle = {4, 27, 15, 1, "FONT DATA FILES ON THIS DISK"};
+constexpr ScreenText kListTitle = {4, 27, kWhite, kBlue, "FONT DATA FILES ON THIS DISK"};
 
 constexpr std::array<ScreenText, 6> kHeading = {{
-    {20, 21, 11, 1, " SELECT FIRST FONT DATA FILE BY "},
-    {20, 53, 15, kKeep, "NUMBER"},
+    {20, 21, kLightCyan, kBlue, " SELECT FIRST FONT DATA FILE BY "},
+    {20, 53, kWhite, kKeep, "NUMBER"},
     {20, 29, kKeep, kKeep, "FIRST"},
-    {22, 26, 11, 1, "PRESS  ENTER  AFTER TYPING NO."},
+    {22, 26, kLightCyan, kBlue, "PRESS  ENTER  AFTER TYPING NO."},
     {22, 32, kKeep, kKeep, "\""},
     {22, 38, kKeep, kKeep, "\""},
 }};
 
 // "NUMBER" as usual, and blinking light red on black after a refused text.
-constexpr ScreenText kNumber = {20, 53, 15, 1, "NUMBER"};
-constexpr ScreenText kNumberRefused = {20, 53, 28, 0, "NUMBER"};
-constexpr ScreenText kInputBar = {21, 30, 15, 3, kBlanks.substr(0, 22)};
-constexpr ScreenText kEraseInput = {21, 40, 15, 1, kBlanks.substr(0, 39)};
+constexpr ScreenText kNumber = {20, 53, kWhite, kBlue, "NUMBER"};
+constexpr ScreenText kNumberRefused = {20, 53, blinking(kLightRed), kBlack, "NUMBER"};
+constexpr ScreenText kInputBar = {21, 30, kWhite, kCyan, kBlanks.substr(0, 22)};
+constexpr ScreenText kEraseInput = {21, 40, kWhite, kBlue, kBlanks.substr(0, 39)};
 
 constexpr std::array<ScreenText, 5> kFirstPrompt = {{
-    {21, 36, 31, kKeep, "1ST"},
-    {24, 11, 13, 1, "TYPE V TO VIEW FONTS OR P FOR PRINTED APPEARANCE (SIMULATED)"},
-    {24, 16, 15, kKeep, "V"},
-    {24, 35, 15, kKeep, "P"},
-    {21, 29, 15, 3, "  TYPE"},
+    {21, 36, blinking(kWhite), kKeep, "1ST"},
+    {24, 11, kLightMagenta, kBlue, "TYPE V TO VIEW FONTS OR P FOR PRINTED APPEARANCE (SIMULATED)"},
+    {24, 16, kWhite, kKeep, "V"},
+    {24, 35, kWhite, kKeep, "P"},
+    {21, 29, kWhite, kCyan, "  TYPE"},
 }};
 
 constexpr std::array<ScreenText, 2> kSecondHeading = {{
-    {20, 21, 11, 1, " SELECT        FONT DATA FILE BY "},
-    {20, 29, 15, 1, "SECOND"},
+    {20, 21, kLightCyan, kBlue, " SELECT        FONT DATA FILE BY "},
+    {20, 29, kWhite, kBlue, "SECOND"},
 }};
-constexpr ScreenText kSecondNumber = {20, 54, 15, 1, "NUMBER"};
-constexpr ScreenText kSecondNumberRefused = {20, 54, 28, 0, "NUMBER"};
+constexpr ScreenText kSecondNumber = {20, 54, kWhite, kBlue, "NUMBER"};
+constexpr ScreenText kSecondNumberRefused = {20, 54, blinking(kLightRed), kBlack, "NUMBER"};
 constexpr std::array<ScreenText, 4> kSecondPrompt = {{
-    {24, 3, 15, 1, kBlanks.substr(0, 73)},  // the viewer line goes
-    {21, 30, 15, 3, kBlanks.substr(0, 22)},
+    {24, 3, kWhite, kBlue, kBlanks.substr(0, 73)},  // the viewer line goes
+    {21, 30, kWhite, kCyan, kBlanks.substr(0, 22)},
     {21, 30, kKeep, kKeep, " TYPE"},
-    {21, 36, 31, kKeep, "2ND"},
+    {21, 36, blinking(kWhite), kKeep, "2ND"},
 }};
 constexpr std::array<ScreenText, 2> kSecondAccepted = {{
-    {20, 54, 15, 1, "NUMBER"},
-    {21, 36, 31, kKeep, "2ND"},
+    {20, 54, kWhite, kBlue, "NUMBER"},
+    {21, 36, blinking(kWhite), kKeep, "2ND"},
 }};
 
 // Rows 20..22, columns 28..52: the cyan box the loading display is written in.
 constexpr std::array<ScreenText, 4> kLoadingBox = {{
-    {20, 22, 11, 1, kBlanks.substr(0, 39)},
-    {22, 22, 11, 1, kBlanks.substr(0, 34)},
-    {20, 28, 15, 3, kBlanks.substr(0, 25)},
-    {22, 28, 15, 3, kBlanks.substr(0, 25)},
+    {20, 22, kLightCyan, kBlue, kBlanks.substr(0, 39)},
+    {22, 22, kLightCyan, kBlue, kBlanks.substr(0, 34)},
+    {20, 28, kWhite, kCyan, kBlanks.substr(0, 25)},
+    {22, 28, kWhite, kCyan, kBlanks.substr(0, 25)},
 }};
 
 constexpr int kPromptRow = 21, kPromptColumn = 40;
 constexpr std::string_view kPromptText = "FILE NO. ";
 constexpr int kMaxEntries = 26;
-
-std::string repeat(std::string_view utf8, int n) {
-  const std::string one = core::cp437(utf8);
-  std::string out;
-  for (int i = 0; i < n; ++i) out += one;
-  return out;
-}
 
 int entry_count(const program::ProgramState& st) {
   return std::clamp(st.fonts.catalog_count, 0, kMaxEntries);
@@ -105,18 +101,11 @@ std::string entry_text(const program::ProgramState& st, int n) {
 
 void draw_list_screen(program::Program& p) {
   core::TextScreen& s = p.screen;
-  s.set_colour(11, 1);
-  const std::string bar = repeat("═", 76);
-  s.print_at(1, 3, bar);
-  s.print_at(1, 1, core::cp437(" ╔"));
-  s.print_at(1, 79, core::cp437("╗"));
-  const std::string side = core::cp437(" ║") + std::string(76, ' ') + core::cp437("║");
-  for (int row = 2; row <= 24; ++row) s.print_at(row, 1, side);
-  s.print_at(25, 3, bar);
-  s.print_at(25, 1, core::cp437(" ╚"));
-  s.print_at(25, 79, core::cp437("╝ "));
+  s.set_colour(kLightCyan, kBlue);
+  draw_double_frame(s, 25);
+  s.print_at(25, 80, " ");
   put(s, kListTitle);
-  s.set_colour(11);
+  s.set_colour(kLightCyan);
   const int count = entry_count(p.state);
   for (int n = 1; n <= count; ++n) {
     place_entry(s, count, n);
@@ -182,100 +171,131 @@ void draw_catalog_entry(program::Program& p, int n) {
   p.screen.print_text(entry_text(p.state, n) + " ");
 }
 
+namespace {
+
+// Where the screen is drawn again from: the whole list, the heading, or the
+// number prompt of the first file or of the second.
+enum class At { list, heading, opening, second_prompt };
+
+// What came of a prompt: the text typed, or where the screen goes on from.
+struct Prompted {
+  std::optional<std::string> text;
+  At again = At::opening;
+};
+
+// "NUMBER", after a beep and blinking when the last text was refused.
+void show_number(program::Program& p, const ScreenText& number, const ScreenText& refused_number) {
+  if (core::is_on(p.state.entry_rejected)) {
+    p.keyboard.beep();
+    put(p.screen, refused_number);
+    p.state.entry_rejected = core::Flag::off;
+  } else {
+    put(p.screen, number);
+  }
+}
+
+// A refused text is wiped and asked for again, with the refusal shown.
+Prompted refuse(program::Program& p, At again) {
+  put(p.screen, kEraseInput);
+  p.state.entry_rejected = core::Flag::on;
+  return {std::nullopt, again};
+}
+
+// The first file's prompt, where V and P start the viewers.
+Prompted first_prompt(program::Program& p) {
+  core::TextScreen& s = p.screen;
+  put_all(s, kFirstPrompt);
+  s.move_cursor(kPromptRow, kPromptColumn);
+  std::string text = p.keyboard.read_line(kPromptText);
+  const char* viewer = nullptr;
+  if (text == "V" || text == "v") viewer = "GLANCER.COM";
+  if (text == "P" || text == "p") viewer = "PROOFER.COM";
+  if (viewer) {
+    p.runner.run_command(viewer);
+    s.set_colour(kWhite, kBlue);
+    s.clear_screen();
+    return {std::nullopt, At::list};
+  }
+  if (refused(text)) return refuse(p, At::opening);
+  return {std::move(text)};
+}
+
+Prompted second_prompt(program::Program& p) {
+  core::TextScreen& s = p.screen;
+  put_all(s, kSecondHeading);
+  show_number(p, kSecondNumber, kSecondNumberRefused);
+  put_all(s, kSecondPrompt);
+  s.set_colour(kWhite);
+  s.move_cursor(kPromptRow, kPromptColumn);
+  std::string text = p.keyboard.read_line(kPromptText);
+  if (refused(text)) return refuse(p, At::second_prompt);
+  put_all(s, kSecondAccepted);
+  s.set_colour(kWhite);
+  return {std::move(text)};
+}
+
+enum class Taken { shut_down, ask_again, second_choice, chosen };
+
+// A typed number: 0 ends the program, an entry is marked and kept as this
+// choice, anything else is asked again.
+Taken take_entry(program::Program& p, const std::string& text) {
+  core::TextScreen& s = p.screen;
+  program::ProgramState& st = p.state;
+  const double value = leading_value(text);
+  if (value == 0) {
+    p.runner.run_command("DEL FONTS.DIR");
+    return Taken::shut_down;
+  }
+  // A fraction picks the entry it rounds to; one that rounds to no entry
+  // (0.4, 0.5) is asked again like a number above the count.
+  const long entry = value > entry_count(st) ? 0 : core::round_half_even(value);
+  if (entry < 1) {
+    put(s, kEraseInput);
+    return Taken::ask_again;
+  }
+  s.set_colour(kWhite, kCyan);
+  draw_catalog_entry(p, static_cast<int>(entry));
+  st.fonts.font_choice[st.fonts.choice_index] = static_cast<int>(entry);
+  if (st.fonts.choice_index == 2) {
+    put_all(s, kLoadingBox);
+    return Taken::chosen;
+  }
+  st.fonts.choice_index = 2;
+  s.set_colour(kLightCyan, kBlue);
+  return Taken::second_choice;
+}
+
+}  // namespace
+
 program::Step selection_screen(program::Program& p) {
   core::TextScreen& s = p.screen;
   program::ProgramState& st = p.state;
   if (st.fonts.choice_index != 2) st.fonts.choice_index = 1;
-
-  enum class At { list, heading, opening, second_prompt };
   At at = At::list;
   for (;;) {
-    if (at == At::list) {
-      draw_list_screen(p);
-      at = At::heading;
-    }
-    if (at == At::heading) {
-      put_all(s, kHeading);
-      at = At::opening;
-    }
-    std::string text;
-    if (at == At::opening) {
-      if (core::is_on(st.entry_rejected)) {
-        p.keyboard.beep();
-        put(s, kNumberRefused);
-        st.entry_rejected = core::Flag::off;
-      } else {
-        put(s, kNumber);
-      }
+    if (at == At::list) draw_list_screen(p);
+    if (at <= At::heading) put_all(s, kHeading);
+    if (at <= At::opening) {
+      show_number(p, kNumber, kNumberRefused);
       put(s, kInputBar);
-      if (st.fonts.choice_index == 1) {
-        put_all(s, kFirstPrompt);
-        s.move_cursor(kPromptRow, kPromptColumn);
-        text = p.keyboard.read_line(kPromptText);
-        const char* viewer = nullptr;
-        if (text == "V" || text == "v") viewer = "GLANCER.COM";
-        if (text == "P" || text == "p") viewer = "PROOFER.COM";
-        if (viewer) {
-          p.runner.run_command(viewer);
-          s.set_colour(15, 1);
-          s.clear_screen();
-          at = At::list;
-          continue;
-        }
-        if (refused(text)) {
-          put(s, kEraseInput);
-          st.entry_rejected = core::Flag::on;
-          continue;
-        }
-      } else {
-        at = At::second_prompt;
-      }
     }
-    if (at == At::second_prompt) {
-      put_all(s, kSecondHeading);
-      if (core::is_on(st.entry_rejected)) {
-        p.keyboard.beep();
-        put(s, kSecondNumberRefused);
-        st.entry_rejected = core::Flag::off;
-      } else {
-        put(s, kSecondNumber);
-      }
-      put_all(s, kSecondPrompt);
-      s.set_colour(15);
-      s.move_cursor(kPromptRow, kPromptColumn);
-      text = p.keyboard.read_line(kPromptText);
-      if (refused(text)) {
-        put(s, kEraseInput);
-        st.entry_rejected = core::Flag::on;
-        continue;
-      }
-      put_all(s, kSecondAccepted);
-      s.set_colour(15);
-    }
-
-    const double value = leading_value(text);
-    if (value == 0) {
-      p.runner.run_command("DEL FONTS.DIR");
-      return program::Step{program::Handover::shut_down};
-    }
-    // A fraction picks the entry it rounds to; one that rounds to no entry
-    // (0.4, 0.5) is asked again like a number above the count.
-    const long entry = value > entry_count(st) ? 0 : core::round_half_even(value);
-    if (entry < 1) {
-      put(s, kEraseInput);
-      at = At::opening;
+    const Prompted typed = st.fonts.choice_index == 1 ? first_prompt(p) : second_prompt(p);
+    if (!typed.text) {
+      at = typed.again;
       continue;
     }
-    s.set_colour(15, 3);
-    draw_catalog_entry(p, static_cast<int>(entry));
-    st.fonts.font_choice[st.fonts.choice_index] = static_cast<int>(entry);
-    if (st.fonts.choice_index == 2) {
-      put_all(s, kLoadingBox);
-      return program::Step{first_line_input};
+    switch (take_entry(p, *typed.text)) {
+      case Taken::shut_down:
+        return program::Step{program::Handover::shut_down};
+      case Taken::chosen:
+        return program::Step{first_line_input};
+      case Taken::ask_again:
+        at = At::opening;
+        break;
+      case Taken::second_choice:
+        at = At::heading;
+        break;
     }
-    st.fonts.choice_index = 2;
-    s.set_colour(11, 1);
-    at = At::heading;
   }
 }
 

@@ -6,37 +6,40 @@
 #include <array>
 #include <string>
 
+#include "core/ascii.hpp"
 #include "core/cp437.hpp"
-#include "screens/startup/screen_text.hpp"
+#include "screens/drawing.hpp"
 #include "screens/startup/title_art.hpp"
 
 namespace screens {
 namespace {
 
+using namespace core::colours;
+
 // Row 25: the menu, the line shown while the demonstration loads, and the
 // menu left after it, which no longer offers S (the key still works).
 constexpr std::array<ScreenText, 3> kMenu = {{
-    {25, 23, 15, 0, "< >UN PROGRAM       < >PLENDOUR MODE"},
-    {25, 24, 12, kKeep, "R"},
-    {25, 44, 12, kKeep, "S"},
+    {25, 23, kWhite, kBlack, "< >UN PROGRAM       < >PLENDOUR MODE"},
+    {25, 24, kLightRed, kKeep, "R"},
+    {25, 44, kLightRed, kKeep, "S"},
 }};
 constexpr std::array<ScreenText, 2> kDemoLoading = {{
-    {25, 12, 31, 0, "                                                          "},
+    {25, 12, blinking(kWhite), kBlack, "                                                          "},
     {25, 30, kKeep, kKeep, "LOADING SPLENDOUR MODE"},
 }};
 constexpr std::array<ScreenText, 2> kReducedMenu = {{
-    {25, 16, 15, 0, "                   < >UN PROGRAM         "},
-    {25, 36, 12, kKeep, "R"},
+    {25, 16, kWhite, kBlack, "                   < >UN PROGRAM         "},
+    {25, 36, kLightRed, kKeep, "R"},
 }};
 
 // Page colours: red page, light red frame, blinking dots, black field.
-constexpr int kPageFg = 0, kPageBg = 4;
-constexpr int kFrameFg = 12;
-constexpr int kDotsFg = 31;
-constexpr int kFieldFg = 15, kFieldBg = 0;
-constexpr int kBannerFg = 15;
-constexpr int kLogoBg = 1;
-constexpr int kFirstUpperFg = 10, kFirstLowerFg = 12;
+constexpr int kPageFg = kBlack, kPageBg = kRed;
+constexpr int kFrameFg = kLightRed;
+constexpr int kDotsFg = blinking(kWhite);
+constexpr int kFieldFg = kWhite, kFieldBg = kBlack;
+constexpr int kBannerFg = kWhite;
+constexpr int kLogoBg = kBlue;
+constexpr int kFirstUpperFg = kLightGreen, kFirstLowerFg = kLightRed;
 
 // The dotted box: columns 18..62, rows 3..19; the black field inside it.
 constexpr int kBoxLeft = 18, kBoxRight = 62, kBoxTop = 3, kBoxBottom = 19;
@@ -47,33 +50,24 @@ struct PassColours {
   int upper;
   int lower;
 };
-constexpr std::array<PassColours, 5> kCycle = {{{13, 14}, {12, 11}, {14, 10}, {11, 13}, {10, 12}}};
+constexpr std::array<PassColours, 5> kCycle = {{
+    {kLightMagenta, kYellow},
+    {kLightRed, kLightCyan},
+    {kYellow, kLightGreen},
+    {kLightCyan, kLightMagenta},
+    {kLightGreen, kLightRed},
+}};
 
 constexpr double kStrokeDelay = 0.01;  // seconds; in practice one tick of the PC clock
 
-std::string repeat(std::string_view utf8, int n) {
-  const std::string one = core::cp437(utf8);
-  std::string out;
-  for (int i = 0; i < n; ++i) out += one;
-  return out;
-}
-
 void draw_frame(core::TextScreen& s) {
   s.set_colour(kFrameFg, kPageBg);
-  const std::string bar = repeat("═", 76);
-  s.print_at(1, 3, bar);
-  s.print_at(1, 1, core::cp437(" ╔"));
-  s.print_at(1, 79, core::cp437("╗"));
-  const std::string side = core::cp437(" ║") + std::string(76, ' ') + core::cp437("║");
-  for (int row = 2; row <= 23; ++row) s.print_at(row, 1, side);
-  s.print_at(24, 3, bar);
-  s.print_at(24, 1, core::cp437(" ╚"));
-  s.print_at(24, 79, core::cp437("╝"));
+  draw_double_frame(s, 24);
 }
 
 void draw_dotted_box(core::TextScreen& s) {
   s.set_colour(kDotsFg, kPageBg);
-  const std::string dotted = core::cp437("·") + repeat(" ·", 22);
+  const std::string dotted = core::cp437("·" + repeat(" ·", 22));
   const std::string sides = core::cp437("·") + std::string(43, ' ') + core::cp437("·");
   s.print_at(kBoxTop, kBoxLeft, dotted);
   for (int row = kBoxTop + 1; row < kBoxBottom; ++row) s.print_at(row, kBoxLeft, sides);
@@ -103,7 +97,7 @@ void draw_banner(core::TextScreen& s) {
 
 // Every second dot of the box goes: the demonstration has left its mark.
 void remove_dots(core::TextScreen& s) {
-  s.set_colour(15, kPageBg);
+  s.set_colour(kWhite, kPageBg);
   for (int row = 4; row <= 18; row += 2) {
     s.print_at(row, kBoxLeft, " ");
     s.print_at(row, kBoxRight, " ");
@@ -117,7 +111,7 @@ void remove_dots(core::TextScreen& s) {
 // The interpreter's message, when the show file is missing, is written on
 // row 25 and scrolls away there, leaving it black, instead of scrolling the page.
 void run_on_menu_row(program::Program& p, std::string_view line) {
-  p.screen.set_colour(0, 0);
+  p.screen.set_colour(kBlack, kBlack);
   p.screen.set_text_window(25, 25);
   p.runner.run_command(line);
   p.screen.reset_text_window();
@@ -142,14 +136,8 @@ struct PollResult {
   program::Step next{};
 };
 
-std::string upper_case(std::string key) {
-  for (char& c : key)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return key;
-}
-
 PollResult poll_title_key(program::Program& p) {
-  p.state.title.title_key = upper_case(p.keyboard.read_key());
+  p.state.title.title_key = core::ascii_upper(p.keyboard.read_key());
   const std::string& key = p.state.title.title_key;
   if (key == "R") return {Poll::leave, program::Step{program::Handover::run_sequence}};
   if (key == "X") {
@@ -189,7 +177,7 @@ void draw_title_screen(program::Program& p) {
   core::TextScreen& s = p.screen;
   s.set_colour(kPageFg, kPageBg);
   s.clear_screen();
-  s.set_colour(0, 0);
+  s.set_colour(kBlack, kBlack);
   s.print_at(25, 1, std::string(80, ' '));
   draw_frame(s);
   draw_dotted_box(s);

@@ -6,18 +6,20 @@
 #include <string>
 
 #include "banner/renderer.hpp"
+#include "core/colours.hpp"
 #include "screens/work/command_loop.hpp"
 #include "screens/work/layout.hpp"
 
 namespace screens {
 namespace {
 
+using namespace core::colours;
+
 using core::Flag;
 
-constexpr int kBlue = 1;
-constexpr int kBarColour = 11;       // light cyan
-constexpr int kBannerColour = 15;    // white
-constexpr int kThinkingColour = 28;  // blinking light red
+constexpr int kBarColour = kLightCyan;
+constexpr int kBannerColour = kWhite;
+constexpr int kThinkingColour = blinking(kLightRed);
 constexpr int kTopBarRow = 1;
 constexpr int kBottomBarRow = 8;
 constexpr int kFirstBannerRow = 2;  // banner row r stands on screen row r + 1

@@ -3,11 +3,13 @@
 // the placement commands.
 #include "screens/work/command_loop.hpp"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "banner/output_file.hpp"
 #include "banner/placement.hpp"
+#include "core/colours.hpp"
 #include "core/keyboard.hpp"
 #include "screens/work/banner_view.hpp"
 #include "screens/work/dialogs.hpp"
@@ -18,6 +20,8 @@
 namespace screens {
 namespace {
 
+using namespace core::colours;
+
 using core::Flag;
 using core::is_on;
 
@@ -25,6 +29,7 @@ using core::is_on;
 // second "-" is never found first, so command 9 has only its arrow.
 constexpr std::string_view kKeyTable = "12V0QES--CMDZL";
 
+// Commands 8 to 11 are the placement's (banner::PlacementCommand).
 enum Command {
   kFirstFont = 1,
   kSecondFont = 2,
@@ -33,10 +38,6 @@ enum Command {
   kQuit = 5,
   kEdit = 6,
   kSave = 7,
-  kFineLeft = 8,
-  kCoarseRight = 9,
-  kCentreUp = 10,
-  kCentreDown = 11,
   kDelete = 12,
   kShell = 13,
   kLoadFonts = 14,
@@ -47,13 +48,13 @@ int arrow_command(const std::string& key) {
   if (key.size() != 2 || key[0] != '\0') return 0;
   switch (static_cast<unsigned char>(key[1])) {
     case core::scan::left:
-      return kFineLeft;
+      return banner::kFineLeft;
     case core::scan::right:
-      return kCoarseRight;
+      return banner::kCoarseRight;
     case core::scan::up:
-      return kCentreUp;
+      return banner::kCentreUp;
     case core::scan::down:
-      return kCentreDown;
+      return banner::kCentreDown;
     default:
       return 0;
   }
@@ -90,75 +91,92 @@ program::Step save(program::Program& p, bool without_blank_line) {
   st.later_save_done = later_before;
   st.banner.blank_line_mode = mode_before;
   show_save_failure(p);
-  p.screen.set_colour(11, 1);
+  p.screen.set_colour(kLightCyan, kBlue);
   return program::Step{command_loop};
+}
+
+enum class CreditsKey { other, counted, shows_box };
+
+// W, H, O in turn show the credits box; other keys leave the count as it is.
+CreditsKey credits_key(WorkState& work) {
+  if (work.key_text == "O" && work.credits_step == CreditsStep::after_h) {
+    work.credits_step = CreditsStep::shown;
+    return CreditsKey::shows_box;
+  }
+  if (work.key_text == "H" && work.credits_step == CreditsStep::after_w) {
+    work.credits_step = CreditsStep::after_h;
+    return CreditsKey::counted;
+  }
+  if (work.key_text == "W") {
+    work.credits_step = CreditsStep::after_w;
+    return CreditsKey::counted;
+  }
+  return CreditsKey::other;
+}
+
+// A key's command number, 0 for a plain key of no command; nothing for an
+// extended key other than the arrows, which never reaches the table.
+std::optional<int> command_of(const std::string& key) {
+  if (key.size() <= 1) return plain_command(key);
+  const int command = arrow_command(key);
+  if (command == 0) return std::nullopt;
+  return command;
+}
+
+// The step a command hands over to; nothing when the loop reads the next key.
+std::optional<program::Step> run_command(program::Program& p, int command) {
+  program::ProgramState& st = p.state;
+  switch (command) {
+    case kFirstFont:
+    case kSecondFont:
+      // The font in use is not rendered again.
+      if (st.fonts.font_key == command) return std::nullopt;
+      st.fonts.font_key = command;
+      st.fonts.name_index = command;
+      st.fonts.current_slot = command;
+      font_sample_panel(p);
+      st.work.switch_render = Flag::on;
+      return program::Step{render_line};
+    case kView:
+      return program::Step{view_file};
+    case kSaveWithoutBlank:
+      return save(p, true);
+    case kQuit:
+      return program::Step{quit_dialog};
+    case kEdit:
+      return program::Step{edit_screen};
+    case kSave:
+      return save(p, false);
+    case banner::kFineLeft:
+    case banner::kCoarseRight:
+    case banner::kCentreUp:
+    case banner::kCentreDown:
+      banner::move_banner(st.banner, command);
+      return program::Step{redisplay_banner};
+    case kDelete:
+      return program::Step{delete_dialog};
+    case kShell:
+      return program::Step{command_shell};
+    case kLoadFonts:
+      return program::Step{load_new_fonts};
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace
 
 program::Step command_loop(program::Program& p) {
-  program::ProgramState& st = p.state;
+  WorkState& work = p.state.work;
   for (;;) {
-    st.work.key_text = upper_key(p.keyboard.next_key());
-    // W, H, O in turn show the credits box.
-    if (st.work.key_text == "O" && st.work.credits_step == CreditsStep::after_h) {
-      st.work.credits_step = CreditsStep::shown;
-      return program::Step{credits_box};
-    }
-    if (st.work.key_text == "H" && st.work.credits_step == CreditsStep::after_w) {
-      st.work.credits_step = CreditsStep::after_h;
-      continue;
-    }
-    if (st.work.key_text == "W") {
-      st.work.credits_step = CreditsStep::after_w;
-      continue;
-    }
-    int command = 0;
-    if (st.work.key_text.size() > 1) {
-      command = arrow_command(st.work.key_text);
-      if (command == 0) continue;  // other extended keys never reach the table
-    } else {
-      command = plain_command(st.work.key_text);
-    }
-    st.work.command_number = command;
-    if (command == 0) continue;
-
-    switch (command) {
-      case kFirstFont:
-      case kSecondFont:
-        // The font in use is not rendered again.
-        if (st.fonts.font_key == command) continue;
-        st.fonts.font_key = command;
-        st.fonts.name_index = command;
-        st.fonts.current_slot = command;
-        font_sample_panel(p);
-        st.work.switch_render = Flag::on;
-        return program::Step{render_line};
-      case kView:
-        return program::Step{view_file};
-      case kSaveWithoutBlank:
-        return save(p, true);
-      case kQuit:
-        return program::Step{quit_dialog};
-      case kEdit:
-        return program::Step{edit_screen};
-      case kSave:
-        return save(p, false);
-      case kFineLeft:
-      case kCoarseRight:
-      case kCentreUp:
-      case kCentreDown:
-        banner::move_banner(st.banner, command);
-        return program::Step{redisplay_banner};
-      case kDelete:
-        return program::Step{delete_dialog};
-      case kShell:
-        return program::Step{command_shell};
-      case kLoadFonts:
-        return program::Step{load_new_fonts};
-      default:
-        continue;
-    }
+    work.key_text = upper_key(p.keyboard.next_key());
+    const CreditsKey credits = credits_key(work);
+    if (credits == CreditsKey::shows_box) return program::Step{credits_box};
+    if (credits == CreditsKey::counted) continue;
+    const std::optional<int> command = command_of(work.key_text);
+    if (!command) continue;
+    work.command_number = *command;
+    if (const std::optional<program::Step> next = run_command(p, *command)) return *next;
   }
 }
 

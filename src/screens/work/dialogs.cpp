@@ -10,6 +10,7 @@
 #include "banner/output_file.hpp"
 #include "core/cp437.hpp"
 #include "fonts/font_loading.hpp"
+#include "screens/drawing.hpp"
 #include "screens/startup/closing.hpp"
 #include "screens/work/layout.hpp"
 #include "screens/work/line_entry.hpp"
@@ -17,11 +18,13 @@
 namespace screens {
 namespace {
 
+using namespace core::colours;
+
 using core::Flag;
 
 // Every box stands on rows 15-18 from column 21 and is 39 characters wide.
 constexpr int kBoxRow = 15, kBoxColumn = 21, kBoxInside = 37;
-constexpr int kWhite = 15, kRed = 4, kGreenBackground = 10;
+constexpr int kGreenBackground = kLightGreen;  // shown as green
 
 struct DialogBox {
   int fg;
@@ -50,17 +53,15 @@ constexpr int kViewPromptRow = 25, kViewPromptColumn = 18;
 constexpr std::string_view kShellNote = "Type EXIT to return to BANNERLY";
 
 std::string edge(std::string_view left, std::string_view right) {
-  std::string out(left);
-  for (int i = 0; i < kBoxInside; ++i) out += "─";
-  return out + std::string(right);
+  return std::string(left) + repeat("─", kBoxInside) + std::string(right);
 }
 
 void show_box(core::TextScreen& s, const DialogBox& box) {
   s.set_colour(box.fg, box.bg);
-  s.print_at(kBoxRow, kBoxColumn, core::cp437(edge("┌", "┐")));
-  s.print_at(kBoxRow + 1, kBoxColumn, core::cp437(box.row16));
-  s.print_at(kBoxRow + 2, kBoxColumn, core::cp437(box.row17));
-  s.print_at(kBoxRow + 3, kBoxColumn, core::cp437(edge("└", "┘")));
+  put(s, kBoxRow, kBoxColumn, edge("┌", "┐"));
+  put(s, kBoxRow + 1, kBoxColumn, box.row16);
+  put(s, kBoxRow + 2, kBoxColumn, box.row17);
+  put(s, kBoxRow + 3, kBoxColumn, edge("└", "┘"));
 }
 
 bool output_file_exists() {
@@ -71,7 +72,7 @@ bool output_file_exists() {
 // once; otherwise the redraw flags rebuild the whole working screen.
 program::Step back_to_working_screen(program::Program& p) {
   core::TextScreen& s = p.screen;
-  s.set_colour(11, 1);
+  s.set_colour(kLightCyan, kBlue);
   if (p.state.banner.line_text.empty()) {
     clear_rows(s, 1, 24);
     s.print_at(1, 1, p.state.top_bar);
@@ -85,7 +86,7 @@ program::Step back_to_working_screen(program::Program& p) {
 }  // namespace
 
 void yes_no_wait(program::Program& p) {
-  p.screen.set_colour(11, 1);
+  p.screen.set_colour(kLightCyan, kBlue);
   for (;;) {
     const std::string key = p.keyboard.next_key();
     const std::string answer = key.size() == 1 ? upper_case_letters(key) : key;
@@ -99,7 +100,7 @@ void yes_no_wait(program::Program& p) {
 program::Step quit_dialog(program::Program& p) {
   p.state.work.dialog_shown = Flag::on;
   show_box(p.screen, kQuitBox);
-  p.screen.set_colour(11, 1);
+  p.screen.set_colour(kLightCyan, kBlue);
   yes_no_wait(p);
   if (p.state.work.answer_key == Answer::no) return program::Step{redisplay_banner};
   p.screen.clear_screen();
@@ -111,7 +112,7 @@ program::Step delete_dialog(program::Program& p) {
   p.state.work.dialog_shown = Flag::on;
   show_box(s, kDeleteBox);
   for (const int column : kDeleteQuotes) s.print_at(kBoxRow + 2, column, "\"");
-  s.set_colour(11, 1);
+  s.set_colour(kLightCyan, kBlue);
   yes_no_wait(p);
   if (p.state.work.answer_key == Answer::no) return program::Step{redisplay_banner};
 
@@ -123,7 +124,7 @@ program::Step delete_dialog(program::Program& p) {
   const bool deleted = existed && !output_file_exists();
   if (deleted) p.state.later_save_done = Flag::on;
   show_box(s, deleted ? kDeletedBox : existed ? kNotDeletedBox : kNoFileBox);
-  s.set_colour(11, 1);
+  s.set_colour(kLightCyan, kBlue);
   p.keyboard.next_key();
   return program::Step{redisplay_banner};
 }
@@ -132,7 +133,7 @@ program::Step view_file(program::Program& p) {
   core::TextScreen& s = p.screen;
   p.state.work.view_done = Flag::on;
   p.state.work.view_sample_due = Flag::on;
-  s.set_colour(15, 0);
+  s.set_colour(kWhite, kBlack);
   s.clear_screen();
   p.runner.run_command("TYPE BL.TXT");
   s.print_at(kViewPromptRow, kViewPromptColumn, core::cp437(kViewPrompt));
@@ -142,7 +143,7 @@ program::Step view_file(program::Program& p) {
 
 program::Step command_shell(program::Program& p) {
   core::TextScreen& s = p.screen;
-  s.set_colour(15, 0);
+  s.set_colour(kWhite, kBlack);
   s.clear_screen();
   s.print_at(1, 1, core::cp437(kShellNote));
   s.end_line();

@@ -9,6 +9,7 @@
 
 #include "banner/output_file.hpp"
 #include "core/cp437.hpp"
+#include "screens/drawing.hpp"
 #include "screens/work/banner_view.hpp"
 #include "screens/work/command_loop.hpp"
 #include "screens/work/sample_panels.hpp"
@@ -16,13 +17,14 @@
 namespace screens {
 namespace {
 
+using namespace core::colours;
+
 using core::Flag;
 using core::is_on;
 
-constexpr int kBlue = 1;
-constexpr int kFrameColour = 15;  // white
-constexpr int kTextColour = 11;   // light cyan
-constexpr int kKeyColour = 12;    // light red
+constexpr int kFrameColour = kWhite;
+constexpr int kTextColour = kLightCyan;
+constexpr int kKeyColour = kLightRed;
 
 // A menu text in light cyan with its key letters printed over its blanks in light red.
 struct MenuItem {
@@ -71,16 +73,6 @@ constexpr int kFurtherSavesColumn = 23;
 constexpr std::string_view kNotSaved = "BL.TXT NOT SAVED: ";
 constexpr std::string_view kNotSavedHelp = "THE LINE IS KEPT; SAVE AGAIN WHEN BL.TXT CAN BE WRITTEN";
 constexpr int kStatusColumn = 11, kStatusWidth = 59;
-
-std::string repeat(std::string_view utf8_char, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += utf8_char;
-  return out;
-}
-
-void put(core::TextScreen& s, int row, int column, std::string_view utf8) {
-  s.print_at(row, column, core::cp437(utf8));
-}
 
 void put_item(core::TextScreen& s, const MenuItem& item) {
   s.set_colour(kTextColour);

@@ -7,8 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/ascii.hpp"
 #include "core/cp437.hpp"
 #include "core/keyboard.hpp"
+#include "screens/drawing.hpp"
 #include "screens/startup/catalog_reading.hpp"
 #include "screens/startup/loading.hpp"
 #include "screens/work/banner_view.hpp"
@@ -18,28 +20,23 @@
 namespace screens {
 namespace {
 
-using core::Flag;
+using namespace core::colours;
 
-struct PlacedText {
-  int row;
-  int column;
-  int fg;
-  std::string_view text;
-};
+using core::Flag;
 
 // The first-line screen, printed in this order on blue; the prompt comes last
 // so that the input starts right after it, at row 14, column 47.
-constexpr std::array<PlacedText, 10> kFirstLineTexts = {{
-    {6, 11, 11, "TYPE FIRST LINE AND PRESS  ENTER  TO CONVERT TO BIGLETTERS."},
-    {6, 37, 11, "\""},
-    {6, 43, 11, "\""},
-    {7, 11, 11, "YOUR FILE MAY HAVE AS MANY LINES OF BIGLETTERS AS YOU NEED."},
-    {8, 11, 11, "THE SIZE OF AN BANNERLY FILE IS NOT LIMITED BY SCREEN SIZE."},
-    {20, 11, 10, "BECAUSE BANNERLY USES PROPORTIONAL SPACING, SOME LINES WILL"},
-    {21, 11, 10, "ACCEPT MORE CHARACTERS DEPENDING ON WIDTHS OF LETTERS USED."},
-    {15, 44, 11, "   1--------11---------22"},
-    {15, 11, 11, "(AVG. FOR SMALL TO MEDIUM FONT)"},
-    {14, 8, 11, "   TYPE UP TO 22 CHARACTERS/SPACES ──> "},
+constexpr std::array<ScreenText, 10> kFirstLineTexts = {{
+    {6, 11, kLightCyan, kBlue, "TYPE FIRST LINE AND PRESS  ENTER  TO CONVERT TO BIGLETTERS."},
+    {6, 37, kLightCyan, kBlue, "\""},
+    {6, 43, kLightCyan, kBlue, "\""},
+    {7, 11, kLightCyan, kBlue, "YOUR FILE MAY HAVE AS MANY LINES OF BIGLETTERS AS YOU NEED."},
+    {8, 11, kLightCyan, kBlue, "THE SIZE OF AN BANNERLY FILE IS NOT LIMITED BY SCREEN SIZE."},
+    {20, 11, kLightGreen, kBlue, "BECAUSE BANNERLY USES PROPORTIONAL SPACING, SOME LINES WILL"},
+    {21, 11, kLightGreen, kBlue, "ACCEPT MORE CHARACTERS DEPENDING ON WIDTHS OF LETTERS USED."},
+    {15, 44, kLightCyan, kBlue, "   1--------11---------22"},
+    {15, 11, kLightCyan, kBlue, "(AVG. FOR SMALL TO MEDIUM FONT)"},
+    {14, 8, kLightCyan, kBlue, "   TYPE UP TO 22 CHARACTERS/SPACES ──> "},
 }};
 constexpr int kFirstLineTone = 1160;
 constexpr double kFirstLineToneTicks = 5;
@@ -77,7 +74,7 @@ constexpr std::array<Tip<EditTip>, 4> kEditTips = {{
     {EditTip::unset, 27, "IF LINE REQUIRES SHORTENING  ", "OMIT OR HYPHENATE LAST WORD  ", EditTip::on},
 }};
 // The dot of the editor's name blinks in light cyan.
-constexpr int kEditorDotRow = 25, kEditorDotColumn = 50, kEditorDotColour = 27;
+constexpr int kEditorDotRow = 25, kEditorDotColumn = 50, kEditorDotColour = blinking(kLightCyan);
 
 // Prompt and ruler rows: above the sample box when it was drawn, else lower.
 constexpr int kPromptRowWithBox = 13, kPromptRowWithoutBox = 16;
@@ -87,10 +84,6 @@ constexpr int kNextPromptColumn = 2, kNextInputColumn = 45;
 constexpr std::string_view kRetypePrompt = "      TYPE LINE AND PRESS ENTER/RETURN --> ";
 constexpr int kRetypePromptColumn = 5, kRetypeInputColumn = 48;
 constexpr std::string_view kRuler = "1--------11---------22";
-
-void put(core::TextScreen& s, int row, int column, std::string_view utf8) {
-  s.print_at(row, column, core::cp437(utf8));
-}
 
 template <typename Rotation, std::size_t N>
 const Tip<Rotation>& choose_tip(const std::array<Tip<Rotation>, N>& tips, Rotation state) {
@@ -124,10 +117,7 @@ void read_banner_line(program::Program& p) {
 }  // namespace
 
 std::string upper_case_letters(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
+  return core::ascii_upper(text);
 }
 
 program::Step first_line_screen(program::Program&) {
@@ -140,15 +130,12 @@ program::Step first_line_input(program::Program& p) {
   p.state.fonts.name_index = 1;
   select_slot(p.state, 1);
 
-  s.set_colour(std::nullopt, 1);
+  s.set_colour(std::nullopt, kBlue);
   s.clear_screen();
-  s.set_colour(11, 1);
+  s.set_colour(kLightCyan, kBlue);
   p.keyboard.sound_tone(kFirstLineTone, kFirstLineToneTicks);
-  for (const PlacedText& t : kFirstLineTexts) {
-    s.set_colour(t.fg, 1);
-    put(s, t.row, t.column, t.text);
-  }
-  s.set_colour(15, 1);
+  put_all(s, kFirstLineTexts);
+  s.set_colour(kWhite, kBlue);
   read_banner_line(p);
   clear_rows(s, 9, 25);
   return program::Step{render_line};
@@ -158,21 +145,21 @@ program::Step next_line_screen(program::Program& p) {
   core::TextScreen& s = p.screen;
   program::ProgramState& st = p.state;
   st.banner.offset = 0;
-  s.set_colour(11, 1);
+  s.set_colour(kLightCyan, kBlue);
   s.print_at(1, 1, st.top_bar);
   s.print_at(8, 1, st.bottom_bar);
-  s.set_colour(10, 1);
+  s.set_colour(kLightGreen, kBlue);
   put_box(s, kSavedBox);
-  s.set_colour(15, 1);
+  s.set_colour(kWhite, kBlue);
   clear_rows(s, 10, 25);
   show_tip(s, choose_tip(kNextTips, st.work.next_tip), st.work.next_tip);
 
   sample_box(p);
   const int row = prompt_row(st);
-  s.set_colour(11, 1);
+  s.set_colour(kLightCyan, kBlue);
   put(s, row + 1, kNextInputColumn, kRuler);
   put(s, row, kNextPromptColumn, kNextPrompt);
-  s.set_colour(15);
+  s.set_colour(kWhite);
   s.move_cursor(row, kNextInputColumn);
   read_banner_line(p);
   clear_rows(s, 5, 25);
@@ -183,7 +170,7 @@ program::Step edit_screen(program::Program& p) {
   // The rendering after an edit starts without the width-limit indicator.
   p.state.banner.thinking_shown = Flag::off;
   p.state.banner.offset = 0;
-  p.screen.set_colour(12, 1);
+  p.screen.set_colour(kLightRed, kBlue);
   put_box(p.screen, kEditBox);
   return retype_screen(p);
 }
@@ -191,26 +178,26 @@ program::Step edit_screen(program::Program& p) {
 program::Step retype_screen(program::Program& p) {
   core::TextScreen& s = p.screen;
   program::ProgramState& st = p.state;
-  s.set_colour(11, 1);
+  s.set_colour(kLightCyan, kBlue);
   clear_rows(s, 10, 25);
   st.work.edit_done = Flag::on;
 
-  s.set_colour(15, 1);
+  s.set_colour(kWhite, kBlue);
   const Tip<EditTip>& tip = show_tip(s, choose_tip(kEditTips, st.work.edit_tip), st.work.edit_tip);
   if (tip.state == EditTip::med) {
-    s.set_colour(kEditorDotColour, 1);
+    s.set_colour(kEditorDotColour, kBlue);
     put(s, kEditorDotRow, kEditorDotColumn, "∙");
-    s.set_colour(15);
+    s.set_colour(kWhite);
   }
 
   sample_box(p);
   const int row = prompt_row(st);
-  s.set_colour(11, 1);
+  s.set_colour(kLightCyan, kBlue);
   put(s, row + 1, kRetypeInputColumn, kRuler);
   s.move_cursor(row, kRetypePromptColumn);
   // The zoned print also blanks columns 48-56, where the input goes.
   s.print_zoned(core::cp437(kRetypePrompt));
-  s.set_colour(15);
+  s.set_colour(kWhite);
   s.move_cursor(row, kRetypeInputColumn);
   read_banner_line(p);
   clear_rows(s, 5, 25);

@@ -8,14 +8,17 @@
 #include <string_view>
 
 #include "banner/renderer.hpp"
+#include "core/colours.hpp"
 #include "core/cp437.hpp"
 
 namespace screens {
 namespace {
 
-constexpr int kNameColour = 11;  // light cyan
-constexpr int kPanelColour = 11;
-constexpr int kSampleColour = 10;  // light green
+using namespace core::colours;
+
+constexpr int kNameColour = kLightCyan;
+constexpr int kPanelColour = kLightCyan;
+constexpr int kSampleColour = kLightGreen;
 
 // Sample panel: the name line, the letters on rows 13-18 and the note box.
 constexpr int kNameRow = 20, kNameColumn = 8;
