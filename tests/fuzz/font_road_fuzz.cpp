@@ -34,6 +34,18 @@ bool is_blank(const std::string& row) {
 
 }  // namespace
 
+namespace {
+
+char road_folder[64] = "";
+
+// The folder goes at the end unless something else (a crash's input) was left in it.
+void leave_road_folder() {
+  ::unlink("FONT-FZ.DAT");
+  ::rmdir(road_folder);
+}
+
+}  // namespace
+
 // The road works in a folder of its own: the font file is written there.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // In memory where there is such a folder: a file is written at every run.
@@ -42,6 +54,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   char* folder = ::mkdtemp(in_memory);
   if (!folder) folder = ::mkdtemp(on_disk);
   if (!folder || ::chdir(folder) != 0) std::abort();
+  std::snprintf(road_folder, sizeof road_folder, "%s", folder);
+  std::atexit(leave_road_folder);
   return 0;
 }
 
