@@ -38,7 +38,8 @@ namespace {
 
 char road_folder[64] = "";
 
-// The folder goes at the end unless something else (a crash's input) was left in it.
+// The folder goes at the end unless something else (a crash's input) was left in it;
+// a run stopped by its time limit leaves only the empty folder.
 void leave_road_folder() {
   ::unlink("FONT-FZ.DAT");
   ::rmdir(road_folder);
@@ -87,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   st->font_choice[2] = second;
   st->choice_index = 2;
   fonts::load_fonts(*st, {});
+  ::unlink("FONT-FZ.DAT");  // nothing left behind by a run that ends without the exit handlers
 
   for (int slot = 1; slot <= 2; ++slot) {
     for (int code = 0; code <= fonts::kLastCode; ++code)
