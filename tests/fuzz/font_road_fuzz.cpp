@@ -34,6 +34,19 @@ bool is_blank(const std::string& row) {
 
 }  // namespace
 
+namespace {
+
+char road_folder[64] = "";
+
+// The folder goes at the end unless something else (a crash's input) was left in it;
+// a run stopped by its time limit leaves only the empty folder.
+void leave_road_folder() {
+  ::unlink("FONT-FZ.DAT");
+  ::rmdir(road_folder);
+}
+
+}  // namespace
+
 // The road works in a folder of its own: the font file is written there.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // In memory where there is such a folder: a file is written at every run.
@@ -42,6 +55,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   char* folder = ::mkdtemp(in_memory);
   if (!folder) folder = ::mkdtemp(on_disk);
   if (!folder || ::chdir(folder) != 0) std::abort();
+  std::snprintf(road_folder, sizeof road_folder, "%s", folder);
+  std::atexit(leave_road_folder);
   return 0;
 }
 
@@ -73,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   st->font_choice[2] = second;
   st->choice_index = 2;
   fonts::load_fonts(*st, {});
+  ::unlink("FONT-FZ.DAT");  // nothing left behind by a run that ends without the exit handlers
 
   for (int slot = 1; slot <= 2; ++slot) {
     for (int code = 0; code <= fonts::kLastCode; ++code)
