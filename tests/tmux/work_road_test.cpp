@@ -42,19 +42,24 @@ class WorkRoad : public ::testing::Test {
     tmux.emplace(folder.path(), "'" + (build_dir() / "bannerly").string() + "'; echo \"ENDED $?\"; sleep 60");
   }
 
+  // From the title to the first-line screen, with the fonts 1 and 2.
+  void choose_the_two_fonts() {
+    tmux->send_keys({"r"});
+    ASSERT_TRUE(tmux->wait_for_text("FONT DATA FILES ON THIS DISK")) << tmux->dump();
+    tmux->send_text("1");
+    tmux->send_keys({"Enter"});
+    ASSERT_TRUE(tmux->wait_for_text("SECOND")) << tmux->dump();
+    tmux->send_text("2");
+    tmux->send_keys({"Enter"});
+  }
+
   TempDir folder{false};
   std::optional<TmuxSession> tmux;
 };
 
 TEST_F(WorkRoad, FirstLineSaveMoveViewDeleteAndQuit) {
   ASSERT_TRUE(tmux->wait_for_text("<R>UN PROGRAM")) << tmux->dump();
-  tmux->send_keys({"r"});
-  ASSERT_TRUE(tmux->wait_for_text("FONT DATA FILES ON THIS DISK")) << tmux->dump();
-  tmux->send_text("1");
-  tmux->send_keys({"Enter"});
-  ASSERT_TRUE(tmux->wait_for_text("SECOND")) << tmux->dump();
-  tmux->send_text("2");
-  tmux->send_keys({"Enter"});
+  ASSERT_NO_FATAL_FAILURE(choose_the_two_fonts());
 
   // The first line, typed in lower case.
   ASSERT_TRUE(tmux->wait_for_text("TYPE FIRST LINE AND PRESS")) << tmux->dump();
@@ -188,13 +193,7 @@ TEST_F(WorkRoad, EveryOtherCommandKeyInTurn) {
 TEST_F(WorkRoad, PastedLinesAreTypedNotObeyed) {
   ASSERT_TRUE(tmux->wait_for_text("<R>UN PROGRAM")) << tmux->dump();
   tmux->paste("r");  // ignored on the title
-  tmux->send_keys({"r"});
-  ASSERT_TRUE(tmux->wait_for_text("FONT DATA FILES ON THIS DISK")) << tmux->dump();
-  tmux->send_text("1");
-  tmux->send_keys({"Enter"});
-  ASSERT_TRUE(tmux->wait_for_text("SECOND")) << tmux->dump();
-  tmux->send_text("2");
-  tmux->send_keys({"Enter"});
+  ASSERT_NO_FATAL_FAILURE(choose_the_two_fonts());
   ASSERT_TRUE(tmux->wait_for_text("TYPE FIRST LINE AND PRESS")) << tmux->dump();
   tmux->paste("hello\ns\n");
   ASSERT_TRUE(tmux->wait_for_text("hello")) << tmux->dump();
