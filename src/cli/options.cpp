@@ -29,44 +29,44 @@ enum class Id {
 };
 enum class Value { none, required, optional };
 
-struct Spec {
+struct OptionDef {
   char short_name;  // 0 when there is none
   std::string_view long_name;
   Value value;
   Id id;
 };
 
-constexpr std::array kSpecs = {
-    Spec{'w', "width", Value::required, Id::width},
-    Spec{'l', "left", Value::none, Id::left},
-    Spec{'c', "centre", Value::none, Id::centre},
-    Spec{0, "center", Value::none, Id::centre},
-    Spec{'r', "right", Value::none, Id::right},
-    Spec{'u', "upper", Value::none, Id::upper},
-    Spec{'f', "font", Value::required, Id::font},
-    Spec{'d', "dir", Value::required, Id::dir},
-    Spec{0, "cp437", Value::none, Id::cp437},
-    Spec{0, "html", Value::none, Id::html},
-    Spec{0, "prefix", Value::required, Id::prefix},
-    Spec{'a', "append", Value::required, Id::append},
-    Spec{'n', "no-separator", Value::none, Id::no_separator},
-    Spec{'L', "list", Value::none, Id::list},
-    Spec{'x', "export", Value::optional, Id::exporting},
-    Spec{'h', "help", Value::none, Id::help},
-    Spec{'V', "version", Value::none, Id::version},
+constexpr std::array kOptions = {
+    OptionDef{'w', "width", Value::required, Id::width},
+    OptionDef{'l', "left", Value::none, Id::left},
+    OptionDef{'c', "centre", Value::none, Id::centre},
+    OptionDef{0, "center", Value::none, Id::centre},
+    OptionDef{'r', "right", Value::none, Id::right},
+    OptionDef{'u', "upper", Value::none, Id::upper},
+    OptionDef{'f', "font", Value::required, Id::font},
+    OptionDef{'d', "dir", Value::required, Id::dir},
+    OptionDef{0, "cp437", Value::none, Id::cp437},
+    OptionDef{0, "html", Value::none, Id::html},
+    OptionDef{0, "prefix", Value::required, Id::prefix},
+    OptionDef{'a', "append", Value::required, Id::append},
+    OptionDef{'n', "no-separator", Value::none, Id::no_separator},
+    OptionDef{'L', "list", Value::none, Id::list},
+    OptionDef{'x', "export", Value::optional, Id::exporting},
+    OptionDef{'h', "help", Value::none, Id::help},
+    OptionDef{'V', "version", Value::none, Id::version},
 };
 
-const Spec* find_short(char c) {
-  for (const Spec& s : kSpecs)
+const OptionDef* find_short(char c) {
+  for (const OptionDef& s : kOptions)
     if (s.short_name == c) return &s;
   return nullptr;
 }
 
 // A long name matches exactly, or as an unambiguous beginning.
-const Spec* find_long(std::string_view name, bool& ambiguous) {
-  const Spec* found = nullptr;
+const OptionDef* find_long(std::string_view name, bool& ambiguous) {
+  const OptionDef* found = nullptr;
   ambiguous = false;
-  for (const Spec& s : kSpecs) {
+  for (const OptionDef& s : kOptions) {
     if (s.long_name == name) return &s;
     if (s.long_name.substr(0, name.size()) == name) {
       if (found && found->id != s.id) ambiguous = true;
@@ -88,7 +88,7 @@ struct Reader {
     return false;
   }
 
-  bool take(const Spec& s, const std::string& shown, const std::optional<std::string>& value) {
+  bool take(const OptionDef& s, const std::string& shown, const std::optional<std::string>& value) {
     switch (s.id) {
       case Id::width: {
         int w = 0;
@@ -204,7 +204,7 @@ Parsed parse_options(const std::vector<std::string>& args) {
       const std::size_t eq = arg.find('=');
       const std::string name = arg.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
       bool ambiguous = false;
-      const Spec* s = find_long(name, ambiguous);
+      const OptionDef* s = find_long(name, ambiguous);
       if (!s) {
         r.fail(std::string(ambiguous ? "ambiguous" : "unknown") + " option '--" + name + "'");
         break;
@@ -229,7 +229,7 @@ Parsed parse_options(const std::vector<std::string>& args) {
     }
     // One or more short options; the first that takes a value takes the rest.
     for (std::size_t k = 1; k < arg.size() && r.error.empty(); ++k) {
-      const Spec* s = find_short(arg[k]);
+      const OptionDef* s = find_short(arg[k]);
       if (!s) {
         r.fail(std::string("unknown option '-") + arg[k] + "'");
         break;
