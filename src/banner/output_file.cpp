@@ -211,12 +211,8 @@ SaveError append_to_file(const std::filesystem::path& path, std::string_view byt
   return error_of(error);
 }
 
-// The user's file under whatever case its name was given; the exact name
-// first, so that a folder of many files is walked only when it is not there.
+// The user's file under whatever case its name was given.
 std::filesystem::path output_path() {
-  std::error_code ec;
-  if (std::filesystem::symlink_status(kOutputFile, ec).type() != std::filesystem::file_type::not_found && !ec)
-    return kOutputFile;
   return fonts::find_file_nocase(kOutputFile).value_or(kOutputFile);
 }
 

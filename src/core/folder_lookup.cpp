@@ -25,6 +25,13 @@ std::optional<std::string> find_nocase_in(
     const std::function<bool(const std::filesystem::directory_entry&)>& accept) {
   if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
   std::error_code ec;
+  // A name spelled as asked wins every tie, so a folder of many files is
+  // walked only when there is none.
+  if (name != "." && name != "..") {
+    const std::filesystem::directory_entry exact(folder / std::string(name), ec);
+    if (!ec && exact.exists(ec) && (!accept || accept(exact))) return std::string(name);
+    ec.clear();
+  }
   std::filesystem::directory_iterator it(folder, ec);
   if (ec) return std::nullopt;
   std::optional<std::string> best;
