@@ -95,11 +95,17 @@ TEST_F(WrongFolder, AFolderThatCannotBeWrittenStopsTheStartWithTheReason) {
 
   const std::string here = fs::canonical(folder.path()).string();
   const std::string fonts = fs::canonical(source_dir() / "fonts").string();
+  // The copy line is given only where that user can reach the bundled fonts
+  // (a checkout inside a folder closed to others hides them).
+  const bool fonts_reachable =
+      std::system((as_user + "test -d " + quoted(build_dir() / "fonts")).c_str()) == 0;
+  const std::string advice = fonts_reachable ? ", with a copy of the fonts:\n  mkdir -p ~/banners && cp " +
+                                                   fonts + "/* ~/banners && cd ~/banners && bannerly"
+                                             : ".";
   const std::string expected = "bannerly: cannot write in " + here +
                                ": the program keeps its font catalog FONTS.DIR in the folder it runs in.\n"
-                               "Start it in a folder of your own, with a copy of the fonts:\n"
-                               "  mkdir -p ~/banners && cp " +
-                               fonts + "/* ~/banners && cd ~/banners && bannerly\nENDED 1\n";
+                               "Start it in a folder of your own" +
+                               advice + "\nENDED 1\n";
   EXPECT_NE(pane_text(tmux).find(folded(expected)), std::string::npos) << tmux.dump();
   EXPECT_FALSE(fs::exists(folder.path() / "FONTS.DIR"));
 }
