@@ -21,7 +21,9 @@ RUN_DEPS  := g++ make cmake ninja-build pkg-config libncurses-dev
 # figlet is only the peer that bench/cli_bench compares the command-line face with.
 # clang 16 or newer (Debian 12's clang 14 cannot build the project) and its libFuzzer
 # runtime build the project a second time and the fuzz targets.
-TEST_DEPS := libgtest-dev libgmock-dev libbenchmark-dev tmux clang-19 libclang-rt-19-dev clang-tidy figlet dpkg-dev
+TEST_DEPS := libgtest-dev libgmock-dev libbenchmark-dev tmux clang-19 libclang-rt-19-dev clang-tidy \
+  clang-tidy-19 clang-format-19 figlet toilet toilet-fonts librsvg2-bin libxml2-utils lua5.4 python3 \
+  dpkg-dev file
 
 define install_missing
 	@missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \

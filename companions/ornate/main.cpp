@@ -48,7 +48,7 @@ std::optional<std::string> read_small_file(const std::filesystem::path& path, bo
   const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | (found_by_name ? O_NONBLOCK : 0);
   const core::UniqueFd file(::open(path.c_str(), flags));
   if (!file.is_open()) return std::nullopt;
-  struct stat info {};
+  struct stat info{};
   if (::fstat(file.get(), &info) != 0 || (found_by_name && !S_ISREG(info.st_mode))) return std::nullopt;
   std::string bytes(kLargestShow + 1, '\0');
   std::size_t got = 0;

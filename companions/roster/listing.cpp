@@ -102,7 +102,7 @@ std::optional<Listing> collect(const std::filesystem::path& folder, std::string_
     const std::string name = it->path().filename().string();
     if (!matches_pattern(name, pattern)) continue;
     // Only files that can be opened as fonts: a link counts by what it points to.
-    struct stat info {};
+    struct stat info{};
     if (::stat(it->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
     if (!is_font_file_name(name)) {
       ++listing.left_out;

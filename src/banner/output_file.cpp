@@ -75,7 +75,7 @@ enum class Locked { yes, busy, failed };
 // The whole file, for writing, by open file description (never lost to
 // another descriptor of this process being closed); waits at most kLockWait.
 Locked lock_whole_file(int fd) {
-  struct flock lock {};
+  struct flock lock{};
   lock.l_type = F_WRLCK;
   lock.l_whence = SEEK_SET;
   timespec start{};
@@ -98,8 +98,7 @@ Locked lock_whole_file(int fd) {
 // created the file and failed removes it, and one that waited for it must then
 // start again with the new one.
 bool still_named(int fd, const std::filesystem::path& path) {
-  struct stat held {
-  }, named{};
+  struct stat held{}, named{};
   return ::fstat(fd, &held) == 0 && held.st_nlink > 0 && ::stat(path.c_str(), &named) == 0 &&
          held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
@@ -174,7 +173,7 @@ SaveError append_to_file(const std::filesystem::path& path, std::string_view byt
     opened = open_output(path);
     file = core::UniqueFd(opened.fd);
     if (!file.is_open()) return error_of(errno);
-    struct stat kind {};
+    struct stat kind{};
     if (::fstat(file.get(), &kind) != 0) return error_of(errno);
     if (!S_ISREG(kind.st_mode)) return SaveError::not_a_file;
     const Locked locked = lock_whole_file(file.get());
@@ -184,7 +183,7 @@ SaveError append_to_file(const std::filesystem::path& path, std::string_view byt
     if (attempt == 3) return SaveError::in_use;
   }
   // From here to the end the lock is held: the closing of `file` releases it.
-  struct stat info {};
+  struct stat info{};
   if (::fstat(file.get(), &info) != 0) return error_of(errno);
 
   const off_t old_length = info.st_size;

@@ -39,7 +39,7 @@ namespace cli {
 std::string unreadable_reason(const std::filesystem::path& file) {
   const core::UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (!fd.is_open()) return std::strerror(errno);
-  struct stat info {};
+  struct stat info{};
   const bool regular = ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode);
   return regular ? "read error" : "not a regular file";
 }

@@ -22,12 +22,12 @@ constexpr std::string_view kFontPrefix = "FONT-";
 constexpr std::string_view kFontSuffix = ".DAT";
 
 bool is_file(const Path& p) {
-  struct stat info {};
+  struct stat info{};
   return ::stat(p.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
 bool is_folder(const std::string& p) {
-  struct stat info {};
+  struct stat info{};
   return ::stat(p.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 

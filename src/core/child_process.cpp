@@ -69,7 +69,7 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
 // In the child, between fork and exec; reports an exec failure through the pipe.
 [[noreturn]] void become_child(const char* path, char* const* argv, char* const* envp, bool detached,
                                int report_fd) {
-  struct sigaction defaults {};
+  struct sigaction defaults{};
   defaults.sa_handler = SIG_DFL;
   sigemptyset(&defaults.sa_mask);
   for (const int sig : kDefaultSignals) sigaction(sig, &defaults, nullptr);

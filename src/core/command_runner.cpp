@@ -10,8 +10,8 @@
 #include <array>
 
 #include "core/ascii.hpp"
-#include "core/environment.hpp"
 #include "core/child_process.hpp"
+#include "core/environment.hpp"
 #include "core/failure.hpp"
 #include "core/file_commands.hpp"
 #include "core/shell_session.hpp"

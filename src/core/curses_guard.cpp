@@ -46,7 +46,7 @@ static_assert(std::atomic<bool>::is_always_lock_free, "the handlers test the fla
 Saved saved;
 
 std::array<struct sigaction, kEndingSignals.size()> previous_ending{};
-struct sigaction previous_resize {};
+struct sigaction previous_resize{};
 stack_t previous_stack{};
 std::vector<char> signal_stack;  // also there when the program's stack has overflowed
 bool exit_hook_registered = false;
@@ -109,7 +109,7 @@ TerminalGuard::TerminalGuard(int input_fd, int output_fd) {
   ::sigaltstack(&stack, &previous_stack);
 
   // While one ending signal restores the terminal, the others wait.
-  struct sigaction ending {};
+  struct sigaction ending{};
   ending.sa_handler = terminal_guard_on_ending_signal;
   ending.sa_flags = SA_RESETHAND | SA_ONSTACK;
   sigemptyset(&ending.sa_mask);
@@ -117,7 +117,7 @@ TerminalGuard::TerminalGuard(int input_fd, int output_fd) {
   for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
     ::sigaction(kEndingSignals[i], &ending, &previous_ending[i]);
 
-  struct sigaction resize {};
+  struct sigaction resize{};
   resize.sa_handler = terminal_guard_on_resize_signal;
   resize.sa_flags = SA_RESTART;
   sigemptyset(&resize.sa_mask);

@@ -90,7 +90,7 @@ int rename_no_replace(const std::string& from, const std::string& to) {
     return 0;
   }
   if (errno != EPERM && errno != EOPNOTSUPP) return errno;
-  struct stat st {};
+  struct stat st{};
   if (::lstat(to.c_str(), &st) == 0) return EEXIST;
   return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }

@@ -4,7 +4,7 @@
 namespace core {
 
 ScopedSignalAction::ScopedSignalAction(std::initializer_list<int> signals, void (*handler)(int)) {
-  struct sigaction action {};
+  struct sigaction action{};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   saved_.reserve(signals.size());

@@ -45,7 +45,7 @@ std::optional<FieldReader> FieldReader::open(const std::filesystem::path& path, 
   // open; anything but a regular file is refused before it is read.
   core::UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (file.get() < 0) return std::nullopt;
-  struct stat info {};
+  struct stat info{};
   if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
   FieldReader reader(std::move(file), longest_field, chunk);
   // A file that cannot be read at all is refused here; later read errors end it.

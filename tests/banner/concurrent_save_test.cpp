@@ -84,7 +84,7 @@ TEST(ConcurrentSaves, AFileHeldByAnotherSaverIsInUse) {
   TempDir dir;
   dir.write("BL.TXT", "OLD\r\n");
   const core::UniqueFd other(::open((dir.path() / "BL.TXT").c_str(), O_RDWR | O_CLOEXEC));
-  struct flock lock {};
+  struct flock lock{};
   lock.l_type = F_WRLCK;
   lock.l_whence = SEEK_SET;
   ASSERT_EQ(::fcntl(other.get(), F_OFD_SETLK, &lock), 0);

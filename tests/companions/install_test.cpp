@@ -27,7 +27,7 @@ std::string file_bytes(const fs::path& path) {
 }
 
 bool is_executable_file(const fs::path& path) {
-  struct stat st {};
+  struct stat st{};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IXUSR);
 }
 

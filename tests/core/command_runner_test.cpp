@@ -356,7 +356,7 @@ TEST_F(RunnerTest, AChildThatCannotBeStartedIsFailure5) {
 
 TEST_F(RunnerTest, WhileAChildRunsCtrlCIsTheChildsOnly) {
   const EnvVar comspec("COMSPEC", "/bin/sh");
-  struct sigaction before {};
+  struct sigaction before{};
   sigaction(SIGINT, nullptr, &before);
   // The waiting program would die of this if it did not ignore it.
   runner.run_command("kill -INT $PPID; touch PARENT_LIVED");
@@ -364,7 +364,7 @@ TEST_F(RunnerTest, WhileAChildRunsCtrlCIsTheChildsOnly) {
   runner.run_command("kill -INT $$; touch CHILD_LIVED");
   EXPECT_TRUE(fs::exists("PARENT_LIVED"));
   EXPECT_FALSE(fs::exists("CHILD_LIVED"));
-  struct sigaction after {};
+  struct sigaction after{};
   sigaction(SIGINT, nullptr, &after);
   EXPECT_EQ(after.sa_handler, before.sa_handler);
   EXPECT_TRUE(failures.empty());

@@ -11,7 +11,7 @@ void count(int) {
 }
 
 void (*current_handler(int signal))(int) {
-  struct sigaction now {};
+  struct sigaction now{};
   ::sigaction(signal, nullptr, &now);
   return now.sa_handler;
 }

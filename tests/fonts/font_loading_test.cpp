@@ -211,7 +211,9 @@ TEST_F(LoadFonts, TheSameEntryTwiceFillsBothSlots) {
 TEST_F(LoadFonts, UnreadableFilesGiveEmptyFontsAndLoadingGoesOn) {
   dir.write("FONT-OK.DAT", quoted_font(12));
   std::filesystem::create_directory("FONT-DI.DAT");
-  const struct { const char* entry; } unreadable[] = {{"FONT-NO"}, {"FONT-DI"}, {""}};
+  const struct {
+    const char* entry;
+  } unreadable[] = {{"FONT-NO"}, {"FONT-DI"}, {""}};
   for (const auto& u : unreadable) {
     st().glyph_table.reset();
     choose({u.entry, "FONT-OK"}, {1, 2});

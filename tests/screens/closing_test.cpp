@@ -62,7 +62,9 @@ TEST(ExitScreen, ShowsItsTextsAndDeletesTheCatalogBeforeTheKey) {
   const core::TextScreen& s = e.run.screen();
   for (const auto& x : expected) EXPECT_TRUE(has_text(s, x.row, x.column, x.text, x.fg, x.bg));
   // The slogan and the two free lines start at their columns and fit their rows.
-  const struct { int row, column; } free_lines[] = {{4, 24}, {19, 24}, {20, 20}};
+  const struct {
+    int row, column;
+  } free_lines[] = {{4, 24}, {19, 24}, {20, 20}};
   for (const auto& f : free_lines) {
     EXPECT_TRUE(has_text(s, f.row, f.column - 1, " ", -1, 1));
     EXPECT_NE(s.cell(f.row, f.column).code, ' ') << f.row;
