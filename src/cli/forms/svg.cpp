@@ -1,7 +1,7 @@
 // Each row becomes its background rectangles, its block rectangles (cells of
 // equal shape and colour side by side merged), one path per run of box lines
-// in one colour, and one <text> per colour holding its characters, each
-// placed at the centre of its own cell.
+// in one colour, and for each colour a group of its characters, each a
+// <text> at the centre of its own cell.
 #include "cli/forms/svg.hpp"
 
 #include <algorithm>
@@ -101,23 +101,21 @@ void box_lines(const Painted& p, const std::vector<PaintedCell>& row, int top, s
 }
 
 void texts(const Painted& p, const std::vector<PaintedCell>& row, int top, std::string& out) {
-  struct Letters {
-    std::string xs, text;
-  };
-  std::map<std::int32_t, Letters> by_colour;
+  // One <text> a character: renderers differ on a list of places in one.
+  std::map<std::int32_t, std::string> by_colour;
   for (std::size_t x = 0; x < row.size(); ++x) {
     const char32_t ch = row[x].ch;
     if (ch == U' ' || block_shape(ch) || !box_strokes(ch).empty()) continue;
-    Letters& l = by_colour[row[x].fg];
-    if (!l.xs.empty()) l.xs += ' ';
-    l.xs += number(static_cast<double>(x) * kCellWidth + kCellWidth / 2.0);
+    std::string& texts = by_colour[row[x].fg];
+    texts += "<text x=\"" + number(static_cast<double>(x) * kCellWidth + kCellWidth / 2.0) + "\">";
     std::string utf8;
     core::append_utf8(utf8, ch);
-    append_escaped(l.text, utf8);
+    append_escaped(texts, utf8);
+    texts += "</text>";
   }
-  for (const auto& [colour, l] : by_colour)
-    out += "<text x=\"" + l.xs + "\" y=\"" + std::to_string(top + kBaseline) + "\" fill=\"" +
-           paint_of(p, colour) + "\">" + l.text + "</text>\n";
+  for (const auto& [colour, texts] : by_colour)
+    out += "<g fill=\"" + paint_of(p, colour) + "\" transform=\"translate(0 " +
+           std::to_string(top + kBaseline) + ")\">" + texts + "</g>\n";
 }
 
 }  // namespace
