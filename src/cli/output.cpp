@@ -56,7 +56,7 @@ Output::~Output() {
   // Whatever is left goes out even on an early end; failures no longer matter here.
   try {
     flush();
-  } catch (...) {
+  } catch (...) {  // NOLINT(bugprone-empty-catch): a destructor has no one to tell
   }
 }
 

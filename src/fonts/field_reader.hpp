@@ -24,7 +24,7 @@ class FieldReader {
   // Opens a regular file without waiting; nullopt when it cannot be opened or read.
   static std::optional<FieldReader> open(const std::filesystem::path& path,
                                          std::size_t longest_field = kLongestField,
-                                         std::size_t chunk = 64 * 1024);
+                                         std::size_t chunk = std::size_t{64} * 1024);
 
   // The next field, or nullopt when the end comes before a field begins.
   std::optional<std::string> read_field();
