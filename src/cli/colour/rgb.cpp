@@ -90,7 +90,7 @@ Rgb xterm_rgb(int number) {
 
 std::optional<Colour> parse_colour(std::string_view text) {
   if (const auto rgb = parse_hex(text)) return Colour{*rgb, std::nullopt};
-  if (const auto n = parse_number(text)) return Colour{xterm_rgb(*n), *n};
+  if (const auto n = parse_number(text)) return Colour{xterm_rgb(*n), n};
   if (const auto rgb = parse_name(text)) return Colour{*rgb, std::nullopt};
   return std::nullopt;
 }
