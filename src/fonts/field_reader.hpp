@@ -31,7 +31,7 @@ class FieldReader {
 
  private:
   FieldReader(core::UniqueFd file, std::size_t longest_field, std::size_t chunk);
-  bool has(std::size_t i);  // whether index i lies before the end, reading on as needed
+  bool has_more();  // whether pos_ lies before the end, reading on as needed
   std::size_t limit() const { return ended_ ? end_ : bytes_.size(); }
   bool read_more();
   void forget_read();
