@@ -38,11 +38,12 @@ struct Run {
 
 // Table entries of the same colour are one entry, so that equal neighbours share a span.
 std::vector<std::int32_t> first_of_each_colour(const colour::Painted& painted) {
-  std::vector<std::int32_t> first(painted.colours.size());
+  const auto& colours = painted.table->colours;
+  std::vector<std::int32_t> first(colours.size());
   for (std::size_t i = 0; i < first.size(); ++i) {
     first[i] = static_cast<std::int32_t>(i);
     for (std::size_t j = 0; j < i; ++j)
-      if (painted.colours[j].rgb == painted.colours[i].rgb) {
+      if (colours[j].rgb == colours[i].rgb) {
         first[i] = static_cast<std::int32_t>(j);
         break;
       }
@@ -52,11 +53,10 @@ std::vector<std::int32_t> first_of_each_colour(const colour::Painted& painted) {
 
 void open_span(std::string& out, const colour::Painted& painted, const Run& run) {
   out += "<span style=\"";
-  if (run.ink != kNoColour)
-    out += "color:" + colour::hex(painted.colours[static_cast<std::size_t>(run.ink)].rgb);
+  if (run.ink != kNoColour) out += "color:" + colour::hex(painted.colour(run.ink).rgb);
   if (run.ink != kNoColour && run.background != kNoColour) out += ';';
   if (run.background != kNoColour)
-    out += "background-color:" + colour::hex(painted.colours[static_cast<std::size_t>(run.background)].rgb);
+    out += "background-color:" + colour::hex(painted.colour(run.background).rgb);
   out += "\">";
 }
 
