@@ -8,6 +8,7 @@
 #include "core/curses_terminal.hpp"
 #include "core/invocation.hpp"
 #include "core/keyboard.hpp"
+#include "core/printable.hpp"
 #include "font_files.hpp"
 #include "fonts/font_loading.hpp"
 #include "paging_keys.hpp"
@@ -69,7 +70,8 @@ int companion_main(int argc, char** argv, std::string_view name, std::string_vie
   }
   return core::run_with_terminal([&](core::CursesTerminal& terminal) { return run(terminal); },
                                  [&](const std::exception& e) {
-                                   std::fprintf(stderr, "%s: %s\n", std::string(name).c_str(), e.what());
+                                   std::fprintf(stderr, "%s: %s\n", std::string(name).c_str(),
+                                                core::printable(e.what()).c_str());
                                    return 1;
                                  });
 }
