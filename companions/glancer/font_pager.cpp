@@ -71,7 +71,7 @@ int companion_main(int argc, char** argv, std::string_view name, std::string_vie
   return curses::run_with_terminal([&](curses::CursesTerminal& terminal) { return run(terminal); },
                                    [&](const std::exception& e) {
                                      std::fprintf(stderr, "%s: %s\n", std::string(name).c_str(),
-                                                  core::printable(e.what()).c_str());
+                                                  core::printable_lines(e.what()).c_str());
                                      return 1;
                                    });
 }

@@ -583,7 +583,7 @@ int run_on_terminal(const std::function<int(Terminal&)>& run) {
   return run_with_terminal([&](CursesTerminal& terminal) { return run(terminal); },
                            [](const std::exception& e) {
                              // The terminal is restored by now: the report lands on the shell's screen.
-                             std::fprintf(stderr, "bannerly: %s\n", core::printable(e.what()).c_str());
+                             std::fprintf(stderr, "bannerly: %s\n", core::printable_lines(e.what()).c_str());
                              return 1;
                            });
 }
