@@ -84,7 +84,7 @@ TEST(PrintableMessages, NoProgramLetsANameActOnTheTerminal) {
   for (const char* program : {"roster", "glancer", "vidset"})
     fs::create_symlink(build_dir() / program, dir.path() / (std::string(program) + kTitle));
 
-  const fs::path bannerly = build_dir() / "bannerly", fontsmith = build_dir() / "fontsmith";
+  const fs::path bannerly = build_dir() / "bannerly", fontsmith = build_dir() / "bannerly-fontsmith";
   const std::vector<Case> cases = {
       {"bannerly -f", bannerly, {"-f", kTitle, "Hi"}, "", "font '" + kTitleShown + "' not found"},
       {"bannerly -d", bannerly, {"-d", kTitle, "Hi"}, "", "no folder '" + kTitleShown + "' for --dir"},
