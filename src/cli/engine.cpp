@@ -37,8 +37,9 @@ std::string missing_path(const std::filesystem::path& file) {
   }
   target = target.lexically_normal();
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  const std::string link =
-      target == file.lexically_normal() ? "" : file.lexically_normal().string() + " leads to " + target.string();
+  const std::string link = target == file.lexically_normal()
+                               ? ""
+                               : file.lexically_normal().string() + " leads to " + target.string();
   if (fs::is_directory(folder, ec)) return link.empty() ? "PATH NOT FOUND" : link + ", which does not exist";
   return "no folder " + folder.string() + (link.empty() ? "" : " (" + link + ")");
 }
