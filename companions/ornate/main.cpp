@@ -16,12 +16,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
-#include "core/curses_terminal.hpp"
 #include "core/invocation.hpp"
 #include "core/keyboard.hpp"
 #include "core/text_screen.hpp"
 #include "core/unique_fd.hpp"
+#include "curses/terminal.hpp"
 #include "fonts/font_loading.hpp"
 #include "fonts/glyph_table.hpp"
 #include "scene_drawing.hpp"
@@ -147,7 +148,7 @@ bool play(const ornate::Show& show, const std::vector<std::vector<ornate::Pictur
       terminal.present(screen);
       // Any key ends the show; a paste is no key.
       const auto key = terminal.next_key(until_change(scene, elapsed));
-      if (key && !core::is_paste_key(*key)) return false;
+      if (key && std::holds_alternative<std::string>(*key)) return false;
     }
   }
   return true;
@@ -159,7 +160,7 @@ int main(int argc, char** argv) {
   const std::string name = core::invoked_name(argc > 0 ? argv[0] : nullptr, "ornate");
   const std::string_view first = argc > 1 ? argv[1] : "";
   if (first == "--help" || first == "-h") {
-    std::fputs(kUsage.data(), stdout);
+    std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
     return 0;
   }
   if (first == "--version" || first == "-V") {
@@ -168,13 +169,13 @@ int main(int argc, char** argv) {
   }
   if (first == "--check") {
     if (argc != 3) {
-      std::fputs(kUsage.data(), stderr);
+      std::fwrite(kUsage.data(), 1, kUsage.size(), stderr);
       return 2;
     }
     return check(argv[2]);
   }
   if (argc > 2 || first.starts_with("-")) {
-    std::fputs(kUsage.data(), stderr);
+    std::fwrite(kUsage.data(), 1, kUsage.size(), stderr);
     return 2;
   }
 
@@ -193,8 +194,8 @@ int main(int argc, char** argv) {
   const auto show = load_show(*path, argc != 2, fault);
   if (!show) return 0;
 
-  return core::run_with_terminal(
-      [&](core::CursesTerminal& terminal) {
+  return curses::run_with_terminal(
+      [&](curses::CursesTerminal& terminal) {
         play(*show, make_pictures(*show), terminal);
         return 0;
       },

@@ -1,7 +1,7 @@
 // The real terminal through ncursesw: draws the cells that changed since the
 // last frame, waits for key bytes with poll() and decodes them, follows
 // resizes, lends the terminal to children and gives it back as it was.
-#include "core/curses_terminal.hpp"
+#include "curses/terminal.hpp"
 
 #include <curses.h>
 #include <langinfo.h>
@@ -23,14 +23,31 @@
 #include <stdexcept>
 
 #include "core/cp437.hpp"
-#include "core/curses_guard.hpp"
 #include "core/failure.hpp"
 #include "core/key_decoder.hpp"
 #include "core/keyboard.hpp"
 #include "core/posix_io.hpp"
 #include "core/text_screen.hpp"
+#include "curses/guard.hpp"
 
-namespace core {
+namespace curses {
+
+// The core's screen model and keys, drawn and decoded here.
+using core::Cell;
+using core::cp437_to_unicode;
+using core::cp437_to_utf8;
+using core::CursorShape;
+using core::DecodedKey;
+using core::kColumns;
+using core::Key;
+using core::KeyDecoder;
+using core::KeyEvent;
+using core::kRows;
+using core::Terminal;
+using core::TextScreen;
+using core::UniqueFd;
+using core::write_all;
+
 namespace {
 
 // Shown instead of the program while the terminal is smaller than 80x25.
@@ -334,7 +351,7 @@ void CursesTerminal::Impl::wait_until_big_enough() {
       read_input();
       const double now = monotonic_seconds();
       while (auto key = decoder.next(now)) {
-        if (key->kind == KeyKind::interrupt) throw TerminalInterrupt{kInterruptStatus};
+        if (*key == DecodedKey{KeyEvent::interrupt}) throw TerminalInterrupt{kInterruptStatus};
         held.push_back({std::move(*key), now});
       }
     }
@@ -419,7 +436,7 @@ void CursesTerminal::present(const TextScreen& screen) {
   t.draw(f);
 }
 
-std::optional<std::string> CursesTerminal::next_key(double timeout_seconds) {
+std::optional<Key> CursesTerminal::next_key(double timeout_seconds) {
   Impl& t = *impl_;
   const double deadline = timeout_seconds < 0 ? kForever : monotonic_seconds() + timeout_seconds;
   bool looked = false;
@@ -433,13 +450,9 @@ std::optional<std::string> CursesTerminal::next_key(double timeout_seconds) {
         key = t.decoder.next(monotonic_seconds());
       }
       if (!key) break;
-      if (key->kind == KeyKind::interrupt) throw TerminalInterrupt{kInterruptStatus};
-      if (key->kind == KeyKind::refused) {
-        ::beep();
-        continue;
-      }
-      if (key->kind == KeyKind::paste) return paste_key(key->text, key->lost);
-      return key->text;
+      if (Key* typed = std::get_if<Key>(&*key)) return std::move(*typed);
+      if (std::get<KeyEvent>(*key) == KeyEvent::interrupt) throw TerminalInterrupt{kInterruptStatus};
+      ::beep();  // a character without a CP437 code
     }
     // The rest of an escape sequence is worth its short wait even when the caller's time is up.
     if (auto rest = t.decoder.deadline()) {
@@ -570,4 +583,4 @@ int run_on_terminal(const std::function<int(Terminal&)>& run) {
                            });
 }
 
-}  // namespace core
+}  // namespace curses
