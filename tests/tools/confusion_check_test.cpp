@@ -256,7 +256,7 @@ TEST(ConfusionCheck, VerboseCheckListsTheWarningsAndStillPasses) {
   font.set('H', {"|  | ", "|  | ", "|--| ", "|  | ", "|  | ", "     "});
   font.set('W', {"|  | ", "|  | ", "|/\\| ", "|  | ", "|  | ", "     "});
   dir.write("FONT-NR.DAT", font.bytes());
-  const std::string fontsmith = (testing_support::build_dir() / "fontsmith").string();
+  const std::string fontsmith = (testing_support::build_dir() / "bannerly-fontsmith").string();
   struct Run {
     const char* options;
     bool listed;
