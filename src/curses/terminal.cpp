@@ -27,6 +27,7 @@
 #include "core/key_decoder.hpp"
 #include "core/keyboard.hpp"
 #include "core/posix_io.hpp"
+#include "core/printable.hpp"
 #include "core/text_screen.hpp"
 #include "curses/guard.hpp"
 
@@ -117,8 +118,6 @@ FilePtr open_stream(int fd, const char* mode) {
   return FilePtr(f);
 }
 
-// A terminfo string as it is sent (padding dropped: a terminal emulator needs
-// none), or "" when the terminal lacks it.
 // A terminfo string of the terminal, or nullptr when it lacks it.
 const char* capability(const char* name) {
   const char* cap = tigetstr(name);
@@ -127,6 +126,8 @@ const char* capability(const char* name) {
   return cap == not_a_string ? nullptr : cap;
 }
 
+// A terminfo string as it is sent (padding dropped: a terminal emulator needs
+// none), with its one parameter filled in when given; "" when the terminal lacks it.
 std::string capability_text(const char* name, int parameter = -1) {
   const char* cap = capability(name);
   if (cap == nullptr) return {};
@@ -578,7 +579,7 @@ int run_on_terminal(const std::function<int(Terminal&)>& run) {
   return run_with_terminal([&](CursesTerminal& terminal) { return run(terminal); },
                            [](const std::exception& e) {
                              // The terminal is restored by now: the report lands on the shell's screen.
-                             std::fprintf(stderr, "bannerly: %s\n", e.what());
+                             std::fprintf(stderr, "bannerly: %s\n", core::printable_lines(e.what()).c_str());
                              return 1;
                            });
 }
