@@ -2,6 +2,7 @@
 // cuts its sequences; a span never crosses a line end.
 #include "cli/forms/html_spans.hpp"
 
+#include <unordered_map>
 #include <vector>
 
 #include "core/cp437.hpp"
@@ -40,13 +41,12 @@ struct Run {
 std::vector<std::int32_t> first_of_each_colour(const colour::Painted& painted) {
   const auto& colours = painted.table->colours;
   std::vector<std::int32_t> first(colours.size());
+  std::unordered_map<std::uint32_t, std::int32_t> seen;
   for (std::size_t i = 0; i < first.size(); ++i) {
-    first[i] = static_cast<std::int32_t>(i);
-    for (std::size_t j = 0; j < i; ++j)
-      if (colours[j].rgb == colours[i].rgb) {
-        first[i] = static_cast<std::int32_t>(j);
-        break;
-      }
+    const colour::Rgb c = colours[i].rgb;
+    first[i] = seen.try_emplace(std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b,
+                                static_cast<std::int32_t>(i))
+                   .first->second;
   }
   return first;
 }
