@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -36,6 +37,7 @@ struct Launch {
   std::string input = "/dev/null";   // off the terminal
   std::string output = "/dev/null";  // off the terminal; truncated first
   std::vector<std::pair<std::string, std::string>> env{{"TERM", "xterm-256color"}, {"LANG", "C.UTF-8"}};
+  std::function<void()> before;  // run before each launch, outside the time
 };
 
 namespace detail {
@@ -82,6 +84,7 @@ inline bool reap(pid_t pid, double deadline) {
 // process); nothing when it failed, ended badly or took more than 10 s.
 inline std::optional<double> time_launch(const Launch& launch) {
   using detail::now;
+  if (launch.before) launch.before();
   std::vector<std::string> argv_texts = launch.argv;
   std::vector<std::string> env_texts = detail::environment(launch);
   const std::vector<char*> argv = detail::pointers(argv_texts);

@@ -22,10 +22,13 @@ std::string banner_bytes(const BannerRows& rows, bool line_empty, int offset, bo
   return banner::banner_bytes(rows, line_empty, offset, separator);
 }
 
-std::string append_to_file(const std::filesystem::path& file, std::string_view bytes,
-                           std::optional<double> wait_limit, const std::function<void()>& still_waiting) {
-  const banner::LockWait wait{wait_limit, still_waiting};
-  return std::string(banner::save_error_text(banner::append_to_file(file, bytes, wait)));
+std::string append_to_file(const std::filesystem::path& file, std::string_view bytes, const SaveWay& way) {
+  const banner::LockWait wait{way.wait_limit, way.still_waiting, way.give_up};
+  return std::string(banner::save_error_text(banner::append_to_file(file, bytes, wait, way.later)));
+}
+
+std::string sync_saves(banner::LaterSync& later) {
+  return std::string(banner::save_error_text(later.sync()));
 }
 
 bool load_font_file(fonts::GlyphTable& table, int slot, const std::filesystem::path& path) {

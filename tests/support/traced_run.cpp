@@ -43,10 +43,11 @@ pid_t start_traced(const TracedRun& run) {
   if (pid == 0) {
     const int in = ::open(run.input_file.c_str(), O_RDONLY);
     const int null = ::open("/dev/null", O_WRONLY);
-    if (in < 0 || null < 0) ::_exit(126);
+    const int error = ::open(run.error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in < 0 || null < 0 || error < 0) ::_exit(126);
     ::dup2(in, 0);
     ::dup2(null, 1);
-    ::dup2(null, 2);
+    ::dup2(error, 2);
     ::execvp("strace", argv.data());
     ::_exit(127);
   }
@@ -64,6 +65,13 @@ int wait_for_end(pid_t pid) {
   int raw = 0;
   ::waitpid(pid, &raw, 0);
   return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+pid_t first_pid_in_log(const std::filesystem::path& log) {
+  std::ifstream in(log);
+  pid_t pid = 0;
+  in >> pid;
+  return in ? pid : 0;
 }
 
 int calls_in_log(const std::filesystem::path& log, std::string_view name) {

@@ -21,7 +21,8 @@ struct TracedRun {
   int delay_microseconds = 0;
   std::vector<std::string> logged;  // system calls written to `log`
   std::filesystem::path log = "/dev/null";
-  std::string input_file = "/dev/null";  // standard input; output and error go to /dev/null
+  std::string input_file = "/dev/null";  // standard input; output goes to /dev/null
+  std::string error_file = "/dev/null";  // standard error
 };
 
 // Starts the run and returns at once: the process is strace, which ends with the program.
@@ -30,6 +31,8 @@ pid_t start_traced(const TracedRun& run);
 bool has_ended(pid_t pid, int& status);
 // Waits for the end; the exit status, or -1 for a signal.
 int wait_for_end(pid_t pid);
+// The process of the first call logged; 0 while none is.
+pid_t first_pid_in_log(const std::filesystem::path& log);
 // The lines of a log that record a call of `name`.
 int calls_in_log(const std::filesystem::path& log, std::string_view name);
 
