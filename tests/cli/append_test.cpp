@@ -206,7 +206,7 @@ TEST_F(Append, ABatchSyncsOnceAtItsEnd) {
     ASSERT_EQ(testing_support::wait_for_end(testing_support::start_traced(traced)), 0) << c.name;
     int syncs = 0;
     for (const std::string& call : traced.logged) syncs += testing_support::calls_in_log(traced.log, call);
-    EXPECT_EQ(syncs, 1) << c.name;
+    EXPECT_EQ(syncs, 1) << c.name << "; the calls logged:\n" << dir.read("calls.log");
     EXPECT_EQ(testing_support::calls_in_log(traced.log, "fsync"), 1) << c.name;
     const std::string one = rows("", "AA ") + "\r\n";
     EXPECT_EQ(dir.read("OUT.TXT").size(), one.size() * static_cast<std::size_t>(std::max(c.lines, 1)))
@@ -286,7 +286,9 @@ TEST_F(Append, ABatchStoppedInTheMiddleLeavesWholeBannersOnly) {
   const pid_t batch = testing_support::first_pid_in_log(traced.log);
   ASSERT_GT(batch, 0);
   ::kill(batch, SIGTERM);
-  testing_support::wait_for_end(tracer);
+  const int status = testing_support::wait_for_end(tracer);
+  SCOPED_TRACE("strace ended with " + std::to_string(status) + "; the calls logged:\n" +
+               dir.read("calls.log").substr(0, 2000));
   const std::string file = dir.read("OUT.TXT");
   expect_whole_banners(file, rows("", "AA ") + "\r\n", dir.read("said.txt"), 3);
   EXPECT_LT(file.size(), 200 * (rows("", "AA ") + "\r\n").size()) << "stopped before the end";
