@@ -79,9 +79,10 @@ int calls_in_log(const std::filesystem::path& log, std::string_view name) {
   int calls = 0;
   const std::string call = std::string(name) + "(";
   for (std::string line; std::getline(in, line);) {
-    // "PID name(args) = result", or the "<... name resumed>" half of a call cut in two.
-    const std::size_t space = line.find(' ');
-    if (space != std::string::npos && line.compare(space + 1, call.size(), call) == 0) ++calls;
+    // "PID name(args) = result", the PID padded to five places, or the
+    // "<... name resumed>" half of a call cut in two, which is not counted.
+    const std::size_t at = line.find_first_not_of(' ', line.find(' '));
+    if (at != std::string::npos && line.compare(at, call.size(), call) == 0) ++calls;
   }
   return calls;
 }
