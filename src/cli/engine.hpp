@@ -40,7 +40,7 @@ struct SaveWay {
 };
 
 // Appends the bytes to the file, all or nothing; "" when written, else the
-// program's short upper-case reason.
+// program's short upper-case reason, or what is missing of the path.
 std::string append_to_file(const std::filesystem::path& file, std::string_view bytes, const SaveWay& way);
 // Syncs the files of a batch's saves; "" when they are on disk, else the reason.
 std::string sync_saves(banner::LaterSync& later);

@@ -121,11 +121,14 @@ INSTANTIATE_TEST_SUITE_P(
 struct FontCase {
   const char* source;
   Flags flags;
+  // Text art of two or three rows holding a few glyphs: the fallbacks draw
+  // its other letters so small that several come out alike.
+  bool letters_alike = false;
 };
 const FontCase kEveryFixture[] = {
-    {"tiny.bdf", kHalf},      {"tiny.bdf", kFull},    {"tiny.bdf", kSquareInk},
-    {"tiny.flf", kTrim},      {"tiny.flf", Flags{}},  {"tiny.psf", Flags{}},
-    {"tiny.psf.gz", Flags{}}, {"heavy.tlf", kSingle}, {"heavy-zipped.tlf", kDouble},
+    {"tiny.bdf", kHalf},       {"tiny.bdf", kFull},          {"tiny.bdf", kSquareInk},
+    {"tiny.flf", kTrim, true}, {"tiny.flf", Flags{}, true},  {"tiny.psf", Flags{}},
+    {"tiny.psf.gz", Flags{}},  {"heavy.tlf", kSingle, true}, {"heavy-zipped.tlf", kDouble, true},
 };
 
 TEST(ConvertedFont, PassesCheckAndComesOutTheSameEveryTime) {
@@ -134,7 +137,14 @@ TEST(ConvertedFont, PassesCheckAndComesOutTheSameEveryTime) {
     auto options = fontsmith_tests::options_for(c.source, c.flags);
     std::string bytes = fontsmith::convert_source(options);
     EXPECT_EQ(bytes.size() % 2, 0u);
-    EXPECT_EQ(fontsmith::check_font_bytes(bytes), std::vector<std::string>{});
+    std::vector<std::string> faults = fontsmith::check_font_bytes(bytes);
+    if (c.letters_alike) {
+      // The confusion check sees them, and nothing else is wrong.
+      EXPECT_FALSE(faults.empty());
+      for (const std::string& f : faults) EXPECT_NE(f.find("have the same picture"), std::string::npos) << f;
+    } else {
+      EXPECT_EQ(faults, std::vector<std::string>{});
+    }
     EXPECT_EQ(fontsmith::convert_source(options), bytes);
   }
 }
@@ -241,6 +251,38 @@ TEST(ConvertedFont, TallSourceKeepsEveryGlyphsTopAndBottomInk) {
     EXPECT_EQ(p[static_cast<std::size_t>(c)][5], "#   # ");
   }
   EXPECT_EQ(std::count(p['H'].begin(), p['H'].end(), "##### "), 1);
+}
+
+// A glyph with a second BITMAP section would have rows of two widths: it is
+// refused as damaged, by its name, and so is a BITMAP outside any glyph.
+TEST(ConvertedFont, ABdfGlyphWithTwoBitmapsIsRefusedByName) {
+  testing_support::TempDir dir;
+  const std::string head =
+      "STARTFONT 2.1\nFONT x\nCHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\nFONT_ASCENT 8\n"
+      "FONT_DESCENT 0\nCHARS 1\n";
+  const std::string a = "STARTCHAR capital_a\nENCODING 65\nDWIDTH 8 0\nBBX 8 2 0 0\nBITMAP\nFF\n81\n";
+  const std::string narrow = "BBX 0 3 0 0\nBITMAP\n00\n00\n00\n";
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string message;
+  } cases[] = {
+      {"twice.bdf", head + a + narrow + "ENDCHAR\nENDFONT\n", "damaged BDF glyph capital_a: a second BITMAP"},
+      {"outside.bdf", head + a + "ENDCHAR\n" + narrow + "ENDCHAR\nENDFONT\n",
+       "damaged BDF file: a BITMAP outside STARTCHAR ... ENDCHAR"},
+  };
+  for (const auto& c : cases) {
+    dir.write(c.name, c.bytes);
+    fontsmith::ConvertOptions o;
+    o.source = dir.path() / c.name;
+    o.output = dir.path() / "FONT-ZZ.DAT";
+    try {
+      fontsmith::convert_source(o);
+      ADD_FAILURE() << c.name << " was converted";
+    } catch (const fontsmith::Error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.name << ": " << e.what();
+    }
+  }
 }
 
 TEST(ConvertedFont, UnreadableSourcesAreRefused) {
