@@ -10,7 +10,8 @@ WERROR     ?= OFF
 CLANG_BUILD ?= build-clang
 CLANGXX     ?= clang++-19
 FUZZ_SECONDS ?= 600
-.PHONY: all configure configure-clang build run run-build test fuzz lint deps deps-run fonts install package clean
+.PHONY: all configure configure-run configure-clang build run run-build test fuzz lint format format-check \
+  layers deps deps-run fonts install package clean
 
 all: build
 
@@ -21,7 +22,7 @@ RUN_DEPS  := g++ make cmake ninja-build pkg-config libncurses-dev
 # figlet is only the peer that bench/cli_bench compares the command-line face with.
 # clang 16 or newer (Debian 12's clang 14 cannot build the project) and its libFuzzer
 # runtime build the project a second time and the fuzz targets.
-TEST_DEPS := libgtest-dev libgmock-dev libbenchmark-dev tmux clang-19 libclang-rt-19-dev clang-tidy \
+TEST_DEPS := libgtest-dev libgmock-dev libbenchmark-dev tmux clang-19 libclang-rt-19-dev \
   clang-tidy-19 clang-format-19 figlet toilet toilet-fonts librsvg2-bin libxml2-utils lua5.4 python3 \
   dpkg-dev file
 
@@ -42,16 +43,26 @@ deps-run:
 deps:
 	$(call install_missing,$(RUN_DEPS) $(TEST_DEPS))
 
+# Every run hands CMake its options again, so that what the command line says holds in a
+# tree configured before (`make test WERROR=ON` after `make test` builds with -Werror);
+# an unchanged option costs a fraction of a second and rebuilds nothing.
+OPTIONS       := -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBANNERLY_WERROR=$(WERROR)
+RUN_OPTIONS   := $(OPTIONS) -DBANNERLY_TESTS=OFF -DBANNERLY_BENCH=OFF -DBANNERLY_SANITIZE=OFF
+# Unit tests only (no benchmarks, no tmux, no package, no sanitized copy of the logic): the fuzz
+# targets carry the sanitizers, and a small machine builds it in a few minutes.
+CLANG_OPTIONS := $(OPTIONS) -DCMAKE_CXX_COMPILER=$(CLANGXX) -DBANNERLY_BENCH=OFF -DBANNERLY_TMUX_TESTS=OFF \
+  -DBANNERLY_PACKAGE_TEST=OFF -DBANNERLY_SANITIZE=OFF
+
 configure: deps
-	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
-	  -DBANNERLY_WERROR=$(WERROR)
+	@cmake -S . -B $(BUILD) $(OPTIONS) >/dev/null
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run-build: deps-run
-	@[ -f $(RUN_BUILD)/CMakeCache.txt ] || cmake -S . -B $(RUN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
-	  -DBANNERLY_TESTS=OFF -DBANNERLY_BENCH=OFF -DBANNERLY_SANITIZE=OFF
+configure-run: deps-run
+	@cmake -S . -B $(RUN_BUILD) $(RUN_OPTIONS) >/dev/null
+
+run-build: configure-run
 	@cmake --build $(RUN_BUILD) -j $(JOBS)
 
 # Starts the program in work/, filled with the bundled fonts when they are missing.
@@ -61,13 +72,8 @@ run: run-build
 	  [ -e "$$f" ] && [ ! -e "work/$$(basename $$f)" ] && cp "$$f" work/ || true; done
 	cd work && ../$(RUN_BUILD)/bannerly
 
-# Unit tests only (no benchmarks, no tmux, no package, no sanitized copy of the logic): the fuzz
-# targets carry the sanitizers, and a small machine builds it in a few minutes.
 configure-clang: deps
-	@[ -f $(CLANG_BUILD)/CMakeCache.txt ] || cmake -S . -B $(CLANG_BUILD) -G Ninja \
-	  -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_CXX_COMPILER=$(CLANGXX) \
-	  -DBANNERLY_BENCH=OFF -DBANNERLY_TMUX_TESTS=OFF -DBANNERLY_PACKAGE_TEST=OFF -DBANNERLY_SANITIZE=OFF \
-	  -DBANNERLY_WERROR=$(WERROR)
+	@cmake -S . -B $(CLANG_BUILD) $(CLANG_OPTIONS) >/dev/null
 
 test: configure configure-clang
 	cmake --build $(BUILD) -j $(JOBS)
@@ -86,10 +92,26 @@ fuzz: configure-clang
 	    -artifact_prefix=$(CLANG_BUILD)/tests/fuzz/ $$found tests/fuzz/corpus/$$name || exit 1; \
 	done
 
-# clang-tidy (.clang-tidy) over the program, the companions and fontsmith; any finding fails.
-lint: run-build deps
+# clang-tidy 19 (.clang-tidy) over the program, the companions and fontsmith, and the headers
+# they include; any finding fails. It reads only the compile database, so configure is enough.
+lint: configure-run deps
 	git ls-files 'src/*.cpp' 'companions/*.cpp' 'tools/*.cpp' | \
-	  xargs -P $(JOBS) -n 4 clang-tidy -p $(RUN_BUILD) --quiet --warnings-as-errors='*'
+	  xargs -P $(JOBS) -n 4 clang-tidy-19 -p $(RUN_BUILD) --quiet --warnings-as-errors='*'
+
+# Every tracked C++ file in the one style of .clang-format: format-check fails on any file
+# clang-format 19 would change, format rewrites them.
+CXX_FILES = git ls-files -z '*.cpp' '*.hpp'
+format-check:
+	$(call install_missing,clang-format-19)
+	@$(CXX_FILES) | xargs -0 clang-format-19 --dry-run --Werror
+
+format:
+	$(call install_missing,clang-format-19)
+	$(CXX_FILES) | xargs -0 clang-format-19 -i
+
+# Which layer of src/ includes which, counted in include lines, from the include check.
+layers:
+	@cmake -DSOURCE_ROOT=src -DPICTURE=ON -P cmake/check_layers.cmake
 
 fonts:
 	tools/make-fonts.sh

@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
   const std::string name = core::invoked_name(argc > 0 ? argv[0] : nullptr, "ornate");
   const std::string_view first = argc > 1 ? argv[1] : "";
   if (first == "--help" || first == "-h") {
-    std::fputs(kUsage.data(), stdout);
+    std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
     return 0;
   }
   if (first == "--version" || first == "-V") {
@@ -168,13 +168,13 @@ int main(int argc, char** argv) {
   }
   if (first == "--check") {
     if (argc != 3) {
-      std::fputs(kUsage.data(), stderr);
+      std::fwrite(kUsage.data(), 1, kUsage.size(), stderr);
       return 2;
     }
     return check(argv[2]);
   }
   if (argc > 2 || first.starts_with("-")) {
-    std::fputs(kUsage.data(), stderr);
+    std::fwrite(kUsage.data(), 1, kUsage.size(), stderr);
     return 2;
   }
 

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     const bool help = arg == "--help" || arg == "-h";
-    std::fputs(kUsage.data(), help ? stdout : stderr);
+    std::fwrite(kUsage.data(), 1, kUsage.size(), help ? stdout : stderr);
     return help ? 0 : 2;
   }
   // Only a terminal on our output is put right; output sent elsewhere gets nothing.

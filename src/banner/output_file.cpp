@@ -1,5 +1,6 @@
 // Appending the banner to BL.TXT: the bytes of one save, written in one go and
-// flushed, or not at all; a trailing end-of-file marker is written over. The
+// flushed, or not at all; an end mark with nothing but blanks after it is
+// written over, one with text after it stops the save. The
 // whole save holds an advisory lock on the file, so that savers that lock it
 // too (the program, the command line) never write over each other.
 #include "banner/output_file.hpp"
@@ -26,7 +27,6 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr char kEndOfFile = 26;      // Ctrl+Z
 constexpr off_t kMarkerReach = 128;  // how far back from the end a marker is looked for
-constexpr double kLockWait = 2.0;    // seconds a save waits for another one to finish
 constexpr long kLockRetryNs = 10'000'000;
 
 bool is_blank_row(std::string_view row) {
@@ -57,12 +57,27 @@ SaveError error_of(int error) {
   }
 }
 
-// Where in the tail writing starts: at the first of the bytes 26 that end the
-// file, or after the tail when it does not end with one.
-std::size_t marker_start(std::string_view tail) {
-  std::size_t at = tail.size();
-  while (at > 0 && tail[at - 1] == kEndOfFile) --at;
-  return at;
+// What may stand after an end mark that a save writes over: nothing a reader
+// that stops at the mark would miss.
+bool is_filler(char c) {
+  return c == kEndOfFile || c == ' ' || c == '\r' || c == '\n' || c == '\0';
+}
+
+// Where in the tail writing starts: at its first end mark, or after the tail
+// when it has none; nullopt when text follows the mark.
+std::optional<std::size_t> marker_start(std::string_view tail) {
+  const std::size_t mark = tail.find(kEndOfFile);
+  if (mark == std::string_view::npos) return tail.size();
+  if (!std::all_of(tail.begin() + static_cast<std::ptrdiff_t>(mark), tail.end(), is_filler))
+    return std::nullopt;
+  return mark;
+}
+
+double seconds_since(const timespec& start) {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec - start.tv_sec) +
+         static_cast<double>(now.tv_nsec - start.tv_nsec) / 1e9;
 }
 
 struct OpenedFile {
@@ -73,22 +88,31 @@ struct OpenedFile {
 enum class Locked { yes, busy, failed };
 
 // The whole file, for writing, by open file description (never lost to
-// another descriptor of this process being closed); waits at most kLockWait.
-Locked lock_whole_file(int fd) {
+// another descriptor of this process being closed). Tries again until the
+// wait's limit; past the notice a wait without limit sleeps in the kernel
+// until the holder lets go.
+Locked lock_whole_file(int fd, const LockWait& wait) {
   struct flock lock{};
   lock.l_type = F_WRLCK;
   lock.l_whence = SEEK_SET;
   timespec start{};
   ::clock_gettime(CLOCK_MONOTONIC, &start);
+  bool told = false;
   for (;;) {
     if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) return Locked::yes;
     if (errno == EINTR) continue;
     if (errno != EAGAIN && errno != EACCES) return Locked::failed;
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    const double waited = static_cast<double>(now.tv_sec - start.tv_sec) +
-                          static_cast<double>(now.tv_nsec - start.tv_nsec) / 1e9;
-    if (waited >= kLockWait) return Locked::busy;
+    const double waited = seconds_since(start);
+    if (wait.limit && waited >= *wait.limit) return Locked::busy;
+    if (!told && waited >= kWaitNotice) {
+      told = true;
+      if (wait.still_waiting) wait.still_waiting();
+      if (!wait.limit) {
+        while (::fcntl(fd, F_OFD_SETLKW, &lock) != 0)
+          if (errno != EINTR) return Locked::failed;
+        return Locked::yes;
+      }
+    }
     const timespec pause{0, kLockRetryNs};
     ::nanosleep(&pause, nullptr);
   }
@@ -137,6 +161,8 @@ std::string_view save_error_text(SaveError error) {
       return "TOO MANY FILES OPEN";
     case SaveError::in_use:
       return "BL.TXT IN USE";
+    case SaveError::text_after_end_mark:
+      return "BL.TXT HAS TEXT AFTER AN END MARK";
     case SaveError::write_error:
       break;
   }
@@ -166,7 +192,7 @@ std::string banner_bytes(const BannerState& state) {
                       state.blank_line_mode != BlankLine::up);
 }
 
-SaveError append_to_file(const std::filesystem::path& path, std::string_view bytes) {
+SaveError append_to_file(const std::filesystem::path& path, std::string_view bytes, const LockWait& wait) {
   OpenedFile opened;
   core::UniqueFd file;
   for (int attempt = 0;; ++attempt) {
@@ -176,7 +202,7 @@ SaveError append_to_file(const std::filesystem::path& path, std::string_view byt
     struct stat kind{};
     if (::fstat(file.get(), &kind) != 0) return error_of(errno);
     if (!S_ISREG(kind.st_mode)) return SaveError::not_a_file;
-    const Locked locked = lock_whole_file(file.get());
+    const Locked locked = lock_whole_file(file.get(), wait);
     if (locked == Locked::busy) return SaveError::in_use;
     if (locked == Locked::failed) return error_of(errno);
     if (still_named(file.get(), path)) break;
@@ -190,7 +216,9 @@ SaveError append_to_file(const std::filesystem::path& path, std::string_view byt
   const off_t tail_at = old_length - std::min(old_length, kMarkerReach);
   std::string tail(static_cast<std::size_t>(old_length - tail_at), '\0');
   if (!core::read_all_at(file.get(), tail, tail_at)) return error_of(errno);
-  const std::size_t overwrite_from = marker_start(tail);
+  const std::optional<std::size_t> marker = marker_start(tail);
+  if (!marker) return SaveError::text_after_end_mark;
+  const std::size_t overwrite_from = *marker;
   const off_t write_at = tail_at + static_cast<off_t>(overwrite_from);
 
   // A file size limit must end the save with a reason, not end the program.

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,8 +23,18 @@ enum class SaveError {
   disk_error,
   too_many_files,
   in_use,
+  text_after_end_mark,
   write_error
 };
+
+// How long a save waits while another saver holds the file: the program's
+// two seconds by default; no limit waits as long as it takes, and
+// `still_waiting` is told when a wait has gone on for kWaitNotice.
+struct LockWait {
+  std::optional<double> limit = 2.0;  // seconds
+  std::function<void()> still_waiting;
+};
+inline constexpr double kWaitNotice = 2.0;
 
 // The bytes one save appends (code page 437, CR LF): the non-blank rows
 // indented by offset-1, then a separator line unless `separator` is false;
@@ -30,8 +42,12 @@ enum class SaveError {
 std::string banner_bytes(const BannerRows& rows, bool line_empty, int offset, bool separator);
 // The same for the banner as it stands.
 std::string banner_bytes(const BannerState& state);
-// Appends bytes to the file all or nothing; a trailing end-of-file marker is written over.
-SaveError append_to_file(const std::filesystem::path& file, std::string_view bytes);
+// Appends bytes to the file all or nothing. Writing starts at an end mark
+// (byte 26) in the last 128 bytes when only 26s, blanks, CR, LF or NULs follow
+// it; with other text after it nothing is written, so no save is ever hidden
+// behind it.
+SaveError append_to_file(const std::filesystem::path& file, std::string_view bytes,
+                         const LockWait& wait = {});
 // The short upper-case reason the program shows ("DISK FULL", ...); empty for none.
 std::string_view save_error_text(SaveError error);
 

@@ -22,8 +22,10 @@ std::string banner_bytes(const BannerRows& rows, bool line_empty, int offset, bo
   return banner::banner_bytes(rows, line_empty, offset, separator);
 }
 
-std::string append_to_file(const std::filesystem::path& file, std::string_view bytes) {
-  return std::string(banner::save_error_text(banner::append_to_file(file, bytes)));
+std::string append_to_file(const std::filesystem::path& file, std::string_view bytes,
+                           std::optional<double> wait_limit, const std::function<void()>& still_waiting) {
+  const banner::LockWait wait{wait_limit, still_waiting};
+  return std::string(banner::save_error_text(banner::append_to_file(file, bytes, wait)));
 }
 
 bool load_font_file(fonts::GlyphTable& table, int slot, const std::filesystem::path& path) {

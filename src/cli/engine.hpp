@@ -4,6 +4,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,8 +31,11 @@ int centred_offset(int banner_width, int screen_width);
 std::string banner_bytes(const BannerRows& rows, bool line_empty, int offset, bool separator);
 
 // Appends the bytes to the file, all or nothing; "" when written, else the
-// program's short upper-case reason.
-std::string append_to_file(const std::filesystem::path& file, std::string_view bytes);
+// program's short upper-case reason. While another saver holds the file it
+// waits up to `wait_limit` seconds (none: as long as it takes), calling
+// `still_waiting` once a wait has lasted a while.
+std::string append_to_file(const std::filesystem::path& file, std::string_view bytes,
+                           std::optional<double> wait_limit, const std::function<void()>& still_waiting);
 
 // Reads one font data file into a slot; false when it could not be read.
 bool load_font_file(fonts::GlyphTable& table, int slot, const std::filesystem::path& path);

@@ -98,7 +98,7 @@ std::vector<Path> font_folders(const std::vector<std::string>& dirs) {
 
 std::optional<Path> find_nocase(const Path& folder, std::string_view name) {
   if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
-  const Path exact = folder / std::string(name);
+  Path exact = folder / std::string(name);
   if (is_file(exact)) return exact;
   std::optional<std::string> best;
   each_name(folder, [&](std::string_view candidate) {

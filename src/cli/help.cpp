@@ -35,6 +35,9 @@ Output (standard output, UTF-8 by default):
   -a, --append FILE      append each banner to FILE exactly as the program
                          saves it (code page 437, CR LF, 80 columns), for
                          example to BL.TXT; nothing on standard output
+      --wait SECONDS     give up a save after waiting SECONDS for FILE while
+                         another program holds it (default: wait as long as
+                         it takes)
 
 Other modes:
   -L, --list [TEXT]...   every font found: code, name, height in rows, and

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 namespace cli {
@@ -21,6 +22,7 @@ enum class Id {
   html,
   prefix,
   append,
+  wait,
   no_separator,
   list,
   exporting,
@@ -49,6 +51,7 @@ constexpr std::array kOptions = {
     OptionDef{0, "html", Value::none, Id::html},
     OptionDef{0, "prefix", Value::required, Id::prefix},
     OptionDef{'a', "append", Value::required, Id::append},
+    OptionDef{0, "wait", Value::required, Id::wait},
     OptionDef{'n', "no-separator", Value::none, Id::no_separator},
     OptionDef{'L', "list", Value::none, Id::list},
     OptionDef{'x', "export", Value::optional, Id::exporting},
@@ -134,6 +137,15 @@ struct Reader {
         if (value->empty()) return fail("empty file name for " + shown);
         o.append = *value;
         return true;
+      case Id::wait: {
+        double seconds = 0;
+        const auto [end, ec] = std::from_chars(value->data(), value->data() + value->size(), seconds);
+        if (ec != std::errc() || end != value->data() + value->size() || !std::isfinite(seconds) ||
+            seconds < 0)
+          return fail("invalid time '" + *value + "' for " + shown + " (a number of seconds)");
+        o.wait = seconds;
+        return true;
+      }
       case Id::no_separator:
         o.separator = false;
         separator_seen = true;
@@ -161,6 +173,7 @@ struct Reader {
     if (list_seen && export_seen) return fail("--list and --export cannot be used together");
     if (o.append && (list_seen || export_seen))
       return fail(std::string(list_seen ? "--list" : "--export") + " cannot be used with --append");
+    if (o.wait && !o.append) return fail("--wait goes with --append (how long a save waits for the file)");
     if (o.append && width_seen)
       return fail("--width cannot be used with --append (saves are 80 columns wide)");
     if (o.append && (o.encoding != Encoding::utf8 || o.prefix))

@@ -24,6 +24,7 @@ struct Options {
   Encoding encoding = Encoding::utf8;
   std::optional<std::string> prefix;
   std::optional<std::string> append;  // -a FILE
+  std::optional<double> wait;         // --wait: seconds a save waits for the file; none: no limit
   bool separator = true;              // -n turns it off
 };
 

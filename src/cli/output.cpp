@@ -56,7 +56,7 @@ Output::~Output() {
   // Whatever is left goes out even on an early end; failures no longer matter here.
   try {
     flush();
-  } catch (...) {
+  } catch (...) {  // NOLINT(bugprone-empty-catch): a destructor has no one to tell
   }
 }
 
@@ -114,30 +114,62 @@ bool Output::saved_text(std::string_view bytes) {
     bytes = bytes.substr(0, marker);
     saved_ended_ = true;
   }
-  for (;;) {
-    const std::size_t lf = bytes.find('\n');
-    if (lf == std::string_view::npos) break;
-    std::string_view text = bytes.substr(0, lf);
-    if (!pending_.empty()) {
-      pending_ += text;
-      text = pending_;
-    }
-    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-    line(text);
-    pending_.clear();
-    bytes.remove_prefix(lf + 1);
+  for (std::size_t lf; (lf = bytes.find('\n')) != std::string_view::npos; bytes.remove_prefix(lf + 1)) {
+    saved_piece(bytes.substr(0, lf));
+    end_saved_line();
   }
-  pending_ += bytes;
+  saved_piece(bytes);
   return !saved_ended_;
 }
 
-void Output::end_saved_text() {
-  if (!pending_.empty()) {
-    std::string_view text = pending_;
-    if (text.back() == '\r') text.remove_suffix(1);
-    line(text);
-    pending_.clear();
+void Output::saved_piece(std::string_view text) {
+  while (!text.empty()) {
+    // Whatever follows a CR makes it part of the line.
+    if (held_cr_) release_held();
+    const std::size_t blanks = std::min(text.find_first_not_of(' '), text.size());
+    held_blanks_ += blanks;
+    text.remove_prefix(blanks);
+    if (text.empty()) return;
+    std::string_view ink = text.substr(0, text.find(' '));
+    text.remove_prefix(ink.size());
+    const bool ends_with_cr = ink.back() == '\r';
+    if (ends_with_cr) ink.remove_suffix(1);
+    if (!ink.empty()) {
+      release_held();
+      put(ink);
+    }
+    held_cr_ = ends_with_cr;
   }
+}
+
+// The held blanks and CR go out as part of the line, after its prefix.
+void Output::release_held() {
+  if (!saved_line_begun_) {
+    if (!begun_) begin();
+    put(prefix_);
+    saved_line_begun_ = true;
+  }
+  constexpr std::string_view kBlanks = "                                                                ";
+  for (; held_blanks_ > 0; held_blanks_ -= std::min(held_blanks_, kBlanks.size()))
+    put(kBlanks.substr(0, std::min(held_blanks_, kBlanks.size())));
+  if (held_cr_) put("\r");
+  held_cr_ = false;
+  if (buffer_.size() >= kFlushAt) flush();
+}
+
+void Output::end_saved_line() {
+  if (!saved_line_begun_) {
+    if (!begun_) begin();
+    put(prefix_blank_);
+  }
+  buffer_ += '\n';
+  saved_line_begun_ = held_cr_ = false;
+  held_blanks_ = 0;
+  if (buffer_.size() >= kFlushAt) flush();
+}
+
+void Output::end_saved_text() {
+  if (saved_line_begun_ || held_blanks_ > 0 || held_cr_) end_saved_line();
 }
 
 void write_all(int fd, std::string_view text) {

@@ -28,8 +28,9 @@ class Output {
   void line(std::string_view cp437);
   // One line of the face's own text, given in UTF-8 (headings).
   void text_line(std::string_view utf8);
-  // The lines of bytes in the program's file format (CR LF, code page 437);
-  // false once an end-of-file byte 26 has been met, after which nothing more is taken.
+  // The lines of bytes in the program's file format (CR LF, code page 437),
+  // in pieces of any size, a line of any length written as it comes; false
+  // once an end-of-file byte 26 has been met, after which nothing more is taken.
   bool saved_text(std::string_view bytes);
   // A last line of saved text without its line end.
   void end_saved_text();
@@ -40,12 +41,19 @@ class Output {
  private:
   void begin();
   void put(std::string_view cp437);
+  void saved_piece(std::string_view text);
+  void release_held();
+  void end_saved_line();
   int fd_;
   Encoding encoding_;
   std::string prefix_;  // code page 437
   std::string prefix_blank_;
   bool begun_ = false, finished_ = false, saved_ended_ = false;
-  std::string pending_;  // a saved-text line not ended yet
+  // The saved-text line in progress: whether its prefix is written, and the
+  // blanks and CR at its end, held back until more of the line follows (a
+  // line's trailing blanks and the CR of its CR LF are not shown).
+  bool saved_line_begun_ = false, held_cr_ = false;
+  std::size_t held_blanks_ = 0;
   std::string buffer_;
 };
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "cli/cli.hpp"
 #include "cli/engine.hpp"
@@ -104,10 +105,14 @@ int append_road(const Options& o, const Font& font, const std::string& font_name
   std::string bytes;
   long saved = 0;
   std::string failure;
+  bool waiting_told = false;
+  const auto still_waiting = [&] {
+    if (!std::exchange(waiting_told, true)) say("waiting for " + *o.append + ", which another program holds");
+  };
   const auto save = [&](std::string_view text) {
     bytes.clear();
     text_bytes(font, font_name, text, o.upper, layout, warnings, bytes);
-    failure = append_to_file(file, bytes);
+    failure = append_to_file(file, bytes, o.wait, still_waiting);
     if (failure.empty()) ++saved;
     return failure.empty();
   };

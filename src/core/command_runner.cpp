@@ -162,7 +162,7 @@ int CommandRunner::start(const ChildRun& run) {
 std::optional<fs::path> CommandRunner::find_companion(const std::string& name) const {
   for (const fs::path& dir : companion_dirs_) {
     if (!dir.is_absolute()) continue;  // a relative folder would be the current directory's
-    const fs::path candidate = dir / name;
+    fs::path candidate = dir / name;
     if (is_executable_file(candidate)) return candidate;
   }
   return std::nullopt;

@@ -70,9 +70,14 @@ bool FieldReader::read_more() {
   return got > 0;
 }
 
-bool FieldReader::has(std::size_t i) {
-  while (i >= limit() && !ended_) read_more();
-  return i < limit();
+// Before more is read, what is read is let go, so that a field of any length
+// costs at most a chunk or two.
+bool FieldReader::has_more() {
+  if (pos_ < limit()) return true;
+  if (ended_) return false;
+  forget_read();
+  while (pos_ >= limit() && !ended_) read_more();
+  return pos_ < limit();
 }
 
 // What is read is let go, but for the two bytes the rule looks back on.
@@ -92,7 +97,7 @@ void FieldReader::keep(std::string& text, std::size_t from, std::size_t count) c
 // A CR ends the field and takes a LF directly after it along.
 void FieldReader::consume_line_end() {
   ++pos_;
-  if (has(pos_) && bytes_[pos_] == kLf) ++pos_;
+  if (has_more() && bytes_[pos_] == kLf) ++pos_;
 }
 
 // A LF is "lone" when the byte before it is not a CR; lone LFs are dropped,
@@ -106,7 +111,7 @@ bool FieldReader::lone_lf_at(std::size_t i) const {
 std::string FieldReader::quoted_field() {
   ++pos_;
   std::string text;
-  while (has(pos_)) {
+  while (has_more()) {
     const std::size_t stop_at = limit();
     const void* close = std::memchr(bytes_.data() + pos_, kQuote, stop_at - pos_);
     const std::size_t stop =
@@ -118,8 +123,8 @@ std::string FieldReader::quoted_field() {
       break;
     }
   }
-  while (has(pos_) && bytes_[pos_] == kBlank) ++pos_;
-  if (has(pos_)) {
+  while (has_more() && bytes_[pos_] == kBlank) ++pos_;
+  if (has_more()) {
     if (bytes_[pos_] == kComma)
       ++pos_;
     else if (bytes_[pos_] == kCr)
@@ -131,7 +136,7 @@ std::string FieldReader::quoted_field() {
 // Up to a comma or a CR, without NULs and lone LFs, trimmed.
 std::string FieldReader::unquoted_field() {
   std::string text;
-  while (has(pos_)) {
+  while (has_more()) {
     const char c = bytes_[pos_];
     if (c == kComma) {
       ++pos_;
@@ -149,12 +154,12 @@ std::string FieldReader::unquoted_field() {
       ++pos_;
       continue;
     }
-    // Plain bytes up to the next byte with a rule of its own are taken at once.
+    // Plain bytes up to the next byte with a rule of its own, as far as they
+    // are read, are taken at once.
     std::size_t run = pos_ + 1;
-    while (has(run)) {
+    for (const std::size_t stop = limit(); run < stop; ++run) {
       const char r = bytes_[run];
       if (r == kComma || r == kCr || r == kLf || r == kNul) break;
-      ++run;
     }
     keep(text, pos_, run - pos_);
     pos_ = run;
@@ -168,9 +173,8 @@ std::string FieldReader::unquoted_field() {
 }
 
 std::optional<std::string> FieldReader::read_field() {
-  forget_read();
-  while (has(pos_) && bytes_[pos_] == kBlank) ++pos_;
-  if (!has(pos_)) return std::nullopt;
+  while (has_more() && bytes_[pos_] == kBlank) ++pos_;
+  if (!has_more()) return std::nullopt;
   return bytes_[pos_] == kQuote ? quoted_field() : unquoted_field();
 }
 

@@ -24,14 +24,14 @@ class FieldReader {
   // Opens a regular file without waiting; nullopt when it cannot be opened or read.
   static std::optional<FieldReader> open(const std::filesystem::path& path,
                                          std::size_t longest_field = kLongestField,
-                                         std::size_t chunk = 64 * 1024);
+                                         std::size_t chunk = std::size_t{64} * 1024);
 
   // The next field, or nullopt when the end comes before a field begins.
   std::optional<std::string> read_field();
 
  private:
   FieldReader(core::UniqueFd file, std::size_t longest_field, std::size_t chunk);
-  bool has(std::size_t i);  // whether index i lies before the end, reading on as needed
+  bool has_more();  // whether pos_ lies before the end, reading on as needed
   std::size_t limit() const { return ended_ ? end_ : bytes_.size(); }
   bool read_more();
   void forget_read();

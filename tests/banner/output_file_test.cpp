@@ -1,5 +1,6 @@
 // The bytes of each kind of save, and BL.TXT growing by them: created, appended
-// to, a trailing end-of-file marker written over, and left as it was on failure.
+// to, an end mark written over or, with text after it, the save refused, and
+// the file left as it was on failure.
 #include "banner/output_file.hpp"
 
 #include <gtest/gtest.h>
@@ -132,31 +133,57 @@ TEST_F(Saving, NothingToWriteStillCreatesTheFile) {
   EXPECT_EQ(st.banner.blank_line_mode, banner::BlankLine::down);
 }
 
-TEST_F(Saving, WritesOverOnlyATrailingEndOfFileMarker) {
+// An end mark (byte 26) in the last 128 bytes is written over when nothing
+// but blanks, CR, LF, NULs and further marks follow it; with text after it
+// the save is refused and the file left alone, so no save is ever hidden
+// behind a mark. Further back, a mark is not looked for.
+TEST_F(Saving, WritesOverAnEndMarkWithOnlyBlanksAfterIt) {
   struct Case {
+    std::string name;
     std::string before;
     std::string kept;   // what stays in front of the new bytes
     std::string after;  // what stays behind them
   };
   const std::string old = "OLD\r\n";
   const std::string end_run = rep('\x1A', 40);
-  const std::string far_text = "x" + kEof + rep('y', 130);
+  const std::string far_text = "x" + kEof + rep('y', 128);
   const std::vector<Case> cases = {
-      {old + kEof, old, ""},
-      {old + rep('\x1A', 3), old, ""},
-      {kEof, "", ""},
-      {old + kEof + "more\r\n", old + kEof + "more\r\n", ""},
-      {old + kEof + "z" + kEof, old + kEof + "z", ""},
-      {far_text, far_text, ""},
+      {"one mark", old + kEof, old, ""},
+      {"a run of marks", old + rep('\x1A', 3), old, ""},
+      {"only a mark", kEof, "", ""},
+      {"blanks, line ends and NULs after it", old + kEof + " \r\n" + std::string(1, '\0') + kEof + "  ", old,
+       ""},
+      {"a mark before the last line end", old + kEof + "\r\n", old, ""},
+      {"text, then a mark out of reach", far_text, far_text, ""},
+      {"no mark", old + "tail", old + "tail", ""},
       // A run longer than the save: the rest of it stays at the end.
-      {old + end_run, old, rep('\x1A', 40 - static_cast<int>(bytes().size()))},
+      {"a long run", old + end_run, old, rep('\x1A', 40 - static_cast<int>(bytes().size()))},
       // Only the last 128 bytes are looked at.
-      {rep('\x1A', 200), rep('\x1A', 72), rep('\x1A', 128 - static_cast<int>(bytes().size()))},
+      {"marks beyond reach", rep('\x1A', 200), rep('\x1A', 72),
+       rep('\x1A', 128 - static_cast<int>(bytes().size()))},
   };
   for (const Case& c : cases) {
     dir.write(banner::kOutputFile, c.before);
-    EXPECT_EQ(save(), "");
-    EXPECT_EQ(dir.read(banner::kOutputFile), c.kept + bytes() + c.after) << c.before.size();
+    EXPECT_EQ(save(), "") << c.name;
+    EXPECT_EQ(dir.read(banner::kOutputFile), c.kept + bytes() + c.after) << c.name;
+  }
+}
+
+TEST_F(Saving, RefusesAFileWithTextAfterAnEndMark) {
+  const std::string old = "OLD\r\n";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"text after a mark", old + kEof + "more\r\n"},
+      {"text between marks", old + kEof + "z" + kEof},
+      {"a NUL and a mark before text", "caf\xc3\xa9 " + std::string(1, '\0') + kEof + " junk" + kEof + kEof},
+      {"a tab is text", old + kEof + "\t"},
+      {"the mark at the first byte in reach", rep('x', 200) + kEof + rep('y', 127)},
+  };
+  for (const auto& [name, before] : cases) {
+    dir.write(banner::kOutputFile, before);
+    st.banner.blank_line_mode = banner::BlankLine::up;
+    EXPECT_EQ(save(), "BL.TXT HAS TEXT AFTER AN END MARK") << name;
+    EXPECT_EQ(dir.read(banner::kOutputFile), before) << name;
+    EXPECT_EQ(st.banner.blank_line_mode, banner::BlankLine::up) << name;
   }
 }
 

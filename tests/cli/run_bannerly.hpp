@@ -12,6 +12,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,10 @@ struct Invocation {
   bool close_output_at_once = false;  // the reader of standard output goes away
   bool ignore_sigpipe = false;        // as some parents leave it
   long file_size_limit = -1;          // bytes, when >= 0
+  // Told the standard error so far each time more of it arrives.
+  std::function<void(const std::string&)> on_error_output = {};
+  // A run still going after this many seconds is killed (status 128 + 9).
+  int time_limit_seconds = 0;
 };
 
 inline std::string bannerly_path() {
@@ -90,12 +96,17 @@ inline Result run(const Invocation& r) {
     writer = -1;
   }
   ::signal(SIGPIPE, SIG_IGN);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(r.time_limit_seconds);
   while (out[0] >= 0 || err[0] >= 0) {
     std::vector<pollfd> fds;
     if (out[0] >= 0) fds.push_back({out[0], POLLIN, 0});
     if (err[0] >= 0) fds.push_back({err[0], POLLIN, 0});
     if (writer >= 0 && !pending.empty()) fds.push_back({writer, POLLOUT, 0});
-    if (::poll(fds.data(), fds.size(), 10000) <= 0) break;
+    if (::poll(fds.data(), fds.size(), r.time_limit_seconds > 0 ? 100 : 10000) <= 0) {
+      if (r.time_limit_seconds <= 0) break;
+      if (std::chrono::steady_clock::now() >= deadline) ::kill(pid, SIGKILL);
+      continue;
+    }
     for (const pollfd& p : fds) {
       if (!p.revents) continue;
       if (p.fd == writer) {
@@ -117,6 +128,7 @@ inline Result run(const Invocation& r) {
         continue;
       }
       (p.fd == out[0] ? result.out : result.err).append(buf, static_cast<std::size_t>(n));
+      if (p.fd == err[0] && r.on_error_output) r.on_error_output(result.err);
     }
   }
   int status = 0;

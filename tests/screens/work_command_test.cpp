@@ -236,5 +236,23 @@ TEST_F(WorkScreen, ASaveThatCannotBeWrittenKeepsTheBannerAndSaysWhy) {
   EXPECT_EQ(state().work.save_failure, banner::SaveError::none);
 }
 
+// A file with text after an end mark is not written to, and the working
+// screen says why as it does for any save that fails.
+TEST_F(WorkScreen, ASaveRefusedForTextAfterAnEndMarkSaysSo) {
+  const std::string before =
+      "OLD\r\n\x1A"
+      "after\r\n";
+  dir.write("BL.TXT", before);
+  type("S");
+  start_with("HI");
+  EXPECT_EQ(state().work.save_failure, banner::SaveError::text_after_end_mark);
+  EXPECT_NE(testing_support::text_at(screen(), 24, 1, 80)
+                .find("BL.TXT NOT SAVED: BL.TXT HAS TEXT AFTER AN END MARK"),
+            std::string::npos)
+      << dump();
+  EXPECT_TRUE(core::is_off(state().first_save_done));
+  EXPECT_EQ(dir.read("BL.TXT"), before);
+}
+
 }  // namespace
 }  // namespace work_test

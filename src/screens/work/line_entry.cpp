@@ -94,12 +94,11 @@ const Tip<Rotation>& choose_tip(const std::array<Tip<Rotation>, N>& tips, Rotati
 
 // Prints the tip for the rotation state and moves the rotation on.
 template <typename Rotation>
-const Tip<Rotation>& show_tip(core::TextScreen& s, const Tip<Rotation>& tip, Rotation& state) {
+void show_tip(core::TextScreen& s, const Tip<Rotation>& tip, Rotation& state) {
   put(s, kTipRow, kTipColumn, "TIP:");
   put(s, 24, tip.column, tip.row24);
   put(s, 25, tip.column, tip.row25);
   state = tip.next;
-  return tip;
 }
 
 void put_box(core::TextScreen& s, const std::array<std::string_view, 3>& box) {
@@ -183,7 +182,8 @@ program::Step retype_screen(program::Program& p) {
   st.work.edit_done = Flag::on;
 
   s.set_colour(kWhite, kBlue);
-  const Tip<EditTip>& tip = show_tip(s, choose_tip(kEditTips, st.work.edit_tip), st.work.edit_tip);
+  const Tip<EditTip>& tip = choose_tip(kEditTips, st.work.edit_tip);
+  show_tip(s, tip, st.work.edit_tip);
   if (tip.state == EditTip::med) {
     s.set_colour(kEditorDotColour, kBlue);
     put(s, kEditorDotRow, kEditorDotColumn, "∙");
