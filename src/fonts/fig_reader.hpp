@@ -20,7 +20,7 @@ namespace fonts {
 // Taller fonts are refused: no font has reason to be, and each row costs.
 inline constexpr int kTallestFigFont = 1000;
 // What a font's pictures and comments may take in memory.
-inline constexpr std::size_t kLargestPictures = 4 * 1024 * 1024;
+inline constexpr std::size_t kLargestPictures = std::size_t{4} << 20;
 
 struct FigResult {
   std::optional<FigFont> font;

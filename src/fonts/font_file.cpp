@@ -21,7 +21,7 @@
 namespace fonts {
 namespace {
 
-constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::size_t kChunk = std::size_t{64} << 10;
 
 FontFile refused(std::string problem) {
   FontFile file;

@@ -15,8 +15,8 @@ namespace {
 
 using Damaged = BitInput::Damaged;
 
-constexpr std::size_t kReach = 32 * 1024;    // the farthest back reference
-constexpr std::size_t kFlushAt = 96 * 1024;  // window size that hands output on
+constexpr std::size_t kReach = std::size_t{32} << 10;    // the farthest back reference
+constexpr std::size_t kFlushAt = std::size_t{96} << 10;  // window size that hands output on
 
 // A canonical Huffman code given by its code lengths, decoded bit by bit.
 class Huffman {

@@ -52,7 +52,7 @@ Unpacked unzip_first(BitInput& in, const ByteSink& out, std::size_t limit) {
   std::string piece;
   for (std::uint32_t left = size; left > 0;) {
     piece.clear();
-    while (piece.size() < 64 * 1024 && left > 0) {
+    while (piece.size() < (std::size_t{64} << 10) && left > 0) {
       piece += static_cast<char>(in.byte());
       --left;
     }

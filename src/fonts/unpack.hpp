@@ -12,7 +12,7 @@
 
 namespace fonts {
 
-inline constexpr std::size_t kLargestUnpacked = 16 * 1024 * 1024;
+inline constexpr std::size_t kLargestUnpacked = std::size_t{16} << 20;
 
 enum class Container { none, gzip, zip };
 
