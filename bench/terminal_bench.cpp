@@ -24,8 +24,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/curses_terminal.hpp"
 #include "core/text_screen.hpp"
+#include "curses/terminal.hpp"
 #include "pty.hpp"
 
 namespace {
@@ -50,7 +50,7 @@ void fill_busy(core::TextScreen& screen, int shift) {
 void BM_FullRedrawBytes(benchmark::State& state) {
   Pty pty;
   if (!pty.ready()) return state.SkipWithError("no pseudo-terminal");
-  core::CursesTerminal terminal(pty.terminal_fd(), pty.terminal_fd(), kTerminalType);
+  curses::CursesTerminal terminal(pty.terminal_fd(), pty.terminal_fd(), kTerminalType);
   core::TextScreen a, b;
   fill_busy(a, 0);
   fill_busy(b, 1);
@@ -70,7 +70,7 @@ BENCHMARK(BM_FullRedrawBytes)->Unit(benchmark::kMicrosecond);
 void BM_OneCellChangeBytes(benchmark::State& state) {
   Pty pty;
   if (!pty.ready()) return state.SkipWithError("no pseudo-terminal");
-  core::CursesTerminal terminal(pty.terminal_fd(), pty.terminal_fd(), kTerminalType);
+  curses::CursesTerminal terminal(pty.terminal_fd(), pty.terminal_fd(), kTerminalType);
   core::TextScreen screen;
   fill_busy(screen, 0);
   pty.bytes_of([&] { terminal.present(screen); });
@@ -91,7 +91,7 @@ BENCHMARK(BM_OneCellChangeBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_KeyToScreen(benchmark::State& state) {
   Pty pty;
   if (!pty.ready()) return state.SkipWithError("no pseudo-terminal");
-  core::CursesTerminal terminal(pty.terminal_fd(), pty.terminal_fd(), kTerminalType);
+  curses::CursesTerminal terminal(pty.terminal_fd(), pty.terminal_fd(), kTerminalType);
   core::TextScreen screen;
   fill_busy(screen, 0);
   pty.bytes_of([&] { terminal.present(screen); });
@@ -121,7 +121,7 @@ double cpu_seconds() {
 void BM_WaitingForAKeyCpu(benchmark::State& state) {
   Pty pty;
   if (!pty.ready()) return state.SkipWithError("no pseudo-terminal");
-  core::CursesTerminal terminal(pty.terminal_fd(), pty.terminal_fd(), kTerminalType);
+  curses::CursesTerminal terminal(pty.terminal_fd(), pty.terminal_fd(), kTerminalType);
   core::TextScreen screen;
   fill_busy(screen, 0);
   pty.bytes_of([&] { terminal.present(screen); });
@@ -147,7 +147,7 @@ void BM_TerminalToFirstScreen(benchmark::State& state) {
   screen.print_at(13, 35, "FIRST SCREEN");
   for (auto _ : state) {
     const std::size_t from = pty.size();
-    core::CursesTerminal terminal(pty.terminal_fd(), pty.terminal_fd(), kTerminalType);
+    curses::CursesTerminal terminal(pty.terminal_fd(), pty.terminal_fd(), kTerminalType);
     terminal.present(screen);
     if (!pty.wait_for("FIRST SCREEN", from, 5)) state.SkipWithError("nothing drawn");
   }

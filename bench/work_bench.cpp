@@ -14,9 +14,9 @@
 #include <thread>
 
 #include "banner/renderer.hpp"
-#include "core/curses_terminal.hpp"
 #include "core/keyboard.hpp"
 #include "core/scripted_terminal.hpp"
+#include "curses/terminal.hpp"
 #include "program/flow.hpp"
 #include "pty.hpp"
 #include "screens/work/banner_view.hpp"
@@ -154,7 +154,7 @@ void run_command(program::Program& program, program::Step step) {
 void BM_FineMoveTerminalBytes(benchmark::State& state) {
   Pty pty;
   if (!pty.ready()) return state.SkipWithError("no pseudo-terminal");
-  core::CursesTerminal real(pty.terminal_fd(), pty.terminal_fd(), "xterm-256color");
+  curses::CursesTerminal real(pty.terminal_fd(), pty.terminal_fd(), "xterm-256color");
   QueuedKeys terminal(real);
   program::Program program(terminal);
   program::ProgramState& st = prepare(program);
@@ -184,7 +184,7 @@ BENCHMARK(BM_FineMoveTerminalBytes)->Unit(benchmark::kMicrosecond);
 void BM_FontSwitchOnTerminal(benchmark::State& state) {
   Pty pty;
   if (!pty.ready()) return state.SkipWithError("no pseudo-terminal");
-  core::CursesTerminal real(pty.terminal_fd(), pty.terminal_fd(), "xterm-256color");
+  curses::CursesTerminal real(pty.terminal_fd(), pty.terminal_fd(), "xterm-256color");
   QueuedKeys terminal(real);
   program::Program program(terminal);
   prepare(program);
@@ -218,12 +218,12 @@ void BM_CommandLoopWaitingCpu(benchmark::State& state) {
   double cpu_percent = 0;
   for (auto _ : state) {
     std::thread program_thread([&pty] {
-      core::CursesTerminal terminal(pty.terminal_fd(), pty.terminal_fd(), "xterm-256color");
+      curses::CursesTerminal terminal(pty.terminal_fd(), pty.terminal_fd(), "xterm-256color");
       program::Program program(terminal);
       prepare(program);
       try {
         program::run_steps(program, program::Step{screens::render_line});
-      } catch (const core::TerminalInterrupt&) {
+      } catch (const curses::TerminalInterrupt&) {
       }
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));  // drawn and waiting

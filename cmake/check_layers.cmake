@@ -13,6 +13,7 @@ endif()
 get_filename_component(SOURCE_ROOT "${SOURCE_ROOT}" ABSOLUTE)
 
 set(allowed_core core)
+set(allowed_curses core curses)
 set(allowed_fonts core fonts)
 set(allowed_banner core fonts banner)
 set(allowed_cli core fonts banner cli)

@@ -7,7 +7,7 @@
 
 #include "cli/cli.hpp"
 #include "cli/font_folders.hpp"
-#include "core/curses_terminal.hpp"
+#include "curses/terminal.hpp"
 #include "program/flow.hpp"
 
 namespace {
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   if (argc > 1 || !::isatty(STDIN_FILENO)) return cli::run({argv + 1, argv + argc});
   if (!::isatty(STDOUT_FILENO)) return cli::refuse_without_terminal();
   std::string hint;
-  const int status = core::run_on_terminal([&hint](core::Terminal& terminal) {
+  const int status = curses::run_on_terminal([&hint](core::Terminal& terminal) {
     program::Program p(terminal);
     p.bundled_fonts = cli::installed_font_folder();
     const KeepHint keep{p, hint};

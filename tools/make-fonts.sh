@@ -36,7 +36,7 @@ fi
 
 [ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --target fontsmith >/dev/null
-fontsmith=$build/fontsmith
+fontsmith=$build/bannerly-fontsmith
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM

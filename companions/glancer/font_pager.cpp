@@ -5,9 +5,9 @@
 #include <exception>
 
 #include "core/cp437.hpp"
-#include "core/curses_terminal.hpp"
 #include "core/invocation.hpp"
 #include "core/keyboard.hpp"
+#include "curses/terminal.hpp"
 #include "font_files.hpp"
 #include "fonts/font_loading.hpp"
 #include "paging_keys.hpp"
@@ -67,11 +67,11 @@ int companion_main(int argc, char** argv, std::string_view name, std::string_vie
     std::fputs(std::string(usage).c_str(), help ? stdout : stderr);
     return help ? 0 : 2;
   }
-  return core::run_with_terminal([&](core::CursesTerminal& terminal) { return run(terminal); },
-                                 [&](const std::exception& e) {
-                                   std::fprintf(stderr, "%s: %s\n", std::string(name).c_str(), e.what());
-                                   return 1;
-                                 });
+  return curses::run_with_terminal([&](curses::CursesTerminal& terminal) { return run(terminal); },
+                                   [&](const std::exception& e) {
+                                     std::fprintf(stderr, "%s: %s\n", std::string(name).c_str(), e.what());
+                                     return 1;
+                                   });
 }
 
 }  // namespace glancer

@@ -17,11 +17,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/curses_terminal.hpp"
 #include "core/invocation.hpp"
 #include "core/keyboard.hpp"
 #include "core/text_screen.hpp"
 #include "core/unique_fd.hpp"
+#include "curses/terminal.hpp"
 #include "fonts/font_loading.hpp"
 #include "fonts/glyph_table.hpp"
 #include "scene_drawing.hpp"
@@ -193,8 +193,8 @@ int main(int argc, char** argv) {
   const auto show = load_show(*path, argc != 2, fault);
   if (!show) return 0;
 
-  return core::run_with_terminal(
-      [&](core::CursesTerminal& terminal) {
+  return curses::run_with_terminal(
+      [&](curses::CursesTerminal& terminal) {
         play(*show, make_pictures(*show), terminal);
         return 0;
       },

@@ -13,8 +13,8 @@
 #include <utility>
 
 #include "core/cp437.hpp"
-#include "core/curses_terminal.hpp"
 #include "core/failure.hpp"
+#include "curses/terminal.hpp"
 #include "program/flow.hpp"
 #include "tmux/probe_screen.hpp"
 
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
   };
   for (const auto& [name, step] : modes)
     if (name == mode)
-      return core::run_on_terminal([&step](core::Terminal& terminal) {
+      return curses::run_on_terminal([&step](core::Terminal& terminal) {
         Program p(terminal);
         return program::run_steps(p, step);
       });

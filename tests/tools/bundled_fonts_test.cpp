@@ -40,7 +40,7 @@ std::string text_of(const fs::path& path) {
 TEST(BundledFonts, EveryOnePassesCheck) {
   auto fonts = bundled_fonts();
   ASSERT_FALSE(fonts.empty());
-  std::string command = "'" + (testing_support::build_dir() / "fontsmith").string() + "' check";
+  std::string command = "'" + (testing_support::build_dir() / "bannerly-fontsmith").string() + "' check";
   for (const auto& f : fonts) command += " '" + f.string() + "'";
   EXPECT_EQ(std::system((command + " >/dev/null").c_str()), 0);
   for (const auto& f : fonts)

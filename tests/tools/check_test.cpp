@@ -169,7 +169,7 @@ TEST(Check, LfLineEndsAreOneFaultThatFixMends) {
   EXPECT_NE(faults[0].find("`fontsmith fix FILE`"), std::string::npos) << faults[0];
 
   dir.write("FONT-LF.DAT", lf);
-  std::string fontsmith = (testing_support::build_dir() / "fontsmith").string();
+  std::string fontsmith = (testing_support::build_dir() / "bannerly-fontsmith").string();
   EXPECT_NE(std::system(("'" + fontsmith + "' check FONT-LF.DAT 2>err.txt >/dev/null").c_str()), 0);
   const std::string errors = dir.read("err.txt");
   EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
@@ -191,7 +191,7 @@ TEST(Check, CommandNamesEachFileAndFailsOnAnyFault) {
   dir.write("FONT-OK.DAT", join(lines));
   lines[line_of(66, 1)] = "\"|~~\\     \"";
   dir.write("FONT-BD.DAT", join(lines));
-  std::string fontsmith = (testing_support::build_dir() / "fontsmith").string();
+  std::string fontsmith = (testing_support::build_dir() / "bannerly-fontsmith").string();
 
   struct Run {
     std::string files;
@@ -216,7 +216,7 @@ TEST(Check, CommandNamesEachFileAndFailsOnAnyFault) {
 
 TEST(Check, ConvertCommandWritesAFileThatShowReads) {
   testing_support::TempDir dir;
-  std::string fontsmith = (testing_support::build_dir() / "fontsmith").string();
+  std::string fontsmith = (testing_support::build_dir() / "bannerly-fontsmith").string();
   std::string source = fontsmith_tests::fixture("tiny.flf").string();
   ASSERT_EQ(std::system(("'" + fontsmith + "' convert '" + source + "' -o FONT-TY.DAT --trim").c_str()), 0);
   ASSERT_EQ(std::system(("'" + fontsmith + "' show FONT-TY.DAT ab >shown.txt").c_str()), 0);

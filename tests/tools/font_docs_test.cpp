@@ -96,7 +96,7 @@ TEST(FontIndex, TableGoesBetweenItsMarkersOfAnyDocument) {
   dir.write("FONT-TY.DAT", fontsmith::convert_source(o));
   dir.write("names.tsv", "TY\tTiny line\tsmall, thin\n");
   dir.write("doc.md", "# Fonts\n<!-- gallery -->\nold\n<!-- /gallery -->\nafter\n");
-  std::string fontsmith = (testing_support::build_dir() / "fontsmith").string();
+  std::string fontsmith = (testing_support::build_dir() / "bannerly-fontsmith").string();
   std::string command = "'" + fontsmith + "' table names.tsv . doc.md --brief --marker gallery";
 
   EXPECT_NE(std::system((command + " --check >/dev/null 2>&1").c_str()), 0);  // stale

@@ -1,7 +1,7 @@
 // Restoring the terminal from signal handlers and at exit: only
 // async-signal-safe calls (write, tcsetattr, tcflush, unlink, raise) on state
 // saved beforehand, then the signal goes on to its default action.
-#include "core/curses_guard.hpp"
+#include "curses/guard.hpp"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -21,7 +21,11 @@
 #include "core/leftover_file.hpp"
 #include "core/posix_io.hpp"
 
-namespace core {
+namespace curses {
+
+using core::remove_file_of_abrupt_end;
+using core::UniqueFd;
+using core::write_all;
 
 namespace {
 
@@ -159,4 +163,4 @@ void TerminalGuard::disarm() {
   saved.armed = false;
 }
 
-}  // namespace core
+}  // namespace curses

@@ -1,7 +1,7 @@
 // The real terminal through ncursesw: draws the cells that changed since the
 // last frame, waits for key bytes with poll() and decodes them, follows
 // resizes, lends the terminal to children and gives it back as it was.
-#include "core/curses_terminal.hpp"
+#include "curses/terminal.hpp"
 
 #include <curses.h>
 #include <langinfo.h>
@@ -23,14 +23,31 @@
 #include <stdexcept>
 
 #include "core/cp437.hpp"
-#include "core/curses_guard.hpp"
 #include "core/failure.hpp"
 #include "core/key_decoder.hpp"
 #include "core/keyboard.hpp"
 #include "core/posix_io.hpp"
 #include "core/text_screen.hpp"
+#include "curses/guard.hpp"
 
-namespace core {
+namespace curses {
+
+// The core's screen model and keys, drawn and decoded here.
+using core::Cell;
+using core::cp437_to_unicode;
+using core::cp437_to_utf8;
+using core::CursorShape;
+using core::DecodedKey;
+using core::kColumns;
+using core::KeyDecoder;
+using core::KeyKind;
+using core::kRows;
+using core::paste_key;
+using core::Terminal;
+using core::TextScreen;
+using core::UniqueFd;
+using core::write_all;
+
 namespace {
 
 // Shown instead of the program while the terminal is smaller than 80x25.
@@ -570,4 +587,4 @@ int run_on_terminal(const std::function<int(Terminal&)>& run) {
                            });
 }
 
-}  // namespace core
+}  // namespace curses

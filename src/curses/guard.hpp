@@ -7,7 +7,7 @@
 
 #include "core/unique_fd.hpp"
 
-namespace core {
+namespace curses {
 
 // Only one lives at a time: the signal handlers share its saved state.
 class TerminalGuard {
@@ -33,8 +33,8 @@ class TerminalGuard {
   void disarm();
 
  private:
-  UniqueFd resize_read_;
-  UniqueFd resize_write_;
+  core::UniqueFd resize_read_;
+  core::UniqueFd resize_write_;
 };
 
-}  // namespace core
+}  // namespace curses

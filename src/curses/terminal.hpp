@@ -11,7 +11,7 @@
 #include "core/terminal.hpp"
 #include "core/text_screen.hpp"
 
-namespace core {
+namespace curses {
 
 // Thrown out of a key wait to end the program: Ctrl+C, or the terminal is gone.
 struct TerminalInterrupt {
@@ -28,7 +28,7 @@ class CursesTerminal;
 int run_with_terminal(const std::function<int(CursesTerminal&)>& body,
                       const std::function<int(const std::exception&)>& on_failure);
 
-class CursesTerminal : public Terminal {
+class CursesTerminal : public core::Terminal {
  public:
   // A terminal of the given type on other descriptors (benchmarks draw to a pty).
   CursesTerminal(int input_fd, int output_fd, const std::string& terminal_type);
@@ -36,7 +36,7 @@ class CursesTerminal : public Terminal {
   CursesTerminal(const CursesTerminal&) = delete;
   CursesTerminal& operator=(const CursesTerminal&) = delete;
 
-  void present(const TextScreen& screen) override;
+  void present(const core::TextScreen& screen) override;
   std::optional<std::string> next_key(double timeout_seconds) override;
   double time_of_day() override;
   void sleep_for(double seconds) override;
@@ -44,7 +44,7 @@ class CursesTerminal : public Terminal {
   void tone(int frequency_hz, double seconds) override;
   void suspend() override;
   void resume() override;
-  void suspend_showing(const TextScreen& screen) override;
+  void suspend_showing(const core::TextScreen& screen) override;
 
  private:
   // The controlling terminal on standard input and output; opened only by
@@ -60,6 +60,6 @@ class CursesTerminal : public Terminal {
 // Runs `run` on the real terminal; restores the terminal on every way out and
 // returns the exit status `run` gave. A failure that stops the program is
 // reported on stderr in one line, with status 1.
-int run_on_terminal(const std::function<int(Terminal&)>& run);
+int run_on_terminal(const std::function<int(core::Terminal&)>& run);
 
-}  // namespace core
+}  // namespace curses
