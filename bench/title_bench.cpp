@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 class SleepingTerminal : public core::Terminal {
  public:
   void present(const core::TextScreen&) override { ++presents; }
-  std::optional<std::string> next_key(double timeout_seconds) override {
+  std::optional<core::Key> next_key(double timeout_seconds) override {
     if (timeout_seconds > 0) sleep_for(timeout_seconds);
     return std::nullopt;
   }

@@ -126,9 +126,9 @@ class QueuedKeys : public core::Terminal {
   std::deque<std::string> keys;
 
   void present(const core::TextScreen& screen) override { real_.present(screen); }
-  std::optional<std::string> next_key(double) override {
+  std::optional<core::Key> next_key(double) override {
     if (keys.empty()) throw KeysUsedUp{};
-    std::string key = std::move(keys.front());
+    core::Key key = std::move(keys.front());
     keys.pop_front();
     return key;
   }

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "core/invocation.hpp"
 #include "core/keyboard.hpp"
@@ -147,7 +148,7 @@ bool play(const ornate::Show& show, const std::vector<std::vector<ornate::Pictur
       terminal.present(screen);
       // Any key ends the show; a paste is no key.
       const auto key = terminal.next_key(until_change(scene, elapsed));
-      if (key && !core::is_paste_key(*key)) return false;
+      if (key && std::holds_alternative<std::string>(*key)) return false;
     }
   }
   return true;

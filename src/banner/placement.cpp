@@ -1,4 +1,4 @@
-// Horizontal placement: where a placement command puts the banner.
+// Horizontal placement: where a move puts the banner.
 #include "banner/placement.hpp"
 
 #include <cmath>
@@ -30,21 +30,8 @@ int moved_offset(int offset, int banner_width, Move move, int screen_width) {
   return offset;
 }
 
-void move_banner(BannerState& state, int command_number) {
-  switch (command_number) {
-    case kFineLeft:
-      state.offset = moved_offset(state.offset, state.banner_width, Move::fine_left);
-      break;
-    case kCoarseRight:
-      state.offset = moved_offset(state.offset, state.banner_width, Move::coarse_right);
-      break;
-    case kCentreUp:
-    case kCentreDown:
-      state.offset = moved_offset(state.offset, state.banner_width, Move::centre);
-      break;
-    default:
-      break;
-  }
+void move_banner(BannerState& state, Move move) {
+  state.offset = moved_offset(state.offset, state.banner_width, move);
 }
 
 }  // namespace banner

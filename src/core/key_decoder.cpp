@@ -62,10 +62,10 @@ ScanCodes function_key_codes(int n) {  // n = 1..12
 }
 
 DecodedKey extended(int scan_code) {
-  return {KeyKind::key, extended_key(scan_code)};
+  return Key{extended_key(scan_code)};
 }
 DecodedKey plain(char c) {
-  return {KeyKind::key, std::string(1, c)};
+  return Key{std::string(1, c)};
 }
 
 DecodedKey named_key(Named key, int function_number, Modifiers m) {
@@ -238,7 +238,7 @@ std::size_t utf8_length(unsigned char lead) {
 
 Parsed parse_utf8(std::string_view in) {
   const std::size_t length = utf8_length(static_cast<unsigned char>(in[0]));
-  const DecodedKey refused{KeyKind::refused, {}};
+  const DecodedKey refused{KeyEvent::refused};
   if (length == 0) return done(1, refused);
   for (std::size_t i = 1; i < length; ++i) {
     if (i >= in.size()) return unfinished();
@@ -255,7 +255,7 @@ Parsed parse_utf8(std::string_view in) {
 Parsed parse(std::string_view in) {
   const auto b = static_cast<unsigned char>(in[0]);
   if (b == kEsc) return parse_escape(in);
-  if (b == 3) return done(1, DecodedKey{KeyKind::interrupt, {}});
+  if (b == 3) return done(1, DecodedKey{KeyEvent::interrupt});
   if (b == 127 || b == 8) return done(1, plain('\b'));
   if (b == '\n' || b == '\r') return done(1, plain('\r'));
   if (b == 0) return done(1, extended(3));  // Ctrl+2 / Ctrl+Space
@@ -265,7 +265,7 @@ Parsed parse(std::string_view in) {
 
 // The rest of a sequence never came: decide it as it stands.
 Parsed give_up(std::string_view in) {
-  if (in[0] != kEsc) return done(in.size(), DecodedKey{KeyKind::refused, {}});  // a cut UTF-8 character
+  if (in[0] != kEsc) return done(in.size(), DecodedKey{KeyEvent::refused});  // a cut UTF-8 character
   if (in.size() == 1) return done(1, plain(kEsc));
   if (in.size() == 2) {
     if (auto code = alt_scan_code(in[1])) return done(2, extended(*code));  // Alt+O, or ESC O cut short
@@ -348,13 +348,13 @@ void KeyDecoder::add_to_paste(std::string_view bytes) {
 // The first line in CP437: control bytes other than Tab are no text and go;
 // a character without a CP437 code is text lost.
 DecodedKey KeyDecoder::end_paste() {
-  DecodedKey out{KeyKind::paste, {}, paste_lost_};
+  Paste out{{}, paste_lost_};
   const std::string_view line = paste_line_;
   for (std::size_t at = 0; at < line.size();) {
     const auto b = static_cast<unsigned char>(line[at]);
     if (b < 0x80) {
-      if (b >= 32 && b != 127) out.text += line[at];
-      if (b == '\t') out.text += '\t';
+      if (b >= 32 && b != 127) out.line += line[at];
+      if (b == '\t') out.line += '\t';
       ++at;
       continue;
     }
@@ -363,8 +363,9 @@ DecodedKey KeyDecoder::end_paste() {
       out.lost = true;
       break;
     }
-    if (p.key && p.key->kind == KeyKind::key) {
-      out.text += p.key->text;
+    const Key* key = p.key ? std::get_if<Key>(&*p.key) : nullptr;
+    if (const std::string* typed = key ? std::get_if<std::string>(key) : nullptr) {
+      out.line += *typed;
     } else {
       out.lost = true;
     }
@@ -374,7 +375,7 @@ DecodedKey KeyDecoder::end_paste() {
   paste_line_.clear();
   paste_line_ended_ = false;
   paste_lost_ = false;
-  return out;
+  return Key{std::move(out)};
 }
 
 std::optional<double> KeyDecoder::deadline() const {

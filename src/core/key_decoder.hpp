@@ -1,13 +1,15 @@
 // Turns the bytes a terminal sends for key presses, with their arrival times,
-// into PC key texts: one CP437 byte, or "\0" followed by the PC scan code;
-// and a bracketed paste into one pasted line. Pure: no terminal here, so
-// every form of every key is testable.
+// into keys (PC key texts and pastes) and the two events the terminal acts on
+// itself. Pure: no terminal here, so every form of every key is testable.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
+
+#include "core/key.hpp"
 
 namespace core {
 
@@ -20,23 +22,14 @@ inline constexpr double kPasteWait = 2.0;
 inline constexpr std::string_view kPasteStart = "\x1b[200~";
 inline constexpr std::string_view kPasteEnd = "\x1b[201~";
 
-enum class KeyKind {
-  key,        // text holds the PC key text
+// What the terminal does itself and never hands on as a key.
+enum class KeyEvent {
   interrupt,  // Ctrl+C: the program is to end
   refused,    // a character without a CP437 code: the terminal beeps
-  paste,      // text holds the pasted line (see below)
 };
 
-// A paste gives its first line only, in CP437, as the characters to type
-// (codes 32 and up, and Tab); `lost` tells that real text was dropped: a
-// character without a CP437 code, or anything but blanks and line ends
-// after the first line end.
-struct DecodedKey {
-  KeyKind kind = KeyKind::key;
-  std::string text;
-  bool lost = false;
-  bool operator==(const DecodedKey&) const = default;
-};
+// A key press or a paste for the program, or an event for the terminal.
+using DecodedKey = std::variant<Key, KeyEvent>;
 
 class KeyDecoder {
  public:

@@ -19,7 +19,6 @@ namespace {
 constexpr double kTimerHz = 1193182.0 / 65536.0;  // the PC timer: about 18.2 steps a second
 constexpr double kDay = 24 * 3600.0;
 constexpr std::size_t kMaxFunctionText = 15;
-constexpr char kPasteMark = '\xff';
 
 // The function key (1..10) a key text stands for, or 0.
 int function_key_number(std::string_view key) {
@@ -34,30 +33,23 @@ std::string extended_key(int scan_code) {
   return std::string{'\0', static_cast<char>(scan_code)};
 }
 
-std::string paste_key(std::string_view line, bool lost) {
-  return std::string{'\0', kPasteMark, lost ? '1' : '0'}.append(line);
-}
-
-bool is_paste_key(std::string_view key) {
-  return key.size() >= 3 && key[0] == '\0' && key[1] == kPasteMark;
-}
-
 Keyboard::Keyboard(Terminal& terminal, TextScreen& screen) : terminal_(terminal), screen_(screen) {}
 
 // One key from the characters of a function-key text still to come, or from
 // the terminal; a function key with a text turns into its characters. A paste
-// is dropped unless the caller takes pastes.
-std::string Keyboard::take_key(double timeout_seconds, bool keep_pastes) {
+// is dropped unless the caller takes pastes; nullopt when nothing came in time.
+std::optional<Key> Keyboard::take_key(double timeout_seconds, bool keep_pastes) {
   terminal_.present(screen_);
   while (pending_.empty()) {
-    std::optional<std::string> key = terminal_.next_key(timeout_seconds);
-    if (!key) return {};
-    if (is_paste_key(*key)) {
-      if (keep_pastes) return *key;
+    std::optional<Key> key = terminal_.next_key(timeout_seconds);
+    if (!key) return std::nullopt;
+    const std::string* text = std::get_if<std::string>(&*key);
+    if (!text) {
+      if (keep_pastes) return key;
       continue;
     }
-    const int fkey = function_key_number(*key);
-    if (fkey == 0 || function_texts_[fkey - 1].empty()) return *key;
+    const int fkey = function_key_number(*text);
+    if (fkey == 0 || function_texts_[fkey - 1].empty()) return key;
     for (const char c : function_texts_[fkey - 1]) pending_.emplace_back(1, c);
   }
   std::string key = std::move(pending_.front());
@@ -66,13 +58,13 @@ std::string Keyboard::take_key(double timeout_seconds, bool keep_pastes) {
 }
 
 std::string Keyboard::read_key() {
-  return take_key(0);
+  std::optional<Key> key = take_key(0, false);
+  return key ? std::get<std::string>(std::move(*key)) : std::string();
 }
 
 std::string Keyboard::next_key() {
   for (;;) {
-    std::string key = take_key(-1);
-    if (!key.empty()) return key;
+    if (std::optional<Key> key = take_key(-1, false)) return std::get<std::string>(std::move(*key));
   }
 }
 
@@ -99,11 +91,9 @@ std::string Keyboard::read_line(std::string_view prompt) {
     echo.place_cursor(editor.position());
     screen_.set_cursor_shape(editor.insert_mode() ? CursorShape::insert : CursorShape::overwrite);
     const std::size_t old_length = editor.line().size();
-    std::string key;
-    while (key.empty()) key = take_key(-1, true);
-    // A paste is typed into the line, never submitted, whatever it holds.
-    const EditResult result =
-        is_paste_key(key) ? editor.paste(key.substr(3), key[2] == '1') : editor.handle(key);
+    std::optional<Key> key;
+    while (!key) key = take_key(-1, true);
+    const EditResult result = editor.handle(*key);
     if (result.beep) beep();
     if (result.changed) echo.draw(editor.line(), old_length);
     if (result.ended) break;

@@ -5,8 +5,11 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/key.hpp"
 
 namespace core {
 
@@ -24,17 +27,12 @@ inline constexpr int shift_tab = 15, alt_a = 30, f1 = 59, f10 = 68, home = 71, u
 // The two-character key text of an extended key.
 std::string extended_key(int scan_code);
 
-// What the terminal gives for a bracketed paste: "\0", a scan code no key
-// has, '1' when real text was lost ('0' otherwise), then the pasted line in
-// CP437. Only the line input takes it; every other read drops it.
-std::string paste_key(std::string_view line, bool lost);
-bool is_paste_key(std::string_view key);
-
 class Keyboard {
  public:
   Keyboard(Terminal& terminal, TextScreen& screen);
 
-  // One key or the next character of a function-key text; "" when none is waiting.
+  // One key or the next character of a function-key text; "" when none is
+  // waiting. Pastes are for read_line only: the key reads pass over them.
   std::string read_key();
   // Waits until a key is there and leaves it for the next read.
   void wait_for_key();
@@ -62,7 +60,7 @@ class Keyboard {
   Terminal& terminal() { return terminal_; }
 
  private:
-  std::string take_key(double timeout_seconds, bool keep_pastes = false);
+  std::optional<Key> take_key(double timeout_seconds, bool keep_pastes);
 
   Terminal& terminal_;
   TextScreen& screen_;

@@ -34,7 +34,12 @@ constexpr EditResult kBeep{false, false, true};
 
 }  // namespace
 
-EditResult LineEditor::handle(std::string_view key) {
+EditResult LineEditor::handle(const Key& key) {
+  if (const Paste* pasted = std::get_if<Paste>(&key)) return paste(*pasted);
+  return handle_key(std::get<std::string>(key));
+}
+
+EditResult LineEditor::handle_key(std::string_view key) {
   if (key.size() == 1) {
     const auto code = static_cast<unsigned char>(key[0]);
     if (!is_typed(code)) return handle_control(code);
@@ -45,9 +50,9 @@ EditResult LineEditor::handle(std::string_view key) {
   return key.empty() ? kNothing : kBeep;
 }
 
-EditResult LineEditor::paste(std::string_view line, bool lost) {
-  EditResult result{false, false, lost};
-  for (const char c : line) {
+EditResult LineEditor::paste(const Paste& pasted) {
+  EditResult result{false, false, pasted.lost};
+  for (const char c : pasted.line) {
     const auto code = static_cast<unsigned char>(c);
     if (c == '\t') {
       const EditResult tab = type_blanks(8 - position_ % 8);

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/key.hpp"
+
 namespace core {
 
 inline constexpr std::size_t kMaxLineLength = 255;
@@ -20,18 +22,19 @@ struct EditResult {
 
 class LineEditor {
  public:
-  // Takes one key text: a CP437 byte, or "\0" followed by a scan code.
-  EditResult handle(std::string_view key);
-  // Types a pasted line as if its characters were keyed (Tab as Tab); it
-  // beeps only when real text was dropped: `lost` by the terminal, or
+  // Takes one key press or one paste. A paste is typed as if its characters
+  // were keyed (Tab as Tab) and never ends the input, whatever it holds; it
+  // beeps only when real text was dropped: lost by the terminal, or
   // characters other than blanks past the 255th.
-  EditResult paste(std::string_view line, bool lost);
+  EditResult handle(const Key& key);
 
   const std::string& line() const { return line_; }
   std::size_t position() const { return position_; }
   bool insert_mode() const { return insert_; }
 
  private:
+  EditResult handle_key(std::string_view key);
+  EditResult paste(const Paste& paste);
   EditResult handle_control(unsigned char code);
   EditResult handle_extended(unsigned char scan_code);
 

@@ -24,7 +24,7 @@ void ScriptedTerminal::present(const TextScreen& screen) {
 }
 
 // Waiting eats the pause before the next key; the clock jumps instead of sleeping.
-std::optional<std::string> ScriptedTerminal::next_key(double timeout_seconds) {
+std::optional<Key> ScriptedTerminal::next_key(double timeout_seconds) {
   if (keys_.empty()) {
     if (timeout_seconds < 0) throw ScriptEnded();
     advance(timeout_seconds);
@@ -40,7 +40,7 @@ std::optional<std::string> ScriptedTerminal::next_key(double timeout_seconds) {
     advance(next.pause);
     next.pause = 0;
   }
-  std::string key = std::move(next.key);
+  Key key = std::move(next.key);
   keys_.pop_front();
   return key;
 }

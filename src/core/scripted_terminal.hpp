@@ -25,8 +25,8 @@ class ScriptedTerminal : public Terminal {
  public:
   explicit ScriptedTerminal(double start_time_of_day = 10 * 3600.0) : now_(start_time_of_day) {}
 
-  // Queues one key text (a CP437 byte or "\0" + scan code).
-  void press(std::string key) { keys_.push_back({std::move(key), pause_}), pause_ = 0; }
+  // Queues one key text (a CP437 byte or "\0" + scan code), or a paste.
+  void press(Key key) { keys_.push_back({std::move(key), pause_}), pause_ = 0; }
   // Queues each byte of a CP437 text as a key.
   void type(std::string_view text);
   // Queues each character of a UTF-8 text as its CP437 key.
@@ -47,7 +47,7 @@ class ScriptedTerminal : public Terminal {
   void set_now(double t) { now_ = t; }
 
   void present(const TextScreen& screen) override;
-  std::optional<std::string> next_key(double timeout_seconds) override;
+  std::optional<Key> next_key(double timeout_seconds) override;
   double time_of_day() override;
   void sleep_for(double seconds) override { advance(seconds); }
   void beep() override { ++beeps_; }
@@ -61,7 +61,7 @@ class ScriptedTerminal : public Terminal {
 
  private:
   struct Queued {
-    std::string key;
+    Key key;
     double pause;  // seconds of waiting before it arrives
   };
   void advance(double seconds);

@@ -4,7 +4,8 @@
 #pragma once
 
 #include <optional>
-#include <string>
+
+#include "core/key.hpp"
 
 namespace core {
 
@@ -17,10 +18,9 @@ class Terminal {
   // Makes the display show the screen model; only what changed is sent.
   virtual void present(const TextScreen& screen) = 0;
 
-  // Waits at most timeout_seconds (negative: without limit) for a key and
-  // returns its PC key text: one CP437 byte, or "\0" followed by the scan code.
-  // Returns nullopt when the time ran out. Never spins.
-  virtual std::optional<std::string> next_key(double timeout_seconds) = 0;
+  // Waits at most timeout_seconds (negative: without limit) for a key press
+  // or a paste; nullopt when the time ran out. Never spins.
+  virtual std::optional<Key> next_key(double timeout_seconds) = 0;
 
   // Seconds since midnight, with the system clock's full resolution.
   virtual double time_of_day() = 0;

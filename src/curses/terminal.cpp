@@ -39,10 +39,10 @@ using core::cp437_to_utf8;
 using core::CursorShape;
 using core::DecodedKey;
 using core::kColumns;
+using core::Key;
 using core::KeyDecoder;
-using core::KeyKind;
+using core::KeyEvent;
 using core::kRows;
-using core::paste_key;
 using core::Terminal;
 using core::TextScreen;
 using core::UniqueFd;
@@ -351,7 +351,7 @@ void CursesTerminal::Impl::wait_until_big_enough() {
       read_input();
       const double now = monotonic_seconds();
       while (auto key = decoder.next(now)) {
-        if (key->kind == KeyKind::interrupt) throw TerminalInterrupt{kInterruptStatus};
+        if (*key == DecodedKey{KeyEvent::interrupt}) throw TerminalInterrupt{kInterruptStatus};
         held.push_back({std::move(*key), now});
       }
     }
@@ -436,7 +436,7 @@ void CursesTerminal::present(const TextScreen& screen) {
   t.draw(f);
 }
 
-std::optional<std::string> CursesTerminal::next_key(double timeout_seconds) {
+std::optional<Key> CursesTerminal::next_key(double timeout_seconds) {
   Impl& t = *impl_;
   const double deadline = timeout_seconds < 0 ? kForever : monotonic_seconds() + timeout_seconds;
   bool looked = false;
@@ -450,13 +450,9 @@ std::optional<std::string> CursesTerminal::next_key(double timeout_seconds) {
         key = t.decoder.next(monotonic_seconds());
       }
       if (!key) break;
-      if (key->kind == KeyKind::interrupt) throw TerminalInterrupt{kInterruptStatus};
-      if (key->kind == KeyKind::refused) {
-        ::beep();
-        continue;
-      }
-      if (key->kind == KeyKind::paste) return paste_key(key->text, key->lost);
-      return key->text;
+      if (Key* typed = std::get_if<Key>(&*key)) return std::move(*typed);
+      if (std::get<KeyEvent>(*key) == KeyEvent::interrupt) throw TerminalInterrupt{kInterruptStatus};
+      ::beep();  // a character without a CP437 code
     }
     // The rest of an escape sequence is worth its short wait even when the caller's time is up.
     if (auto rest = t.decoder.deadline()) {

@@ -37,7 +37,7 @@ class CursesTerminal : public core::Terminal {
   CursesTerminal& operator=(const CursesTerminal&) = delete;
 
   void present(const core::TextScreen& screen) override;
-  std::optional<std::string> next_key(double timeout_seconds) override;
+  std::optional<core::Key> next_key(double timeout_seconds) override;
   double time_of_day() override;
   void sleep_for(double seconds) override;
   void beep() override;

@@ -1,4 +1,4 @@
-// The placement commands' offsets and limits.
+// The moves' offsets and limits.
 #include "banner/placement.hpp"
 
 #include <gtest/gtest.h>
@@ -7,11 +7,14 @@
 
 namespace {
 
+constexpr banner::Move kFineLeft = banner::Move::fine_left, kCoarseRight = banner::Move::coarse_right,
+                       kCentre = banner::Move::centre;
+
 struct MoveCase {
   const char* name;
   int banner_width;
   int offset_before;
-  int command;
+  banner::Move move;
   int times;
   int offset_after;
 };
@@ -27,23 +30,26 @@ TEST_P(MoveBanner, GivesTheOffsetWithinTheLimits) {
   banner::BannerState banner;
   banner.banner_width = c.banner_width;
   banner.offset = c.offset_before;
-  for (int i = 0; i < c.times; ++i) banner::move_banner(banner, c.command);
+  for (int i = 0; i < c.times; ++i) banner::move_banner(banner, c.move);
   EXPECT_EQ(banner.offset, c.offset_after);
   EXPECT_EQ(banner.banner_width, c.banner_width);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MoveBanner,
-    ::testing::Values(
-        MoveCase{"CentreEven", 20, 0, 10, 1, 30}, MoveCase{"CentreOdd", 21, 0, 11, 1, 29},
-        MoveCase{"Centre78", 78, 5, 10, 1, 1}, MoveCase{"Centre79", 79, 0, 11, 1, 0},
-        MoveCase{"CentreNothing", 0, 0, 10, 1, 40}, MoveCase{"FineLeftFromRenderingGives1", 20, 0, 8, 1, 1},
-        MoveCase{"FineLeft", 20, 10, 8, 1, 9}, MoveCase{"FineLeftStopsAt1", 20, 10, 8, 30, 1},
-        MoveCase{"CoarseRightFromRendering", 20, 0, 9, 1, 4},
-        MoveCase{"CoarseRightLastStepShorter", 20, 57, 9, 1, 59},
-        MoveCase{"CoarseRightStopsAtColumn79", 30, 0, 9, 30, 49}, MoveCase{"Width79FineLeft", 79, 0, 8, 1, 0},
-        MoveCase{"Width79CoarseRight", 79, 0, 9, 3, 0}, MoveCase{"Width78CoarseRight", 78, 0, 9, 1, 1},
-        MoveCase{"OtherCommandsMoveNothing", 20, 5, 7, 1, 5}),
+    ::testing::Values(MoveCase{"CentreEven", 20, 0, kCentre, 1, 30},
+                      MoveCase{"CentreOdd", 21, 0, kCentre, 1, 29},
+                      MoveCase{"Centre78", 78, 5, kCentre, 1, 1}, MoveCase{"Centre79", 79, 0, kCentre, 1, 0},
+                      MoveCase{"CentreNothing", 0, 0, kCentre, 1, 40},
+                      MoveCase{"FineLeftFromRenderingGives1", 20, 0, kFineLeft, 1, 1},
+                      MoveCase{"FineLeft", 20, 10, kFineLeft, 1, 9},
+                      MoveCase{"FineLeftStopsAt1", 20, 10, kFineLeft, 30, 1},
+                      MoveCase{"CoarseRightFromRendering", 20, 0, kCoarseRight, 1, 4},
+                      MoveCase{"CoarseRightLastStepShorter", 20, 57, kCoarseRight, 1, 59},
+                      MoveCase{"CoarseRightStopsAtColumn79", 30, 0, kCoarseRight, 30, 49},
+                      MoveCase{"Width79FineLeft", 79, 0, kFineLeft, 1, 0},
+                      MoveCase{"Width79CoarseRight", 79, 0, kCoarseRight, 3, 0},
+                      MoveCase{"Width78CoarseRight", 78, 0, kCoarseRight, 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

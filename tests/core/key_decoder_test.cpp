@@ -7,33 +7,43 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "core/cp437.hpp"
 #include "core/keyboard.hpp"
 
 using core::DecodedKey;
+using core::Key;
 using core::KeyDecoder;
-using core::KeyKind;
+using core::KeyEvent;
 
 namespace {
 
 DecodedKey ch(unsigned char c) {
-  return {KeyKind::key, std::string(1, static_cast<char>(c))};
+  return Key{std::string(1, static_cast<char>(c))};
 }
 DecodedKey ext(int scan_code) {
-  return {KeyKind::key, core::extended_key(scan_code)};
+  return Key{core::extended_key(scan_code)};
 }
-const DecodedKey kRefused{KeyKind::refused, {}};
-const DecodedKey kInterrupt{KeyKind::interrupt, {}};
+const DecodedKey kRefused{KeyEvent::refused};
+const DecodedKey kInterrupt{KeyEvent::interrupt};
 const DecodedKey kEscKey = ch(27);
+DecodedKey pasted(std::string text, bool lost = false) {
+  return Key{core::Paste{std::move(text), lost}};
+}
 
 std::string show(const std::vector<DecodedKey>& keys) {
   std::string out;
   for (const DecodedKey& k : keys) {
-    if (k.kind == KeyKind::refused) out += "[refused]";
-    if (k.kind == KeyKind::interrupt) out += "[interrupt]";
-    for (const char c : k.text) out += "<" + std::to_string(static_cast<unsigned char>(c)) + ">";
+    if (k == kRefused) out += "[refused]";
+    if (k == kInterrupt) out += "[interrupt]";
+    const Key* key = std::get_if<Key>(&k);
+    if (!key) continue;
+    const core::Paste* paste = std::get_if<core::Paste>(key);
+    if (paste) out += paste->lost ? "[paste, lost]" : "[paste]";
+    for (const char c : paste ? paste->line : std::get<std::string>(*key))
+      out += "<" + std::to_string(static_cast<unsigned char>(c)) + ">";
   }
   return out;
 }
@@ -157,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Unknown, KeyBytes,
     ::testing::Values(BytesCase{"unknown_tilde_dropped", E + "[99~z", {ch('z')}},
-                      BytesCase{"paste_marker_dropped", E + "[200~hi" + E + "[201~", {ch('h'), ch('i')}},
+                      BytesCase{"paste_markers_type_nothing", E + "[200~hi" + E + "[201~", {pasted("hi")}},
                       BytesCase{"terminal_reply_dropped", E + "[?1;2c" + E + "[A", {ext(up)}},
                       BytesCase{"broken_sequence_types_nothing", E + "[1;5", {}},
                       BytesCase{"control_byte_inside_sequence", E + "[1\x01", {ch(1)}}),
@@ -228,9 +238,6 @@ struct PasteCase {
 void PrintTo(const PasteCase& c, std::ostream* os) {
   *os << c.name;
 }
-DecodedKey pasted(std::string text, bool lost = false) {
-  return {KeyKind::paste, std::move(text), lost};
-}
 
 class Pastes : public ::testing::TestWithParam<PasteCase> {};
 
@@ -245,8 +252,7 @@ TEST_P(Pastes, BecomeOnePastedLine) {
     last = at;
   }
   for (const DecodedKey& k : drain(d, last + 3.0)) keys.push_back(k);
-  ASSERT_EQ(keys.size(), c.keys.size());
-  for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(keys[i], c.keys[i]) << i;
+  EXPECT_EQ(show(keys), show(c.keys));
   EXPECT_FALSE(d.has_pending());
 }
 

@@ -48,17 +48,17 @@ TEST_F(KeyboardTest, ReadKeyNeverWaitsAndGivesPcKeyTexts) {
 // A paste goes only into a line being typed, and never ends it; every other
 // read passes over it.
 TEST_F(KeyboardTest, PastesAreTypedIntoLinesAndIgnoredElsewhere) {
-  terminal.press(core::paste_key("S", false));
+  terminal.press(core::Paste{"S", false});
   terminal.type("q");
   EXPECT_EQ(keyboard.read_key(), "q");
-  terminal.press(core::paste_key("HELLO", true));
+  terminal.press(core::Paste{"HELLO", true});
   terminal.type("x");
   keyboard.wait_for_key();
   EXPECT_EQ(keyboard.next_key(), "x");
 
   terminal.type("ab");
-  terminal.press(core::paste_key("CD", false));
-  terminal.press(core::paste_key("EF", true));
+  terminal.press(core::Paste{"CD", false});
+  terminal.press(core::Paste{"EF", true});
   terminal.type("\r");
   EXPECT_EQ(keyboard.read_line(""), "abCDEF");
   EXPECT_EQ(terminal.beeps(), 1);

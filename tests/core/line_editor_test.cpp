@@ -205,7 +205,7 @@ TEST_P(LineEditorPaste, TypesTheLine) {
   core::LineEditor editor;
   for (const std::string& key : c.keys_before) editor.handle(key);
   const bool insert_before = editor.insert_mode();
-  const core::EditResult result = editor.paste(c.pasted, c.lost);
+  const core::EditResult result = editor.handle(core::Paste{c.pasted, c.lost});
   EXPECT_EQ(editor.line(), c.line);
   EXPECT_EQ(editor.position(), c.position);
   EXPECT_EQ(result.beep, c.beep);

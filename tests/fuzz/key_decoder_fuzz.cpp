@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "core/key_decoder.hpp"
 
@@ -17,17 +18,16 @@ void require(bool holds) {
 
 // A key text: one CP437 byte, or "\0" and a scan code; a paste holds at
 // most the bytes of one line that could be typed, none of them a line end.
-void check_key(const core::DecodedKey& key) {
-  if (key.kind == core::KeyKind::paste) {
-    require(key.text.size() <= 1024);
-    require(key.text.find_first_of("\r\n") == std::string::npos);
+void check_key(const core::DecodedKey& decoded) {
+  const core::Key* key = std::get_if<core::Key>(&decoded);
+  if (!key) return;  // Ctrl+C or a refused character: nothing to type
+  if (const core::Paste* paste = std::get_if<core::Paste>(key)) {
+    require(paste->line.size() <= 1024);
+    require(paste->line.find_first_of("\r\n") == std::string::npos);
     return;
   }
-  if (key.kind != core::KeyKind::key) {
-    require(key.text.empty());
-    return;
-  }
-  require(key.text.size() == 1 || (key.text.size() == 2 && key.text[0] == '\0'));
+  const std::string& text = std::get<std::string>(*key);
+  require(text.size() == 1 || (text.size() == 2 && text[0] == '\0'));
 }
 
 }  // namespace

@@ -29,7 +29,6 @@ using core::is_on;
 // second "-" is never found first, so command 9 has only its arrow.
 constexpr std::string_view kKeyTable = "12V0QES--CMDZL";
 
-// Commands 8 to 11 are the placement's (banner::PlacementCommand).
 enum Command {
   kFirstFont = 1,
   kSecondFont = 2,
@@ -38,6 +37,10 @@ enum Command {
   kQuit = 5,
   kEdit = 6,
   kSave = 7,
+  kFineLeft = 8,
+  kCoarseRight = 9,
+  kCentreUp = 10,
+  kCentreDown = 11,
   kDelete = 12,
   kShell = 13,
   kLoadFonts = 14,
@@ -48,13 +51,13 @@ int arrow_command(const std::string& key) {
   if (key.size() != 2 || key[0] != '\0') return 0;
   switch (static_cast<unsigned char>(key[1])) {
     case core::scan::left:
-      return banner::kFineLeft;
+      return kFineLeft;
     case core::scan::right:
-      return banner::kCoarseRight;
+      return kCoarseRight;
     case core::scan::up:
-      return banner::kCentreUp;
+      return kCentreUp;
     case core::scan::down:
-      return banner::kCentreDown;
+      return kCentreDown;
     default:
       return 0;
   }
@@ -147,11 +150,15 @@ std::optional<program::Step> run_command(program::Program& p, int command) {
       return program::Step{edit_screen};
     case kSave:
       return save(p, false);
-    case banner::kFineLeft:
-    case banner::kCoarseRight:
-    case banner::kCentreUp:
-    case banner::kCentreDown:
-      banner::move_banner(st.banner, command);
+    case kFineLeft:
+      banner::move_banner(st.banner, banner::Move::fine_left);
+      return program::Step{redisplay_banner};
+    case kCoarseRight:
+      banner::move_banner(st.banner, banner::Move::coarse_right);
+      return program::Step{redisplay_banner};
+    case kCentreUp:
+    case kCentreDown:
+      banner::move_banner(st.banner, banner::Move::centre);
       return program::Step{redisplay_banner};
     case kDelete:
       return program::Step{delete_dialog};
