@@ -1,0 +1,68 @@
+// One banner line being built: letters added one after another, each moved
+// as close to the line as its layout mode allows (none, fitting until they
+// touch, smushing one column further), in either direction.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "banner/canvas.hpp"
+#include "banner/layout_mode.hpp"
+#include "fonts/fig_font.hpp"
+
+namespace banner {
+
+struct Fitting {
+  LayoutMode mode;
+  bool right_to_left = false;
+  // Letters whose ink must never touch (bitmap fonts): fitting and smushing
+  // stop at one blank column between the ink so far and the next letter's.
+  bool letters_apart = false;
+  // A word space that keeps its full width: no letter moves into it, nor it into one.
+  bool whole_spaces = false;
+};
+
+class FittedLine {
+ public:
+  FittedLine(int height, const Fitting& fitting);
+
+  // Columns by which the picture would overlap the line's end; -1 where a
+  // blank column must come between, at most the picture's width.
+  int overlap(const fonts::FigGlyph& glyph, bool is_space);
+  // The line's width once the picture is added with that overlap.
+  int width_with(const fonts::FigGlyph& glyph, int overlap) const;
+  void add(const fonts::FigGlyph& glyph, bool is_space, std::int32_t letter, int overlap);
+
+  int width() const { return width_; }
+  bool empty() const { return letters_ == 0; }
+  void clear();
+  // The banner as shown: left to right, hardblanks as blanks, every row as wide as the line.
+  Canvas canvas() const;
+
+ private:
+  struct RowEdges {
+    int lead = 0, trail = 0;  // blanks before and after the ink, in setting order
+    bool ink = false;
+  };
+  void measure(const fonts::FigGlyph& glyph);
+  char32_t glyph_at(const fonts::FigGlyph& glyph, int row, int column) const;
+
+  int height_;
+  Fitting fitting_;
+  // Cells in setting order: for right-to-left text, column 0 is the rightmost.
+  std::vector<std::vector<Cell>> rows_;
+  std::vector<int> trailing_;  // blanks at the open end of each row; the width for a blank row
+  int width_ = 0;
+  int letters_ = 0;
+  int last_width_ = 0;  // of the letter added last
+  bool ends_in_space_ = false;
+  // The picture measured last (by overlap, for the add that follows it), and its edges.
+  const fonts::FigGlyph* measured_ = nullptr;
+  int glyph_width_ = 0;
+  std::vector<RowEdges> edges_;
+};
+
+// The widest row of a picture: its width, as shorter rows are blank to it.
+int glyph_width(const fonts::FigGlyph& glyph);
+
+}  // namespace banner
