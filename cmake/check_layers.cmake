@@ -1,7 +1,8 @@
 # Fails when a source of a lower layer includes a header of a higher one.
 # The layers, bottom up: core, fonts, banner, screens, program; the
-# command-line face (cli) stands on fonts and banner. The screens may use the
-# program's record and step types, never its routines.
+# command-line face (cli) stands on fonts and banner, the real terminal
+# (curses) on core. No exceptions: what the screens share with the program
+# above them lives in screens/context.hpp.
 #   cmake -DSOURCE_ROOT=<src folder> [-DPICTURE=ON] -P check_layers.cmake
 # With PICTURE set it first prints which layer includes which, counted in
 # include lines, so that a change to the layering can be seen whole.
@@ -18,7 +19,7 @@ set(allowed_fonts core fonts)
 set(allowed_banner core fonts banner)
 set(allowed_cli core fonts banner cli)
 set(allowed_screens core fonts banner screens)
-set(headers_screens program/program.hpp program/program_state.hpp)
+set(allowed_program core fonts banner screens program)
 
 # Every include of a folder's header, from every folder of the source root:
 # the picture shows them all, the check judges those of the checked layers.
@@ -45,7 +46,7 @@ foreach(layer ${folders})
       if(NOT folder STREQUAL layer)
         list(APPEND targets ${folder})
       endif()
-      if(NOT DEFINED allowed_${layer} OR folder IN_LIST allowed_${layer} OR header IN_LIST headers_${layer})
+      if(NOT DEFINED allowed_${layer} OR folder IN_LIST allowed_${layer})
         continue()
       endif()
       file(RELATIVE_PATH shown ${SOURCE_ROOT} ${source})

@@ -47,11 +47,36 @@ bdf() {
   echo "$work/$(basename "$1" .pcf.gz).bdf"
 }
 
-# One font a line of the index: code, name, look, source file, source, licence, options.
-# Each source's own comment header is collected for NOTICE, once a source.
-tab=$(printf '\t')
+# How standard output sets a font made from a source: a FIGlet or TOIlet
+# font is fitted by default, and smushes by its source's rules when asked; a
+# bitmap keeps its spacing (full width) and its letters' ink apart.
+layout_of() {
+  case $1 in
+    *.flf | *.tlf)
+      header=$(head -n 1 "$1")
+      case $header in flf2* | tlf2*) ;; *) echo "make-fonts: $1 is no plain FIGlet or TOIlet font" >&2; exit 1 ;; esac
+      # shellcheck disable=SC2086 # the header's fields are words
+      set -- $header
+      rules=0
+      if [ -n "${8:-}" ]; then rules=$(($8 & 63)); elif [ "$5" -gt 0 ]; then rules=$(($5 & 63)); fi
+      if [ "$rules" -gt 0 ]; then echo "fitting rules=$rules"; else echo fitting; fi
+      ;;
+    *) echo pixels ;;
+  esac
+}
+
+# One font a line of the index: code, name, look, source file, source, licence,
+# options, layout (written here). Each source's own comment header is
+# collected for NOTICE, once a source. The fields are cut apart rather than
+# read, since read merges empty tab-separated fields.
 : >"$work/headers"
-grep -v '^#' "$out/font-names.tsv" | while IFS=$tab read -r id name look file about licence options; do
+: >"$work/index"
+field() { printf '%s\n' "$line" | cut -f "$1"; }
+grep -v '^#' "$out/font-names.tsv" | while IFS= read -r line; do
+  id=$(field 1)
+  file=$(field 4)
+  options=$(field 7)
+  layout=$(layout_of "$file")
   source=$file
   case $source in *.pcf.gz) source=$(bdf "$source") ;; esac
   # shellcheck disable=SC2086 # the options are words
@@ -59,7 +84,11 @@ grep -v '^#' "$out/font-names.tsv" | while IFS=$tab read -r id name look file ab
   if ! grep -qxF "== $file" "$work/headers"; then
     { echo; echo "== $file"; "$fontsmith" header "$source" | sed 's/[[:space:]]*$//; s/^/   /; s/^ *$//'; } >>"$work/headers"
   fi
+  printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$id" "$(field 2)" "$(field 3)" "$file" "$(field 5)" "$(field 6)" \
+    "$options" "$layout" >>"$work/index"
 done
+{ grep '^#' "$out/font-names.tsv"; cat "$work/index"; } >"$work/font-names.tsv"
+cp "$work/font-names.tsv" "$out/font-names.tsv"
 
 # NOTICE ends with those headers, after its line "6. Comment headers of the sources".
 marker="6. Comment headers of the sources"

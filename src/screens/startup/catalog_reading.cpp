@@ -11,12 +11,12 @@ namespace screens {
 
 using namespace core::colours;
 
-program::Step read_catalog(program::Program& p) {
+Step read_catalog(Program& p) {
   p.screen.set_colour(kLightCyan, kBlue);
   p.state.failure_armed = true;
   p.screen.clear_screen();
-  if (fonts::read_catalog(p.state.fonts) == fonts::CatalogEnd::full) return program::Step{limit_screen};
-  return program::Step{selection_screen};
+  if (fonts::read_catalog(p.state.fonts) == fonts::CatalogEnd::full) return Step{limit_screen};
+  return Step{selection_screen};
 }
 
 }  // namespace screens

@@ -2,12 +2,12 @@
 // for the selection, the failure handler armed, the catalog read.
 #pragma once
 
-#include "program/program.hpp"
+#include "screens/context.hpp"
 
 namespace screens {
 
 // Reads the open catalog file and goes on to the selection screen, or to the
 // limit screen at a 27th entry.
-program::Step read_catalog(program::Program& p);
+Step read_catalog(Program& p);
 
 }  // namespace screens

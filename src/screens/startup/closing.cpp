@@ -47,7 +47,7 @@ constexpr int kMessageRow = 16;
 
 }  // namespace
 
-program::Step exit_screen(program::Program& p) {
+Step exit_screen(Program& p) {
   core::TextScreen& s = p.screen;
   s.set_colour(kLightCyan, kBlue);
   s.clear_screen();
@@ -61,11 +61,11 @@ program::Step exit_screen(program::Program& p) {
     put(s, kPressAnyKey);
     key = p.keyboard.next_key();
   }
-  return program::Step{program::Handover::shut_down};
+  return Step{Handover::shut_down};
 }
 
 // Ends the program on its own road: the catalog stays, VIDSET.COM runs always.
-program::Step limit_screen(program::Program& p) {
+Step limit_screen(Program& p) {
   core::keep_file_on_abrupt_end();
   core::TextScreen& s = p.screen;
   s.clear_screen();
@@ -76,7 +76,7 @@ program::Step limit_screen(program::Program& p) {
   p.runner.run_command("VIDSET.COM");
   s.clear_screen();
   p.exit_status = 0;
-  return program::Step{};
+  return Step{};
 }
 
 }  // namespace screens

@@ -1,11 +1,11 @@
 // The closing screen after Q and Y, and the limit screen for a catalog of more than 26 files.
 #pragma once
 
-#include "program/program.hpp"
+#include "screens/context.hpp"
 
 namespace screens {
 
-program::Step exit_screen(program::Program& p);
-program::Step limit_screen(program::Program& p);
+Step exit_screen(Program& p);
+Step limit_screen(Program& p);
 
 }  // namespace screens

@@ -31,13 +31,13 @@ std::string chosen_name(const fonts::FontState& st, int i) {
 
 }  // namespace
 
-void show_file(program::Program& p, int i) {
+void show_file(Program& p, int i) {
   p.screen.set_colour(kLoadingFg, kBoxBg);
   p.screen.print_at(kRow, kColumn, std::string(kLoading) + chosen_name(p.state.fonts, i) + "  ");
 }
 
 // The slot stays empty; the user is told so instead of meeting a blank font later.
-void show_unreadable(program::Program& p, int i) {
+void show_unreadable(Program& p, int i) {
   std::string notice = "  " + chosen_name(p.state.fonts, i) + std::string(kUnreadable);
   if (notice.size() < kWidth) notice.append(kWidth - notice.size(), ' ');
   p.screen.set_colour(kNoticeFg, kBoxBg);
@@ -45,7 +45,7 @@ void show_unreadable(program::Program& p, int i) {
   p.keyboard.wait_clock(p.keyboard.clock_seconds(), kNoticeSeconds);
 }
 
-void finish(program::Program& p) {
+void finish(Program& p) {
   p.screen.clear_screen();
 }
 
@@ -53,13 +53,13 @@ void finish(program::Program& p) {
 
 namespace screens {
 
-void load_fonts(program::Program& p) {
+void load_fonts(Program& p) {
   fonts::load_fonts(p.state.fonts, {.reading = [&p](int i) { loading_screen::show_file(p, i); },
                                     .unreadable = [&p](int i) { loading_screen::show_unreadable(p, i); }});
   loading_screen::finish(p);
 }
 
-void select_slot(program::ProgramState& state, int slot) {
+void select_slot(ProgramState& state, int slot) {
   state.banner.offset = 0;
   state.fonts.current_slot = slot;
 }

@@ -78,7 +78,7 @@ constexpr int kPromptRow = 21, kPromptColumn = 40;
 constexpr std::string_view kPromptText = "FILE NO. ";
 constexpr int kMaxEntries = 26;
 
-int entry_count(const program::ProgramState& st) {
+int entry_count(const ProgramState& st) {
   return std::clamp(st.fonts.catalog_count, 0, kMaxEntries);
 }
 
@@ -93,13 +93,13 @@ void place_entry(core::TextScreen& s, int count, int n) {
   }
 }
 
-std::string entry_text(const program::ProgramState& st, int n) {
+std::string entry_text(const ProgramState& st, int n) {
   std::string number = std::to_string(n);
   if (number.size() < 2) number.insert(0, 1, ' ');
   return number + ". " + st.fonts.font_catalog[n];
 }
 
-void draw_list_screen(program::Program& p) {
+void draw_list_screen(Program& p) {
   core::TextScreen& s = p.screen;
   s.set_colour(kLightCyan, kBlue);
   draw_double_frame(s, 25);
@@ -166,7 +166,7 @@ double leading_value(std::string_view text) {
 }
 
 // Entry n at its place in the colours in force, with one blank after the name.
-void draw_catalog_entry(program::Program& p, int n) {
+void draw_catalog_entry(Program& p, int n) {
   place_entry(p.screen, entry_count(p.state), n);
   p.screen.print_text(entry_text(p.state, n) + " ");
 }
@@ -184,7 +184,7 @@ struct Prompted {
 };
 
 // "NUMBER", after a beep and blinking when the last text was refused.
-void show_number(program::Program& p, const ScreenText& number, const ScreenText& refused_number) {
+void show_number(Program& p, const ScreenText& number, const ScreenText& refused_number) {
   if (core::is_on(p.state.entry_rejected)) {
     p.keyboard.beep();
     put(p.screen, refused_number);
@@ -195,14 +195,14 @@ void show_number(program::Program& p, const ScreenText& number, const ScreenText
 }
 
 // A refused text is wiped and asked for again, with the refusal shown.
-Prompted refuse(program::Program& p, At again) {
+Prompted refuse(Program& p, At again) {
   put(p.screen, kEraseInput);
   p.state.entry_rejected = core::Flag::on;
   return {std::nullopt, again};
 }
 
 // The first file's prompt, where V and P start the viewers.
-Prompted first_prompt(program::Program& p) {
+Prompted first_prompt(Program& p) {
   core::TextScreen& s = p.screen;
   put_all(s, kFirstPrompt);
   s.move_cursor(kPromptRow, kPromptColumn);
@@ -220,7 +220,7 @@ Prompted first_prompt(program::Program& p) {
   return {std::move(text)};
 }
 
-Prompted second_prompt(program::Program& p) {
+Prompted second_prompt(Program& p) {
   core::TextScreen& s = p.screen;
   put_all(s, kSecondHeading);
   show_number(p, kSecondNumber, kSecondNumberRefused);
@@ -238,9 +238,9 @@ enum class Taken { shut_down, ask_again, second_choice, chosen };
 
 // A typed number: 0 ends the program, an entry is marked and kept as this
 // choice, anything else is asked again.
-Taken take_entry(program::Program& p, const std::string& text) {
+Taken take_entry(Program& p, const std::string& text) {
   core::TextScreen& s = p.screen;
-  program::ProgramState& st = p.state;
+  ProgramState& st = p.state;
   const double value = leading_value(text);
   if (value == 0) {
     p.runner.run_command("DEL FONTS.DIR");
@@ -267,9 +267,9 @@ Taken take_entry(program::Program& p, const std::string& text) {
 
 }  // namespace
 
-program::Step selection_screen(program::Program& p) {
+Step selection_screen(Program& p) {
   core::TextScreen& s = p.screen;
-  program::ProgramState& st = p.state;
+  ProgramState& st = p.state;
   if (st.fonts.choice_index != 2) st.fonts.choice_index = 1;
   At at = At::list;
   for (;;) {
@@ -286,9 +286,9 @@ program::Step selection_screen(program::Program& p) {
     }
     switch (take_entry(p, *typed.text)) {
       case Taken::shut_down:
-        return program::Step{program::Handover::shut_down};
+        return Step{Handover::shut_down};
       case Taken::chosen:
-        return program::Step{first_line_input};
+        return Step{first_line_input};
       case Taken::ask_again:
         at = At::opening;
         break;

@@ -3,16 +3,16 @@
 
 #include <string_view>
 
-#include "program/program.hpp"
+#include "screens/context.hpp"
 
 namespace screens {
 
 // Entered after read_catalog with the screen cleared in blue; goes on to
 // first_line_input when both files are chosen, or ends the program on 0.
-program::Step selection_screen(program::Program& p);
+Step selection_screen(Program& p);
 
 // Entry n of the list at its place in the colours in force, one blank after the name.
-void draw_catalog_entry(program::Program& p, int n);
+void draw_catalog_entry(Program& p, int n);
 
 // The decimal number a typed text begins with (digits, fraction, exponent;
 // blanks skipped, the rest ignored); 0 when it begins with none.

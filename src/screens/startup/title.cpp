@@ -110,14 +110,14 @@ void remove_dots(core::TextScreen& s) {
 
 // The interpreter's message, when the show file is missing, is written on
 // row 25 and scrolls away there, leaving it black, instead of scrolling the page.
-void run_on_menu_row(program::Program& p, std::string_view line) {
+void run_on_menu_row(Program& p, std::string_view line) {
   p.screen.set_colour(kBlack, kBlack);
   p.screen.set_text_window(25, 25);
   p.runner.run_command(line);
   p.screen.reset_text_window();
 }
 
-void demo_launch(program::Program& p) {
+void demo_launch(Program& p) {
   p.state.demo_ran = core::Flag::on;
   put_all(p.screen, kDemoLoading);
   // The demonstration is kept as GLYPHS.PAK and carries its runnable name only while it runs.
@@ -133,16 +133,16 @@ enum class Poll { go_on, new_pass, leave };
 
 struct PollResult {
   Poll what = Poll::go_on;
-  program::Step next{};
+  Step next{};
 };
 
-PollResult poll_title_key(program::Program& p) {
+PollResult poll_title_key(Program& p) {
   p.state.title.title_key = core::ascii_upper(p.keyboard.read_key());
   const std::string& key = p.state.title.title_key;
-  if (key == "R") return {Poll::leave, program::Step{program::Handover::run_sequence}};
+  if (key == "R") return {Poll::leave, Step{Handover::run_sequence}};
   if (key == "X") {
     p.runner.run_command("DEL FONTS.DIR");
-    return {Poll::leave, program::Step{program::Handover::shut_down}};
+    return {Poll::leave, Step{Handover::shut_down}};
   }
   if (key == "S") {
     demo_launch(p);
@@ -152,7 +152,7 @@ PollResult poll_title_key(program::Program& p) {
 }
 
 // The wait runs from the end of the previous pause, so drawing time counts towards it.
-PollResult stroke_pause(program::Program& p) {
+PollResult stroke_pause(Program& p) {
   const PollResult polled = poll_title_key(p);
   if (polled.what != Poll::go_on) return polled;
   p.keyboard.wait_clock(p.state.title.last_stroke_time, kStrokeDelay);
@@ -161,7 +161,7 @@ PollResult stroke_pause(program::Program& p) {
 }
 
 // Redraws a word group by group in the colour in force, pausing after all but the last.
-PollResult redraw_word(program::Program& p, const title_art::LogoWord& word) {
+PollResult redraw_word(Program& p, const title_art::LogoWord& word) {
   for (int g = 0; g < title_art::kGroups; ++g) {
     for (const title_art::Run& run : word.groups[g]) p.screen.print_at(run.row, run.column, run.text);
     if (g == title_art::kGroups - 1) break;
@@ -173,7 +173,7 @@ PollResult redraw_word(program::Program& p, const title_art::LogoWord& word) {
 
 }  // namespace
 
-void draw_title_screen(program::Program& p) {
+void draw_title_screen(Program& p) {
   core::TextScreen& s = p.screen;
   s.set_colour(kPageFg, kPageBg);
   s.clear_screen();
@@ -187,14 +187,14 @@ void draw_title_screen(program::Program& p) {
   p.state.title.title_colour_index = 1;
 }
 
-std::optional<program::Step> title_pass(program::Program& p) {
-  program::ProgramState& st = p.state;
+std::optional<Step> title_pass(Program& p) {
+  ProgramState& st = p.state;
   const int index =
       st.title.title_colour_index >= 1 && st.title.title_colour_index <= 5 ? st.title.title_colour_index : 1;
   const PassColours colours = kCycle[index - 1];
   st.title.title_colour_index = index % 5 + 1;
 
-  const auto finish = [](const PollResult& r) -> std::optional<program::Step> {
+  const auto finish = [](const PollResult& r) -> std::optional<Step> {
     if (r.what == Poll::leave) return r.next;
     return std::nullopt;
   };
@@ -205,13 +205,13 @@ std::optional<program::Step> title_pass(program::Program& p) {
   return finish(poll_title_key(p));
 }
 
-program::Step title_animation(program::Program& p) {
+Step title_animation(Program& p) {
   for (;;) {
-    if (std::optional<program::Step> next = title_pass(p)) return *next;
+    if (std::optional<Step> next = title_pass(p)) return *next;
   }
 }
 
-program::Step title_screen(program::Program& p) {
+Step title_screen(Program& p) {
   draw_title_screen(p);
   return title_animation(p);
 }

@@ -40,8 +40,8 @@ void show_thinking(core::TextScreen& s) {
 
 }  // namespace
 
-program::Step render_line(program::Program& p) {
-  program::ProgramState& st = p.state;
+Step render_line(Program& p) {
+  ProgramState& st = p.state;
   banner::BannerState& b = st.banner;
   core::TextScreen& s = p.screen;
 
@@ -75,12 +75,12 @@ program::Step render_line(program::Program& p) {
 
   if (is_on(st.work.switch_render)) {
     st.work.switch_render = Flag::off;
-    return program::Step{command_loop};
+    return Step{command_loop};
   }
-  return program::Step{full_redraw};
+  return Step{full_redraw};
 }
 
-void show_banner_at_offset(program::Program& p) {
+void show_banner_at_offset(Program& p) {
   core::TextScreen& s = p.screen;
   banner::BannerState& b = p.state.banner;
   // Clearing row 7 blanks row 25 too, which removes the second save-status line.

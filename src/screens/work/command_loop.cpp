@@ -74,8 +74,8 @@ std::string upper_key(const std::string& key) {
   return key.size() == 1 ? upper_case_letters(key) : key;
 }
 
-program::Step save(program::Program& p, bool without_blank_line) {
-  program::ProgramState& st = p.state;
+Step save(Program& p, bool without_blank_line) {
+  ProgramState& st = p.state;
   const Flag first_before = st.first_save_done;
   const Flag later_before = st.later_save_done;
   const banner::BlankLine mode_before = st.banner.blank_line_mode;
@@ -87,7 +87,7 @@ program::Step save(program::Program& p, bool without_blank_line) {
   }
   clear_rows(p.screen, 24, 25);
   st.work.save_failure = banner::append_banner(st.banner);
-  if (st.work.save_failure == banner::SaveError::none) return program::Step{next_line_screen};
+  if (st.work.save_failure == banner::SaveError::none) return Step{next_line_screen};
   // Nothing reached the file: the save history stays as it was, the banner
   // stays at its offset and the user is told why, to save again later.
   st.first_save_done = first_before;
@@ -95,7 +95,7 @@ program::Step save(program::Program& p, bool without_blank_line) {
   st.banner.blank_line_mode = mode_before;
   show_save_failure(p);
   p.screen.set_colour(kLightCyan, kBlue);
-  return program::Step{command_loop};
+  return Step{command_loop};
 }
 
 enum class CreditsKey { other, counted, shows_box };
@@ -127,8 +127,8 @@ std::optional<int> command_of(const std::string& key) {
 }
 
 // The step a command hands over to; nothing when the loop reads the next key.
-std::optional<program::Step> run_command(program::Program& p, int command) {
-  program::ProgramState& st = p.state;
+std::optional<Step> run_command(Program& p, int command) {
+  ProgramState& st = p.state;
   switch (command) {
     case kFirstFont:
     case kSecondFont:
@@ -139,33 +139,33 @@ std::optional<program::Step> run_command(program::Program& p, int command) {
       st.fonts.current_slot = command;
       font_sample_panel(p);
       st.work.switch_render = Flag::on;
-      return program::Step{render_line};
+      return Step{render_line};
     case kView:
-      return program::Step{view_file};
+      return Step{view_file};
     case kSaveWithoutBlank:
       return save(p, true);
     case kQuit:
-      return program::Step{quit_dialog};
+      return Step{quit_dialog};
     case kEdit:
-      return program::Step{edit_screen};
+      return Step{edit_screen};
     case kSave:
       return save(p, false);
     case kFineLeft:
       banner::move_banner(st.banner, banner::Move::fine_left);
-      return program::Step{redisplay_banner};
+      return Step{redisplay_banner};
     case kCoarseRight:
       banner::move_banner(st.banner, banner::Move::coarse_right);
-      return program::Step{redisplay_banner};
+      return Step{redisplay_banner};
     case kCentreUp:
     case kCentreDown:
       banner::move_banner(st.banner, banner::Move::centre);
-      return program::Step{redisplay_banner};
+      return Step{redisplay_banner};
     case kDelete:
-      return program::Step{delete_dialog};
+      return Step{delete_dialog};
     case kShell:
-      return program::Step{command_shell};
+      return Step{command_shell};
     case kLoadFonts:
-      return program::Step{load_new_fonts};
+      return Step{load_new_fonts};
     default:
       return std::nullopt;
   }
@@ -173,17 +173,17 @@ std::optional<program::Step> run_command(program::Program& p, int command) {
 
 }  // namespace
 
-program::Step command_loop(program::Program& p) {
+Step command_loop(Program& p) {
   WorkState& work = p.state.work;
   for (;;) {
     work.key_text = upper_key(p.keyboard.next_key());
     const CreditsKey credits = credits_key(work);
-    if (credits == CreditsKey::shows_box) return program::Step{credits_box};
+    if (credits == CreditsKey::shows_box) return Step{credits_box};
     if (credits == CreditsKey::counted) continue;
     const std::optional<int> command = command_of(work.key_text);
     if (!command) continue;
     work.command_number = *command;
-    if (const std::optional<program::Step> next = run_command(p, *command)) return *next;
+    if (const std::optional<Step> next = run_command(p, *command)) return *next;
   }
 }
 

@@ -1,12 +1,12 @@
 // The working screen's command loop: keys to commands.
 #pragma once
 
-#include "program/program.hpp"
+#include "screens/context.hpp"
 
 namespace screens {
 
-program::Step command_loop(program::Program& p);
+Step command_loop(Program& p);
 // The hidden box of W, H, O: the makers' names until a key is pressed.
-program::Step credits_box(program::Program& p);
+Step credits_box(Program& p);
 
 }  // namespace screens

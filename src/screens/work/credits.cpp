@@ -28,7 +28,7 @@ constexpr std::array<ScreenText, 2> kCredits = {{
 
 }  // namespace
 
-program::Step credits_box(program::Program& p) {
+Step credits_box(Program& p) {
   core::TextScreen& s = p.screen;
   s.set_colour(kFrameFg, kMagenta);
   const std::string suns = core::cp437(repeat(" ☼", kSuns) + " ");
@@ -40,7 +40,7 @@ program::Step credits_box(program::Program& p) {
   p.keyboard.next_key();
   s.set_colour(kLightCyan, kBlue);
   clear_rows(s, 2, 7);
-  return program::Step{redisplay_banner};
+  return Step{redisplay_banner};
 }
 
 }  // namespace screens

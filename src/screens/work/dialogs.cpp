@@ -70,22 +70,22 @@ bool output_file_exists() {
 
 // After viewing the file or the shell: an empty line is asked for again at
 // once; otherwise the redraw flags rebuild the whole working screen.
-program::Step back_to_working_screen(program::Program& p) {
+Step back_to_working_screen(Program& p) {
   core::TextScreen& s = p.screen;
   s.set_colour(kLightCyan, kBlue);
   if (p.state.banner.line_text.empty()) {
     clear_rows(s, 1, 24);
     s.print_at(1, 1, p.state.top_bar);
     s.print_at(8, 1, p.state.bottom_bar);
-    return program::Step{retype_screen};
+    return Step{retype_screen};
   }
   s.clear_screen();
-  return program::Step{redisplay_banner};
+  return Step{redisplay_banner};
 }
 
 }  // namespace
 
-void yes_no_wait(program::Program& p) {
+void yes_no_wait(Program& p) {
   p.screen.set_colour(kLightCyan, kBlue);
   for (;;) {
     const std::string key = p.keyboard.next_key();
@@ -97,24 +97,24 @@ void yes_no_wait(program::Program& p) {
   }
 }
 
-program::Step quit_dialog(program::Program& p) {
+Step quit_dialog(Program& p) {
   p.state.work.dialog_shown = Flag::on;
   show_box(p.screen, kQuitBox);
   p.screen.set_colour(kLightCyan, kBlue);
   yes_no_wait(p);
-  if (p.state.work.answer_key == Answer::no) return program::Step{redisplay_banner};
+  if (p.state.work.answer_key == Answer::no) return Step{redisplay_banner};
   p.screen.clear_screen();
-  return program::Step{exit_screen};
+  return Step{exit_screen};
 }
 
-program::Step delete_dialog(program::Program& p) {
+Step delete_dialog(Program& p) {
   core::TextScreen& s = p.screen;
   p.state.work.dialog_shown = Flag::on;
   show_box(s, kDeleteBox);
   for (const int column : kDeleteQuotes) s.print_at(kBoxRow + 2, column, "\"");
   s.set_colour(kLightCyan, kBlue);
   yes_no_wait(p);
-  if (p.state.work.answer_key == Answer::no) return program::Step{redisplay_banner};
+  if (p.state.work.answer_key == Answer::no) return Step{redisplay_banner};
 
   const bool existed = output_file_exists();
   s.move_cursor(kDeleteOutputRow, 1);
@@ -126,10 +126,10 @@ program::Step delete_dialog(program::Program& p) {
   show_box(s, deleted ? kDeletedBox : existed ? kNotDeletedBox : kNoFileBox);
   s.set_colour(kLightCyan, kBlue);
   p.keyboard.next_key();
-  return program::Step{redisplay_banner};
+  return Step{redisplay_banner};
 }
 
-program::Step view_file(program::Program& p) {
+Step view_file(Program& p) {
   core::TextScreen& s = p.screen;
   p.state.work.view_done = Flag::on;
   p.state.work.view_sample_due = Flag::on;
@@ -141,7 +141,7 @@ program::Step view_file(program::Program& p) {
   return back_to_working_screen(p);
 }
 
-program::Step command_shell(program::Program& p) {
+Step command_shell(Program& p) {
   core::TextScreen& s = p.screen;
   s.set_colour(kWhite, kBlack);
   s.clear_screen();
@@ -153,8 +153,8 @@ program::Step command_shell(program::Program& p) {
   return back_to_working_screen(p);
 }
 
-program::Step load_new_fonts(program::Program&) {
-  return program::Step{program::Handover::run_sequence};
+Step load_new_fonts(Program&) {
+  return Step{Handover::run_sequence};
 }
 
 }  // namespace screens

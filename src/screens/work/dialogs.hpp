@@ -1,16 +1,16 @@
 // Dialogs and system commands of the working screen.
 #pragma once
 
-#include "program/program.hpp"
+#include "screens/context.hpp"
 
 namespace screens {
 
 // Returns when answer_key holds "Y" or "N".
-void yes_no_wait(program::Program& p);
-program::Step quit_dialog(program::Program& p);
-program::Step delete_dialog(program::Program& p);
-program::Step view_file(program::Program& p);
-program::Step command_shell(program::Program& p);
-program::Step load_new_fonts(program::Program& p);
+void yes_no_wait(Program& p);
+Step quit_dialog(Program& p);
+Step delete_dialog(Program& p);
+Step view_file(Program& p);
+Step command_shell(Program& p);
+Step load_new_fonts(Program& p);
 
 }  // namespace screens

@@ -115,7 +115,7 @@ void clear_rows(core::TextScreen& screen, int top, int bottom) {
   screen.reset_text_window();
 }
 
-void show_save_failure(program::Program& p) {
+void show_save_failure(Program& p) {
   core::TextScreen& s = p.screen;
   s.set_colour(kKeyColour);
   put_centred(s, 24,
@@ -124,11 +124,11 @@ void show_save_failure(program::Program& p) {
   s.set_colour(kTextColour);
 }
 
-program::Step redisplay_banner(program::Program& p) {
-  program::ProgramState& st = p.state;
-  if (is_on(st.work.shell_done) || is_on(st.work.view_done)) return program::Step{full_redraw};
-  if (is_on(st.work.edit_done)) return program::Step{lower_menu};
-  if (is_on(st.work.dialog_shown)) return program::Step{partial_redraw};
+Step redisplay_banner(Program& p) {
+  ProgramState& st = p.state;
+  if (is_on(st.work.shell_done) || is_on(st.work.view_done)) return Step{full_redraw};
+  if (is_on(st.work.edit_done)) return Step{lower_menu};
+  if (is_on(st.work.dialog_shown)) return Step{partial_redraw};
   st.banner.thinking_shown = Flag::off;
   show_banner_at_offset(p);
   // Both panels are drawn when both were due.
@@ -141,10 +141,10 @@ program::Step redisplay_banner(program::Program& p) {
     font_sample_panel(p);
   }
   p.screen.set_colour(kTextColour);
-  return program::Step{command_loop};
+  return Step{command_loop};
 }
 
-program::Step full_redraw(program::Program& p) {
+Step full_redraw(Program& p) {
   core::TextScreen& s = p.screen;
   s.set_colour(kTextColour, kBlue);
   s.print_at(1, 1, p.state.top_bar);
@@ -157,12 +157,12 @@ program::Step full_redraw(program::Program& p) {
   s.set_colour(kFrameColour, kBlue);
   put_box_edge(s, kBoxTop, "╔", "╗");
   for (int row = 11; row <= 13; ++row) put_box_sides(s, row);
-  return program::Step{partial_redraw};
+  return Step{partial_redraw};
 }
 
-program::Step partial_redraw(program::Program& p) {
+Step partial_redraw(Program& p) {
   core::TextScreen& s = p.screen;
-  program::ProgramState& st = p.state;
+  ProgramState& st = p.state;
   s.set_colour(kFrameColour, kBlue);
   for (int row = 14; row <= 18; ++row) put_box_cleared_row(s, row);
   s.set_colour(kTextColour);
@@ -183,14 +183,14 @@ program::Step partial_redraw(program::Program& p) {
   put_item(s, kFontItem);
   if (is_on(st.work.dialog_shown)) {
     st.work.dialog_shown = Flag::off;
-    return program::Step{command_loop};
+    return Step{command_loop};
   }
-  return program::Step{lower_menu};
+  return Step{lower_menu};
 }
 
-program::Step lower_menu(program::Program& p) {
+Step lower_menu(Program& p) {
   core::TextScreen& s = p.screen;
-  program::ProgramState& st = p.state;
+  ProgramState& st = p.state;
   s.set_colour(kTextColour, kBlue);
   put_item(s, kLoadItem);
   put_item(s, kLowerItem);
@@ -200,7 +200,7 @@ program::Step lower_menu(program::Program& p) {
   }
   if (is_on(st.work.edit_done)) {
     st.work.edit_done = Flag::off;
-    return program::Step{command_loop};
+    return Step{command_loop};
   }
   if (st.work.save_failure != banner::SaveError::none) {
     // Until a save succeeds the user is told that the last one did not.
@@ -222,14 +222,14 @@ program::Step lower_menu(program::Program& p) {
   s.set_colour(kTextColour, kBlue);
   if (is_on(st.work.shell_done)) {
     st.work.shell_done = Flag::off;
-    return program::Step{redisplay_banner};
+    return Step{redisplay_banner};
   }
   if (is_on(st.work.view_done)) {
     st.work.view_done = Flag::off;
-    return program::Step{redisplay_banner};
+    return Step{redisplay_banner};
   }
   font_sample_panel(p);
-  return program::Step{command_loop};
+  return Step{command_loop};
 }
 
 }  // namespace screens

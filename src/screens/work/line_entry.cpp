@@ -105,11 +105,11 @@ void put_box(core::TextScreen& s, const std::array<std::string_view, 3>& box) {
   for (int i = 0; i < 3; ++i) put(s, 7 + i, kBoxColumn, box[i]);
 }
 
-int prompt_row(const program::ProgramState& st) {
+int prompt_row(const ProgramState& st) {
   return st.banner.sample_width > 0 ? kPromptRowWithBox : kPromptRowWithoutBox;
 }
 
-void read_banner_line(program::Program& p) {
+void read_banner_line(Program& p) {
   p.state.banner.line_text = upper_case_letters(p.keyboard.read_line(""));
 }
 
@@ -119,11 +119,11 @@ std::string upper_case_letters(std::string_view text) {
   return core::ascii_upper(text);
 }
 
-program::Step first_line_screen(program::Program&) {
-  return program::Step{read_catalog};
+Step first_line_screen(Program&) {
+  return Step{read_catalog};
 }
 
-program::Step first_line_input(program::Program& p) {
+Step first_line_input(Program& p) {
   core::TextScreen& s = p.screen;
   load_fonts(p);
   p.state.fonts.name_index = 1;
@@ -137,12 +137,12 @@ program::Step first_line_input(program::Program& p) {
   s.set_colour(kWhite, kBlue);
   read_banner_line(p);
   clear_rows(s, 9, 25);
-  return program::Step{render_line};
+  return Step{render_line};
 }
 
-program::Step next_line_screen(program::Program& p) {
+Step next_line_screen(Program& p) {
   core::TextScreen& s = p.screen;
-  program::ProgramState& st = p.state;
+  ProgramState& st = p.state;
   st.banner.offset = 0;
   s.set_colour(kLightCyan, kBlue);
   s.print_at(1, 1, st.top_bar);
@@ -162,10 +162,10 @@ program::Step next_line_screen(program::Program& p) {
   s.move_cursor(row, kNextInputColumn);
   read_banner_line(p);
   clear_rows(s, 5, 25);
-  return program::Step{render_line};
+  return Step{render_line};
 }
 
-program::Step edit_screen(program::Program& p) {
+Step edit_screen(Program& p) {
   // The rendering after an edit starts without the width-limit indicator.
   p.state.banner.thinking_shown = Flag::off;
   p.state.banner.offset = 0;
@@ -174,9 +174,9 @@ program::Step edit_screen(program::Program& p) {
   return retype_screen(p);
 }
 
-program::Step retype_screen(program::Program& p) {
+Step retype_screen(Program& p) {
   core::TextScreen& s = p.screen;
-  program::ProgramState& st = p.state;
+  ProgramState& st = p.state;
   s.set_colour(kLightCyan, kBlue);
   clear_rows(s, 10, 25);
   st.work.edit_done = Flag::on;
@@ -202,7 +202,7 @@ program::Step retype_screen(program::Program& p) {
   read_banner_line(p);
   clear_rows(s, 5, 25);
   st.work.edit_sample_due = Flag::on;
-  return program::Step{render_line};
+  return Step{render_line};
 }
 
 }  // namespace screens

@@ -77,7 +77,7 @@ void print_box(core::TextScreen& s, int row, int column, const auto& texts) {
 
 }  // namespace
 
-void name_line(program::Program& p) {
+void name_line(Program& p) {
   const fonts::FontState& st = p.state.fonts;
   p.screen.set_colour(kNameColour);
   if (st.name_index != 1 && st.name_index != 2) return;
@@ -86,7 +86,7 @@ void name_line(program::Program& p) {
   p.screen.print_line(listed ? st.font_catalog[position] : std::string());
 }
 
-void font_sample_panel(program::Program& p) {
+void font_sample_panel(Program& p) {
   core::TextScreen& s = p.screen;
   s.move_cursor(kNameRow, kNameColumn);
   name_line(p);
@@ -128,7 +128,7 @@ void font_sample_panel(program::Program& p) {
   print_box(s, kNoteRow, kNoteColumn, kNoteBox);
 }
 
-void sample_box(program::Program& p) {
+void sample_box(Program& p) {
   core::TextScreen& s = p.screen;
   const std::string code(1, static_cast<char>(kSampleCode));
   const banner::BannerRows rows = sample_rows(p.state.fonts, code);

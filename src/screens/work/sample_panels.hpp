@@ -2,13 +2,13 @@
 // the note box, and the sample box of code 155.
 #pragma once
 
-#include "program/program.hpp"
+#include "screens/context.hpp"
 
 namespace screens {
 
-void name_line(program::Program& p);
-void font_sample_panel(program::Program& p);
+void name_line(Program& p);
+void font_sample_panel(Program& p);
 // Sets sample_width; > 0 means the frame was drawn.
-void sample_box(program::Program& p);
+void sample_box(Program& p);
 
 }  // namespace screens

@@ -10,7 +10,7 @@
 #include "screens/startup/title_state.hpp"
 #include "screens/work/work_state.hpp"
 
-namespace program {
+namespace screens {
 
 struct ProgramState {
   // Run and save history.
@@ -26,8 +26,8 @@ struct ProgramState {
 
   fonts::FontState fonts;
   banner::BannerState banner;
-  screens::TitleState title;
-  screens::WorkState work;
+  TitleState title;
+  WorkState work;
 };
 
-}  // namespace program
+}  // namespace screens

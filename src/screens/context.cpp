@@ -1,9 +1,9 @@
 // The program object: its parts wired to the one failure handling.
-#include "program/program.hpp"
+#include "screens/context.hpp"
 
 #include "core/failure.hpp"
 
-namespace program {
+namespace screens {
 
 Program::Program(core::Terminal& term) : terminal(term), keyboard(term, screen), runner(term, screen) {
   // Before the failure handler is armed a failure stops the program; afterwards
@@ -16,4 +16,4 @@ Program::Program(core::Terminal& term) : terminal(term), keyboard(term, screen),
   runner.on_failure = failure_handler;
 }
 
-}  // namespace program
+}  // namespace screens

@@ -1,0 +1,17 @@
+// One of our FONT-xx.DAT fonts seen as standard output sees every font: a
+// FigFont keyed by the Unicode character of each code page 437 code, as high
+// as the rows its pictures use. It has no hardblanks, and sets itself at full
+// width until its caller gives it the layout the font index names.
+#pragma once
+
+#include "fonts/fig_font.hpp"
+#include "fonts/glyph_table.hpp"
+
+namespace fonts {
+
+// The code that holds a font's sample picture, not a character.
+inline constexpr int kSampleCode = 155;
+
+FigFont dat_fig_font(const GlyphTable& table, int slot);
+
+}  // namespace fonts

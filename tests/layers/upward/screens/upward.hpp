@@ -1,0 +1,4 @@
+// A screen that reaches up into the program layer: the include check refuses it.
+#pragma once
+
+#include "program/program.hpp"
