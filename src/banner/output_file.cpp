@@ -52,6 +52,8 @@ SaveError error_of(int error) {
     case EMFILE:
     case ENFILE:
       return SaveError::too_many_files;
+    case ENOENT:
+      return SaveError::path_not_found;
     default:
       return SaveError::write_error;
   }
@@ -163,6 +165,8 @@ std::string_view save_error_text(SaveError error) {
       return "BL.TXT IN USE";
     case SaveError::text_after_end_mark:
       return "BL.TXT HAS TEXT AFTER AN END MARK";
+    case SaveError::path_not_found:
+      return "PATH NOT FOUND";
     case SaveError::write_error:
       break;
   }

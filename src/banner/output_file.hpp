@@ -24,6 +24,7 @@ enum class SaveError {
   too_many_files,
   in_use,
   text_after_end_mark,
+  path_not_found,  // its folder, or a link's target, is missing
   write_error
 };
 

@@ -31,7 +31,7 @@ int centred_offset(int banner_width, int screen_width);
 std::string banner_bytes(const BannerRows& rows, bool line_empty, int offset, bool separator);
 
 // Appends the bytes to the file, all or nothing; "" when written, else the
-// program's short upper-case reason. While another saver holds the file it
+// program's short upper-case reason, or what is missing of the path. While another saver holds the file it
 // waits up to `wait_limit` seconds (none: as long as it takes), calling
 // `still_waiting` once a wait has lasted a while.
 std::string append_to_file(const std::filesystem::path& file, std::string_view bytes,

@@ -10,15 +10,17 @@
 
 #include "core/ascii.hpp"
 #include "core/cp437.hpp"
+#include "core/printable.hpp"
 
 namespace cli {
 namespace {
 
 constexpr char32_t kTab = '\t';
 constexpr char32_t kDelete = 0x7F;
+constexpr char32_t kLastC1 = 0x9F;
 
 void warn(const std::string& message) {
-  std::fprintf(stderr, "bannerly: %s\n", message.c_str());
+  std::fprintf(stderr, "bannerly: %s\n", core::printable(message).c_str());
 }
 
 std::string code_point(char32_t ch) {
@@ -111,7 +113,7 @@ std::string to_codes(std::string_view utf8, bool upper, const Font& font, std::s
       ch = core::next_utf8(utf8, pos);
     }
     if (ch == kTab) ch = ' ';
-    if (ch < 0x20 || ch == kDelete) {
+    if (ch < 0x20 || (ch >= kDelete && ch <= kLastC1)) {
       warnings.control(ch);
       continue;
     }

@@ -21,6 +21,7 @@
 #include "cli/layout.hpp"
 #include "cli/options.hpp"
 #include "cli/output.hpp"
+#include "core/printable.hpp"
 
 namespace cli {
 namespace {
@@ -31,7 +32,7 @@ constexpr int kBrokenPipe = 128 + 13;  // as a filter ended by SIGPIPE
 constexpr int kSaveWidth = 80;         // the program's screen
 
 void say(const std::string& message) {
-  std::fprintf(stderr, "bannerly: %s\n", message.c_str());
+  std::fprintf(stderr, "bannerly: %s\n", core::printable(message).c_str());
 }
 
 int bad_usage(const std::string& message) {
@@ -164,7 +165,7 @@ int render_road(const Options& o, const Font& font, const std::string& font_name
 int run_mode(const Options& o) {
   switch (o.mode) {
     case Mode::help:
-      write_all(STDOUT_FILENO, help_text(font_folders(o.dirs)));
+      write_all(STDOUT_FILENO, core::printable_lines(help_text(font_folders(o.dirs))));
       return 0;
     case Mode::version:
       write_all(STDOUT_FILENO, version_text());
@@ -194,6 +195,12 @@ int run(const std::vector<std::string>& args) {
   const Parsed parsed = parse_options(args);
   if (!parsed.error.empty()) return bad_usage(parsed.error);
   const Options& o = parsed.options;
+  // Its bytes 1-31 and 127 are pictures in a file, but commands to a terminal.
+  if (o.encoding == Encoding::cp437 && o.mode != Mode::help && o.mode != Mode::version &&
+      ::isatty(STDOUT_FILENO))
+    return bad_usage(
+        "--cp437 writes code page 437 bytes, which a terminal would take for commands; "
+        "send them to a file or a pipe");
   for (const std::string& dir : o.dirs)
     if (std::error_code ec; !std::filesystem::is_directory(dir, ec))
       return bad_usage("no folder '" + dir + "' for --dir");

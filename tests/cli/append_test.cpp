@@ -78,6 +78,27 @@ TEST_F(Append, AFailedSaveSaysWhyAndStops) {
   EXPECT_EQ(dir.read("OUT.TXT"), rows("", "AA ") + "\r\n" + rows("", "BB ") + "\r\n");
 }
 
+// A save into a folder that is missing, or through a link that leads nowhere,
+// says what is missing.
+TEST_F(Append, AMissingFolderIsNamed) {
+  std::filesystem::create_symlink("gone/BL.TXT", dir.path() / "BL.TXT");
+  std::filesystem::create_symlink("none.txt", dir.path() / "OTHER.TXT");
+  const struct {
+    std::string file, message;
+  } cases[] = {
+      {"nowhere/BL.TXT", "cannot save to nowhere/BL.TXT: no folder nowhere"},
+      {"BL.TXT", "cannot save to BL.TXT: no folder gone (BL.TXT leads to gone/BL.TXT)"},
+      {"OTHER.TXT", "cannot save to OTHER.TXT: OTHER.TXT leads to none.txt, which does not exist"},
+  };
+  for (const auto& c : cases) {
+    const Result r = run({"-f", "FX", "-a", c.file, "A"});
+    EXPECT_EQ(r.err, "bannerly: " + c.message + "\n");
+    EXPECT_EQ(r.status, 1);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "gone"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "none.txt"));
+}
+
 // A byte 26 with text after it would hide whatever is saved behind it from
 // every reader that stops there: the save is refused and the file untouched.
 TEST_F(Append, TextAfterAnEndMarkStopsTheSave) {
