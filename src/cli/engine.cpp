@@ -46,12 +46,15 @@ std::string missing_path(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::string append_to_file(const std::filesystem::path& file, std::string_view bytes,
-                           std::optional<double> wait_limit, const std::function<void()>& still_waiting) {
-  const banner::LockWait wait{wait_limit, still_waiting};
-  const banner::SaveError error = banner::append_to_file(file, bytes, wait);
+std::string append_to_file(const std::filesystem::path& file, std::string_view bytes, const SaveWay& way) {
+  const banner::LockWait wait{way.wait_limit, way.still_waiting, way.give_up};
+  const banner::SaveError error = banner::append_to_file(file, bytes, wait, way.later);
   if (error == banner::SaveError::path_not_found) return missing_path(file);
   return std::string(banner::save_error_text(error));
+}
+
+std::string sync_saves(banner::LaterSync& later) {
+  return std::string(banner::save_error_text(later.sync()));
 }
 
 bool load_font_file(fonts::GlyphTable& table, int slot, const std::filesystem::path& path) {

@@ -40,7 +40,9 @@ std::string shown(char32_t ch) {
 bool LineReader::fill() {
   if (at_end_) return false;
   if (before_read) before_read();
+  const auto stopped = [this] { return stop_reading && stop_reading(); };
   for (;;) {
+    if (stopped()) break;
     const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
     if (got > 0) {
       pos_ = 0;
@@ -48,10 +50,11 @@ bool LineReader::fill() {
       return true;
     }
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) error_ = errno;
-    at_end_ = true;
-    return false;
+    if (got < 0 && !stopped()) error_ = errno;
+    break;
   }
+  at_end_ = true;
+  return false;
 }
 
 std::optional<LineReader::Line> LineReader::next() {

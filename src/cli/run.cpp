@@ -1,10 +1,12 @@
 // The command-line face from start to end: options, the one font, and the
 // road asked for (banners to standard output or appended to a file, the
 // gallery, an export, help), with the exit status of each.
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -22,6 +24,7 @@
 #include "cli/options.hpp"
 #include "cli/output.hpp"
 #include "core/printable.hpp"
+#include "core/scoped_signal.hpp"
 
 namespace cli {
 namespace {
@@ -99,6 +102,27 @@ void each_input_line(LineReader& reader, int& status, Each each) {
   }
 }
 
+// The signal that stopped a batch of saves; 0 while none has.
+volatile std::sig_atomic_t stop_signal = 0;
+
+// C linkage for sigaction; internal linkage all the same.
+extern "C" {
+// Ends the batch after the save in hand: standard input is closed, so that a
+// read that waits for the next line (or is about to) ends at once.
+static void stop_the_batch(int signal_number) {
+  stop_signal = signal_number;
+  ::close(STDIN_FILENO);
+}
+}
+
+bool batch_stopped() {
+  return stop_signal != 0;
+}
+
+std::string lines_saved(long saved) {
+  return " (" + std::to_string(saved) + (saved == 1 ? " line" : " lines") + " saved)";
+}
+
 int append_road(const Options& o, const Font& font, const std::string& font_name) {
   const Path file = output_file_for(*o.append);
   const Layout layout{kSaveWidth, o.placement, o.separator};
@@ -107,13 +131,15 @@ int append_road(const Options& o, const Font& font, const std::string& font_name
   long saved = 0;
   std::string failure;
   bool waiting_told = false;
-  const auto still_waiting = [&] {
+  SaveWay way;
+  way.wait_limit = o.wait;
+  way.still_waiting = [&] {
     if (!std::exchange(waiting_told, true)) say("waiting for " + *o.append + ", which another program holds");
   };
   const auto save = [&](std::string_view text) {
     bytes.clear();
     text_bytes(font, font_name, text, o.upper, layout, warnings, bytes);
-    failure = append_to_file(file, bytes, o.wait, still_waiting);
+    failure = append_to_file(file, bytes, way);
     if (failure.empty()) ++saved;
     return failure.empty();
   };
@@ -122,12 +148,34 @@ int append_road(const Options& o, const Font& font, const std::string& font_name
     say("cannot save to " + *o.append + ": " + failure);
     return kFailed;
   }
+  // A batch syncs once, when it ends: after its last save, before it says a
+  // save failed, and when a signal stops it, so that every line it counts as
+  // saved is on disk.
   int status = 0;
-  LineReader reader(STDIN_FILENO);
-  each_input_line(reader, status, save);
+  banner::LaterSync later;
+  way.later = &later;
+  way.give_up = batch_stopped;
+  {
+    const core::ScopedSignalAction stops({SIGTERM, SIGINT, SIGHUP}, stop_the_batch);
+    LineReader reader(STDIN_FILENO);
+    reader.stop_reading = batch_stopped;
+    each_input_line(reader, status, [&](std::string_view text) { return !batch_stopped() && save(text); });
+  }
+  const std::string unsynced = sync_saves(later);
+  if (const int signal_number = stop_signal) {
+    say(std::string("stopped by SIG") + sigabbrev_np(signal_number) + lines_saved(saved));
+    // Ends as the signal would have ended it.
+    ::signal(signal_number, SIG_DFL);
+    ::raise(signal_number);
+    return 128 + signal_number;
+  }
   if (!failure.empty()) {
-    say("cannot save to " + *o.append + ": " + failure + " (" + std::to_string(saved) +
-        (saved == 1 ? " line" : " lines") + " saved)");
+    say("cannot save to " + *o.append + ": " + failure + lines_saved(saved));
+    return kFailed;
+  }
+  if (!unsynced.empty()) {
+    say("cannot save to " + *o.append + ": " + unsynced + " (" + std::to_string(saved) +
+        " lines written, which may not all be on disk)");
     return kFailed;
   }
   return status;
