@@ -5,6 +5,7 @@
 #include "banner/line_fitting.hpp"
 
 #include <algorithm>
+#include <string_view>
 
 #include "banner/smushing.hpp"
 
@@ -12,6 +13,12 @@ namespace banner {
 namespace {
 
 constexpr char32_t kBlank = U' ';
+constexpr std::size_t kRoom = 128;  // cells a row holds before it grows
+
+std::u32string_view row_of(const fonts::FigGlyph& glyph, int r) {
+  if (r < 0 || r >= static_cast<int>(glyph.rows.size())) return {};
+  return glyph.rows[static_cast<std::size_t>(r)];
+}
 
 }  // namespace
 
@@ -24,12 +31,22 @@ int glyph_width(const fonts::FigGlyph& glyph) {
 FittedLine::FittedLine(int height, const Fitting& fitting)
     : height_(std::max(height, 0)),
       fitting_(fitting),
-      rows_(static_cast<std::size_t>(height_)),
+      cells_(static_cast<std::size_t>(height_) * kRoom),
+      room_(kRoom),
       trailing_(static_cast<std::size_t>(height_), 0),
       edges_(static_cast<std::size_t>(height_)) {}
 
+void FittedLine::make_room(int width) {
+  if (static_cast<std::size_t>(width) <= room_) return;
+  const std::size_t room = std::max(room_ * 2, static_cast<std::size_t>(width));
+  std::vector<Cell> cells(static_cast<std::size_t>(height_) * room);
+  for (int r = 0; r < height_; ++r)
+    std::copy_n(row(r), width_, cells.begin() + static_cast<std::ptrdiff_t>(r * room));
+  cells_.swap(cells);
+  room_ = room;
+}
+
 void FittedLine::clear() {
-  for (auto& row : rows_) row.clear();
   std::fill(trailing_.begin(), trailing_.end(), 0);
   width_ = 0;
   letters_ = 0;
@@ -38,24 +55,27 @@ void FittedLine::clear() {
 }
 
 char32_t FittedLine::glyph_at(const fonts::FigGlyph& glyph, int row, int column) const {
-  if (row >= static_cast<int>(glyph.rows.size())) return kBlank;
-  const std::u32string& text = glyph.rows[static_cast<std::size_t>(row)];
+  const std::u32string_view text = row_of(glyph, row);
   const int at = fitting_.right_to_left ? glyph_width_ - 1 - column : column;
-  return at < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(at)] : kBlank;
+  return at >= 0 && at < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(at)] : kBlank;
 }
 
 void FittedLine::measure(const fonts::FigGlyph& glyph) {
   measured_ = &glyph;
   glyph_width_ = glyph_width(glyph);
+  const bool rtl = fitting_.right_to_left;
   for (int r = 0; r < height_; ++r) {
     RowEdges& e = edges_[static_cast<std::size_t>(r)];
-    int first = 0;
-    while (first < glyph_width_ && glyph_at(glyph, r, first) == kBlank) ++first;
-    int last = glyph_width_ - 1;
-    while (last >= first && glyph_at(glyph, r, last) == kBlank) --last;
-    e.ink = first < glyph_width_;
-    e.lead = first;
-    e.trail = glyph_width_ - 1 - last;
+    const std::u32string_view text = row_of(glyph, r);
+    // Ink columns in the picture's own order; shorter rows are blank to the width.
+    const std::size_t first = text.find_first_not_of(kBlank);
+    if (first == std::u32string_view::npos) {
+      e = RowEdges{glyph_width_, glyph_width_, false};
+      continue;
+    }
+    const std::size_t last = text.find_last_not_of(kBlank);
+    const int before = static_cast<int>(first), after = glyph_width_ - 1 - static_cast<int>(last);
+    e = rtl ? RowEdges{after, before, true} : RowEdges{before, after, true};
   }
 }
 
@@ -67,6 +87,7 @@ int FittedLine::overlap(const fonts::FigGlyph& glyph, bool is_space) {
   // A letter less than two columns wide, or one after such a letter, is only fitted.
   const bool smushing =
       spacing == Spacing::smushing && !fitting_.letters_apart && glyph_width_ >= 2 && last_width_ >= 2;
+  const bool rtl = fitting_.right_to_left;
   int most = glyph_width_;
   int line_trail = width_, glyph_lead = glyph_width_;  // the least of the rows with ink, for letters_apart
   for (int r = 0; r < height_; ++r) {
@@ -74,11 +95,9 @@ int FittedLine::overlap(const fonts::FigGlyph& glyph, bool is_space) {
     const int trail = trailing_[static_cast<std::size_t>(r)];
     const bool line_ink = trail < width_;
     int amount = trail + e.lead;
-    if (smushing && line_ink && e.ink) {
-      const char32_t end =
-          rows_[static_cast<std::size_t>(r)][static_cast<std::size_t>(width_ - 1 - trail)].ch;
+    if (smushing && line_ink && e.ink && amount < most) {
+      const char32_t end = row(r)[width_ - 1 - trail].ch;
       const char32_t start = glyph_at(glyph, r, e.lead);
-      const bool rtl = fitting_.right_to_left;
       if (smushed(rtl ? start : end, rtl ? end : start, fitting_.mode.rules, rtl)) ++amount;
     }
     most = std::min(most, amount);
@@ -97,47 +116,54 @@ int FittedLine::width_with(const fonts::FigGlyph& glyph, int overlap) const {
 void FittedLine::add(const fonts::FigGlyph& glyph, bool is_space, std::int32_t letter, int overlap) {
   if (measured_ != &glyph) measure(glyph);
   const int start = width_ - overlap;  // the picture's first column, in setting order
-  const int new_width = start + glyph_width_;
+  const int new_width = std::max(start + glyph_width_, width_);
+  make_room(new_width);
   const bool rtl = fitting_.right_to_left;
+  const int rules = fitting_.mode.rules;
+  // Picture columns k: [from, shared) fall on the line's cells, [shared, width) on new ones.
+  const int from = std::max(0, -start);
+  const int shared = std::clamp(width_ - start, from, glyph_width_);
   for (int r = 0; r < height_; ++r) {
-    auto& row = rows_[static_cast<std::size_t>(r)];
-    row.resize(static_cast<std::size_t>(std::max(new_width, width_)));
-    for (int k = 0; k < glyph_width_; ++k) {
-      const int column = start + k;
-      if (column < 0) continue;  // blanks of the first letter that fitting moved past the margin
-      Cell& cell = row[static_cast<std::size_t>(column)];
-      const char32_t c = glyph_at(glyph, r, k);
+    Cell* cells = row(r);
+    const std::u32string_view text = row_of(glyph, r);
+    const auto text_size = static_cast<int>(text.size());
+    const auto at = [&](int k) {
+      const int i = rtl ? glyph_width_ - 1 - k : k;
+      return i < text_size ? text[static_cast<std::size_t>(i)] : kBlank;
+    };
+    for (int column = width_; column < start; ++column) cells[column] = Cell{};  // kept apart
+    for (int k = from; k < shared; ++k) {
+      const char32_t c = at(k);
+      Cell& cell = cells[start + k];
       if (c == kBlank) {
         if (cell.ch == kBlank) cell.letter = letter;
       } else if (cell.ch == kBlank) {
         cell = Cell{c, letter};
       } else {
         const char32_t left = rtl ? c : cell.ch, right = rtl ? cell.ch : c;
-        cell = Cell{smushed(left, right, fitting_.mode.rules, rtl).value_or(c), letter};
+        cell = Cell{smushed(left, right, rules, rtl).value_or(c), letter};
       }
     }
+    for (int k = shared; k < glyph_width_; ++k) cells[start + k] = Cell{at(k), letter};
     const RowEdges& e = edges_[static_cast<std::size_t>(r)];
     int& trail = trailing_[static_cast<std::size_t>(r)];
     trail = e.ink ? e.trail : trail + (new_width - width_);
   }
-  width_ = std::max(new_width, width_);
+  width_ = new_width;
   last_width_ = glyph_width_;
   ++letters_;
   ends_in_space_ = is_space;
 }
 
-Canvas FittedLine::canvas() const {
-  Canvas canvas;
+void FittedLine::draw(Canvas& canvas) const {
   canvas.rows.resize(static_cast<std::size_t>(height_));
   for (int r = 0; r < height_; ++r) {
-    const auto& from = rows_[static_cast<std::size_t>(r)];
     CanvasRow& to = canvas.rows[static_cast<std::size_t>(r)];
-    to.assign(from.begin(), from.end());
+    to.assign(row(r), row(r) + width_);
     for (Cell& cell : to)
       if (cell.ch == fonts::kHardblank) cell.ch = kBlank;
     if (fitting_.right_to_left) std::reverse(to.begin(), to.end());
   }
-  return canvas;
 }
 
 }  // namespace banner

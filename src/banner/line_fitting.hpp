@@ -36,8 +36,9 @@ class FittedLine {
   int width() const { return width_; }
   bool empty() const { return letters_ == 0; }
   void clear();
-  // The banner as shown: left to right, hardblanks as blanks, every row as wide as the line.
-  Canvas canvas() const;
+  // The banner as shown into `canvas` (its rows' room reused): left to right,
+  // hardblanks as blanks, every row as wide as the line.
+  void draw(Canvas& canvas) const;
 
  private:
   struct RowEdges {
@@ -46,11 +47,16 @@ class FittedLine {
   };
   void measure(const fonts::FigGlyph& glyph);
   char32_t glyph_at(const fonts::FigGlyph& glyph, int row, int column) const;
+  Cell* row(int r) { return cells_.data() + static_cast<std::size_t>(r) * room_; }
+  const Cell* row(int r) const { return cells_.data() + static_cast<std::size_t>(r) * room_; }
+  void make_room(int width);
 
   int height_;
   Fitting fitting_;
-  // Cells in setting order: for right-to-left text, column 0 is the rightmost.
-  std::vector<std::vector<Cell>> rows_;
+  // The rows' cells in setting order (for right-to-left text, column 0 is the
+  // rightmost), one row after another, each with room_ cells.
+  std::vector<Cell> cells_;
+  std::size_t room_ = 0;
   std::vector<int> trailing_;  // blanks at the open end of each row; the width for a blank row
   int width_ = 0;
   int letters_ = 0;
