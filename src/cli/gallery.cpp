@@ -36,7 +36,7 @@ std::string joined(const std::vector<std::string>& words) {
 
 int list_fonts(const Options& options, int width, Output& out) {
   const std::vector<Path> folders = font_folders(options.dirs);
-  const Layout layout{width, options.placement, options.separator};
+  const Layout layout{width, options.placement.value_or(Placement::left), options.separator};
   const std::string text = joined(options.words);
   Font font;
   Warnings warnings;

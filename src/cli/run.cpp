@@ -100,7 +100,7 @@ void each_input_line(LineReader& reader, int& status, Each each) {
 
 int append_road(const Options& o, const Font& font, const std::string& font_name) {
   const Path file = output_file_for(*o.append);
-  const Layout layout{kSaveWidth, o.placement, o.separator};
+  const Layout layout{kSaveWidth, o.placement.value_or(Placement::left), o.separator};
   Warnings warnings;
   std::string bytes;
   long saved = 0;
@@ -133,7 +133,7 @@ int append_road(const Options& o, const Font& font, const std::string& font_name
 }
 
 int render_road(const Options& o, const Font& font, const std::string& font_name) {
-  const Layout layout{output_width(o), o.placement, o.separator};
+  const Layout layout{output_width(o), o.placement.value_or(Placement::left), o.separator};
   Output out(STDOUT_FILENO, o.encoding, o.prefix);
   Warnings warnings;
   std::string bytes;
@@ -192,7 +192,11 @@ int run_mode(const Options& o) {
 
 int run(const std::vector<std::string>& args) {
   const Parsed parsed = parse_options(args);
-  if (!parsed.error.empty()) return bad_usage(parsed.error);
+  if (!parsed.error.empty()) {
+    if (parsed.hint) return bad_usage(parsed.error);
+    say(parsed.error);
+    return kBadUsage;
+  }
   const Options& o = parsed.options;
   for (const std::string& dir : o.dirs)
     if (std::error_code ec; !std::filesystem::is_directory(dir, ec))
