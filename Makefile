@@ -24,6 +24,7 @@ RUN_DEPS  := g++ make cmake ninja-build pkg-config libncurses-dev
 # runtime build the project a second time and the fuzz targets.
 TEST_DEPS := libgtest-dev libgmock-dev libbenchmark-dev tmux clang-19 libclang-rt-19-dev \
   clang-tidy-19 clang-format-19 figlet toilet toilet-fonts librsvg2-bin libxml2-utils lua5.4 python3 \
+  fonts-dejavu-core \
   dpkg-dev file
 
 define install_missing

@@ -123,10 +123,8 @@ void BM_LoadFonts(benchmark::State& state) {
   core::ScriptedTerminal terminal;
   auto program = std::make_unique<program::Program>(terminal);
   program::ProgramState& st = program->state;
-  st.fonts.font_catalog[1] = "font-b1";
-  st.fonts.font_catalog[2] = "FONT-B2";
-  st.fonts.font_choice[1] = 1;
-  st.fonts.font_choice[2] = 2;
+  st.fonts.font_catalog = {"font-b1", "FONT-B2"};
+  st.fonts.font_choice = {1, 2};
   st.fonts.choice_index = 2;
   for (auto _ : state) screens::load_fonts(*program);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * folder().bytes()));

@@ -32,10 +32,8 @@ program::ProgramState& prepare(program::Program& program) {
   program::ProgramState& st = program.state;
   st.top_bar = std::string(80, '\xDF');
   st.bottom_bar = std::string(80, '\xDC');
-  st.fonts.font_catalog[1] = "FONT-AA";
-  st.fonts.font_catalog[2] = "FONT-BB";
-  st.fonts.font_choice[1] = 1;
-  st.fonts.font_choice[2] = 2;
+  st.fonts.font_catalog = {"FONT-AA", "FONT-BB"};
+  st.fonts.font_choice = {1, 2};
   st.first_save_done = core::Flag::off;
   st.failure_armed = true;
   for (int code = 'A'; code <= 'Z'; ++code)

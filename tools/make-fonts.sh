@@ -79,8 +79,9 @@ grep -v '^#' "$out/font-names.tsv" | while IFS= read -r line; do
   layout=$(layout_of "$file")
   source=$file
   case $source in *.pcf.gz) source=$(bdf "$source") ;; esac
+  # The options name our drawings relative to the font folder.
   # shellcheck disable=SC2086 # the options are words
-  "$fontsmith" convert "$source" -o "$out/FONT-$id.DAT" $options
+  (cd "$out" && "$fontsmith" convert "$source" -o "$out/FONT-$id.DAT" $options)
   if ! grep -qxF "== $file" "$work/headers"; then
     { echo; echo "== $file"; "$fontsmith" header "$source" | sed 's/[[:space:]]*$//; s/^/   /; s/^ *$//'; } >>"$work/headers"
   fi
@@ -107,6 +108,8 @@ cp "$work/NOTICE" "$out/NOTICE"
 "$fontsmith" check "$out"/FONT-*.DAT >/dev/null
 # The font table of fonts/README.md follows the index and the fonts.
 "$fontsmith" table "$out/font-names.tsv" "$out" "$out/README.md"
+# So does the list of our own drawings.
+"$fontsmith" table "$out/font-names.tsv" "$out" "$out/README.md" --drawings --marker drawings
 # So does the short one of the top README.
 "$fontsmith" table "$out/font-names.tsv" "$out" "$root/README.md" --brief --marker fonts
 echo "make-fonts: $(ls "$out"/FONT-*.DAT | wc -l) fonts in $out"

@@ -12,9 +12,11 @@ namespace banner {
 struct Cell {
   char32_t ch = U' ';
   // Index in the line of the character that drew the cell (the later one
-  // where two letters share it); kNoLetter for cells no letter drew.
+  // where two letters share it); kNoLetter for cells no letter drew, kFrame
+  // for the lines of a frame put around the banner.
   std::int32_t letter = kNoLetter;
   static constexpr std::int32_t kNoLetter = -1;
+  static constexpr std::int32_t kFrame = -2;
 };
 
 using CanvasRow = std::vector<Cell>;

@@ -32,10 +32,6 @@ bool Font::load(const std::filesystem::path& file) {
   return loaded;
 }
 
-}  // namespace cli
-
-namespace cli {
-
 std::string unreadable_reason(const std::filesystem::path& file) {
   const core::UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (!fd.is_open()) return std::strerror(errno);

@@ -26,9 +26,7 @@ struct Font {
   bool used_ = false;  // a font was loaded before: the table must be emptied
 };
 
-}  // namespace cli
-
-namespace cli {
 // Why a font file could not be read, in a few words.
 std::string unreadable_reason(const std::filesystem::path& file);
+
 }  // namespace cli

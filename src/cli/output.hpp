@@ -57,9 +57,7 @@ class Output {
   std::string buffer_;
 };
 
-}  // namespace cli
-
-namespace cli {
 // Writes text to a file descriptor as it is (help, version); BrokenPipe or OutputError on failure.
 void write_all(int fd, std::string_view text);
+
 }  // namespace cli

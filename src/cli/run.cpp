@@ -60,7 +60,7 @@ std::string folder_list(const std::vector<Path>& folders) {
   return list;
 }
 
-// The one font of a run; nullopt after saying why there is none.
+// Loads the one font of a run into `font`; false after saying why there is none.
 bool load_font(const Options& o, Font& font, std::string& font_name) {
   const std::vector<Path> folders = font_folders(o.dirs);
   font_name = o.font.value_or(kDefaultFont);
@@ -77,7 +77,7 @@ bool load_font(const Options& o, Font& font, std::string& font_name) {
   return true;
 }
 
-// Lines of standard input, each handed to `each`; false when `each` says stop.
+// Lines of standard input, each handed to `each` until it returns false.
 // Too long lines are reported and skipped; `status` becomes 1 for them.
 template <typename Each>
 void each_input_line(LineReader& reader, int& status, Each each) {

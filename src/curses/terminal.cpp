@@ -117,8 +117,6 @@ FilePtr open_stream(int fd, const char* mode) {
   return FilePtr(f);
 }
 
-// A terminfo string as it is sent (padding dropped: a terminal emulator needs
-// none), or "" when the terminal lacks it.
 // A terminfo string of the terminal, or nullptr when it lacks it.
 const char* capability(const char* name) {
   const char* cap = tigetstr(name);
@@ -127,6 +125,8 @@ const char* capability(const char* name) {
   return cap == not_a_string ? nullptr : cap;
 }
 
+// A terminfo string as it is sent (padding dropped: a terminal emulator needs
+// none), with its one parameter filled in when given; "" when the terminal lacks it.
 std::string capability_text(const char* name, int parameter = -1) {
   const char* cap = capability(name);
   if (cap == nullptr) return {};

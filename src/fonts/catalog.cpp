@@ -10,7 +10,6 @@ namespace {
 constexpr std::string_view kEndMarker = "+++END";
 constexpr std::size_t kEntryLength = 7;
 constexpr std::size_t kHyphenPlace = 4;  // the fifth character
-constexpr int kFull = 27;                // the next free position when 26 are read
 
 // A directory listing line of a font data file: FONT-xx as its first seven characters.
 bool is_entry(std::string_view field) {
@@ -21,9 +20,8 @@ bool is_entry(std::string_view field) {
 
 CatalogEnd read_catalog(FontState& st) {
   st.choice_index = 1;
-  st.font_catalog.fill(std::string());
-  st.font_choice.fill(0);
-  st.catalog_count = 1;
+  st.font_catalog.clear();
+  st.font_choice = {};
 
   for (;;) {
     // A catalog that ends without its marker (or was never open) ends here
@@ -40,15 +38,11 @@ CatalogEnd read_catalog(FontState& st) {
       break;
     }
     if (is_entry(st.catalog_line)) {
-      if (st.catalog_count == kFull) {
-        st.catalog_count = kFull - 1;  // the 26 entries held
-        return CatalogEnd::full;
-      }
-      st.font_catalog[static_cast<std::size_t>(st.catalog_count)] = st.catalog_line.substr(0, kEntryLength);
-      ++st.catalog_count;
+      // A 27th entry: the screen can offer no more, and the file stays open.
+      if (st.font_catalog.size() == kCatalogLimit) return CatalogEnd::full;
+      st.font_catalog.push_back(st.catalog_line.substr(0, kEntryLength));
     }
   }
-  --st.catalog_count;
   return CatalogEnd::complete;
 }
 

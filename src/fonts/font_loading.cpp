@@ -28,8 +28,9 @@ bool load_font_file(GlyphTable& table, int slot, const std::filesystem::path& pa
                     std::size_t longest_glyph) {
   auto file = FieldReader::open(path, longest_glyph);
   if (!file) return false;
-  // Field k is row (k - 1) mod 6 + 1 of code (k - 1) div 6 + 1; a short file
-  // fills what it has and leaves the rest as it was.
+  // A font file is nothing but the pictures in code order, six rows each, so a
+  // field's place says whose row it is. A file that ends early is still a font:
+  // the codes it lacks keep what the slot held before.
   for (int code = 1; code <= kLastCode; ++code) {
     for (int row = 1; row <= kFieldsPerCode; ++row) {
       auto field = file->read_field();
@@ -44,13 +45,10 @@ void load_fonts(FontState& st, const LoadProgress& progress) {
   const int files = std::min(st.choice_index, kSlots - 1);
   for (int i = 1; i <= files; ++i) {
     if (progress.reading) progress.reading(i);
-    const int choice = st.font_choice[static_cast<std::size_t>(i)];
-    const bool listed = choice >= 1 && choice < static_cast<int>(st.font_catalog.size()) &&
-                        !st.font_catalog[static_cast<std::size_t>(choice)].empty();
+    const std::string name = st.catalog_entry(st.font_choice.of_slot(i));
     bool loaded = false;
-    if (listed) {
-      const auto path =
-          find_file_nocase(st.font_catalog[static_cast<std::size_t>(choice)] + std::string(kFontExtension));
+    if (!name.empty()) {
+      const auto path = find_file_nocase(name + std::string(kFontExtension));
       loaded = path && load_font_file(st.glyph_table, i, *path, kProgramLongestGlyph);
     }
     if (!loaded && progress.unreadable) progress.unreadable(i);

@@ -1,6 +1,6 @@
-// The loaded glyph pictures: slots 0..4 x codes 0..157 x rows 0..6, each entry
-// a text whose length is its width in columns. Codes above 157 have no entries
-// and read as empty.
+// The pictures of the loaded fonts: a slot for each font file a run may load,
+// six rows for each code up to 157 (¥, the last a font file and the function
+// keys cover), each row a text as wide as it is long. Other codes draw nothing.
 #pragma once
 
 #include <array>

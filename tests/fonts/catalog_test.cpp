@@ -85,8 +85,8 @@ TEST_P(ReadCatalog, KeepsTheEntriesInFileOrder) {
   testing_support::ScriptedProgram run;
   program::ProgramState& st = run.state();
   // What a previous reading and selection left behind.
-  st.fonts.font_catalog.fill("OLD-NAME");
-  st.fonts.font_choice.fill(3);
+  st.fonts.font_catalog.assign(26, "OLD-NAME");
+  st.fonts.font_choice = {3, 3};
   st.fonts.choice_index = 2;
   st.fonts.catalog_file = fonts::FieldReader(c.bytes);
 
@@ -95,11 +95,8 @@ TEST_P(ReadCatalog, KeepsTheEntriesInFileOrder) {
   EXPECT_EQ(next.fn, c.next == Next::limit ? &screens::limit_screen : &screens::selection_screen);
   EXPECT_TRUE(st.failure_armed);
   EXPECT_EQ(st.fonts.choice_index, 1);
-  for (int choice : st.fonts.font_choice) EXPECT_EQ(choice, 0);
-  EXPECT_EQ(st.fonts.catalog_count, static_cast<int>(c.entries.size()));
-  EXPECT_EQ(st.fonts.font_catalog[0], "") << "position 0 is never used";
-  for (std::size_t i = 1; i < st.fonts.font_catalog.size(); ++i)
-    EXPECT_EQ(st.fonts.font_catalog[i], i <= c.entries.size() ? c.entries[i - 1] : "") << "entry " << i;
+  EXPECT_EQ(st.fonts.font_choice, fonts::FontChoice{});
+  EXPECT_EQ(st.fonts.font_catalog, c.entries);
   if (c.next == Next::selection) {
     EXPECT_FALSE(st.fonts.catalog_file.has_value()) << "the catalog file is closed";
   }
@@ -126,11 +123,10 @@ TEST(ReadCatalogScreen, LeavesTheScreenBlueInLightCyan) {
 
 TEST(ReadCatalogScreen, ACatalogThatIsNotOpenReadsAsEmpty) {
   testing_support::ScriptedProgram run;
-  run.state().fonts.font_catalog[1] = "FONT-AB";
+  run.state().fonts.font_catalog = {"FONT-AB"};
   const program::Step next = screens::read_catalog(run.program);
   EXPECT_EQ(next.fn, &screens::selection_screen);
-  EXPECT_EQ(run.state().fonts.catalog_count, 0);
-  EXPECT_EQ(run.state().fonts.font_catalog[1], "");
+  EXPECT_TRUE(run.state().fonts.font_catalog.empty());
   EXPECT_TRUE(run.state().failure_armed);
 }
 

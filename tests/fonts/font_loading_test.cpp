@@ -177,8 +177,9 @@ INSTANTIATE_TEST_SUITE_P(Names, FindFileNocase, testing::ValuesIn(kFindCases),
 class LoadFonts : public testing::Test {
  protected:
   void choose(std::vector<std::string> entries, std::vector<int> choices) {
-    for (std::size_t i = 0; i < entries.size(); ++i) st().font_catalog[i + 1] = entries[i];
-    for (std::size_t i = 0; i < choices.size(); ++i) st().font_choice[i + 1] = choices[i];
+    st().font_catalog = std::move(entries);
+    for (std::size_t i = 0; i < choices.size(); ++i)
+      st().font_choice.choose(static_cast<int>(i) + 1, choices[i]);
     st().choice_index = static_cast<int>(choices.size());
   }
   fonts::FontState& st() { return run.state().fonts; }

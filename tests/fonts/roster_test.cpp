@@ -66,8 +66,7 @@ CatalogRead read_back(const char* catalog = "FONTS.DIR") {
   EXPECT_TRUE(run.state().fonts.catalog_file.has_value()) << "roster wrote no " << catalog;
   CatalogRead read;
   read.next = screens::read_catalog(run.program);
-  for (int i = 1; i <= run.state().fonts.catalog_count; ++i)
-    read.entries.push_back(run.state().fonts.font_catalog[i]);
+  read.entries = run.state().fonts.font_catalog;
   return read;
 }
 

@@ -77,15 +77,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // one each run costs the fuzzer more than the road itself).
   static const auto st = std::make_unique<fonts::FontState>();
   st->glyph_table.reset();
-  st->font_catalog.fill("");
-  st->font_choice.fill(0);
+  st->font_catalog.clear();
+  st->font_choice = {};
   st->catalog_file = fonts::FieldReader(catalog);
   const fonts::CatalogEnd end = fonts::read_catalog(*st);
-  require(st->catalog_count >= 0 && st->catalog_count <= 26, "at most 26 entries");
-  require(end == fonts::CatalogEnd::full ? st->catalog_count == 26 : !st->catalog_file.has_value(),
+  require(st->font_catalog.size() <= 26, "at most 26 entries");
+  require(end == fonts::CatalogEnd::full ? st->font_catalog.size() == 26 : !st->catalog_file.has_value(),
           "a full catalog holds 26, a complete one is closed");
-  st->font_choice[1] = first;
-  st->font_choice[2] = second;
+  st->font_choice = {first, second};
   st->choice_index = 2;
   fonts::load_fonts(*st, {});
   ::unlink("FONT-FZ.DAT");  // nothing left behind by a run that ends without the exit handlers

@@ -118,7 +118,7 @@ TEST(LimitScreen, TwentySevenFilesAreRefusedWithItsTexts) {
   EXPECT_TRUE(has_text(s, 14, 22, "RE-RUN PROGRAM AFTER REDUCING NUMBER", 11, 1));
   EXPECT_TRUE(has_text(s, 25, 35, "PRESS ANY KEY", 15, 1));
   EXPECT_TRUE(has_text(s, 6, 35, "      ", 11, 1)) << "no list";
-  EXPECT_LE(e.run.state().fonts.catalog_count, 26);
+  EXPECT_LE(e.run.state().fonts.font_catalog.size(), 26u);
   EXPECT_TRUE(e.history().empty());
 }
 

@@ -22,12 +22,8 @@ struct Loading {
   ScriptedProgram run;
   Loading(int first, int second) {
     program::ProgramState& st = run.state();
-    st.fonts.font_catalog[1] = "FONT-AA";
-    st.fonts.font_catalog[2] = "FONT-BB";
-    st.fonts.font_catalog[3] = "FONT-CC";
-    st.fonts.catalog_count = 3;
-    st.fonts.font_choice[1] = first;
-    st.fonts.font_choice[2] = second;
+    st.fonts.font_catalog = {"FONT-AA", "FONT-BB", "FONT-CC"};
+    st.fonts.font_choice = {first, second};
     st.fonts.choice_index = 2;
     st.failure_armed = true;
     run.program.screen.reset_text_window();

@@ -26,10 +26,8 @@ struct Panels : ::testing::Test {
     s.set_colour(14, 1);
     for (int row = 9; row <= 25; ++row) s.print_at(row, 1, rep('.', 80));
     st.fonts.current_slot = 2;
-    st.fonts.font_catalog[3] = "FONT-03 DAT";
-    st.fonts.font_catalog[5] = "FONT-05 DAT";
-    st.fonts.font_choice[1] = 3;
-    st.fonts.font_choice[2] = 5;
+    st.fonts.font_catalog = {"", "", "FONT-03 DAT", "", "FONT-05 DAT"};
+    st.fonts.font_choice = {3, 5};
     st.fonts.name_index = 1;
   }
 };

@@ -38,8 +38,7 @@ struct Selection {
   explicit Selection(int count) {
     dir.write("FONTS.DIR", "+++END\r\n");
     program::ProgramState& st = run.state();
-    for (int n = 1; n <= count; ++n) st.fonts.font_catalog[n] = font_name(n);
-    st.fonts.catalog_count = count;
+    for (int n = 1; n <= count; ++n) st.fonts.font_catalog.push_back(font_name(n));
     st.fonts.choice_index = 1;
     st.failure_armed = true;
     core::TextScreen& s = run.program.screen;
@@ -151,8 +150,8 @@ TEST(SelectionScreen, TwoNumbersChooseTwoFilesAndLeaveTheCyanBox) {
   ASSERT_TRUE(next.has_value());
   EXPECT_EQ(next->fn, &screens::first_line_input);
   const program::ProgramState& st = sel.run.state();
-  EXPECT_EQ(st.fonts.font_choice[1], 3);
-  EXPECT_EQ(st.fonts.font_choice[2], 5);
+  EXPECT_EQ(st.fonts.font_choice.first, 3);
+  EXPECT_EQ(st.fonts.font_choice.second, 5);
   EXPECT_EQ(st.fonts.choice_index, 2);
   const core::TextScreen& s = sel.screen();
   expect_all(s, {{8, 35, " 3. FONT-03 ", 15, 3},
@@ -182,8 +181,8 @@ TEST(SelectionScreen, TheSameFileMayBeChosenTwice) {
   Selection sel(4);
   const auto next = sel.choose({"2", "2"});
   ASSERT_TRUE(next.has_value());
-  EXPECT_EQ(sel.run.state().fonts.font_choice[1], 2);
-  EXPECT_EQ(sel.run.state().fonts.font_choice[2], 2);
+  EXPECT_EQ(sel.run.state().fonts.font_choice.first, 2);
+  EXPECT_EQ(sel.run.state().fonts.font_choice.second, 2);
   EXPECT_TRUE(has_text(sel.screen(), 7, 35, " 2. FONT-02 ", 15, 3));
   EXPECT_TRUE(has_text(sel.screen(), 8, 35, " 3. FONT-03", 11, 1));
 }
@@ -196,7 +195,7 @@ TEST_P(RefusedText, AtTheFirstPrompt) {
   EXPECT_FALSE(sel.choose({GetParam()}).has_value());
   EXPECT_EQ(sel.run.terminal.beeps(), 1);
   expect_first_prompt(sel.screen(), true);
-  EXPECT_EQ(sel.run.state().fonts.font_choice[1], 0);
+  EXPECT_EQ(sel.run.state().fonts.font_choice.first, 0);
   EXPECT_TRUE(sel.history().empty());
   EXPECT_TRUE(sel.catalog_exists());
 }
@@ -206,7 +205,7 @@ TEST_P(RefusedText, AtTheSecondPrompt) {
   EXPECT_FALSE(sel.choose({"4", GetParam()}).has_value());
   EXPECT_EQ(sel.run.terminal.beeps(), 1);
   expect_second_prompt(sel.screen(), true);
-  EXPECT_EQ(sel.run.state().fonts.font_choice[2], 0);
+  EXPECT_EQ(sel.run.state().fonts.font_choice.second, 0);
   EXPECT_TRUE(sel.history().empty());
 }
 
@@ -237,14 +236,14 @@ TEST_P(QuietReask, KeepsAskingForTheSameFile) {
   EXPECT_FALSE(sel.choose({GetParam()}).has_value());
   EXPECT_EQ(sel.run.terminal.beeps(), 0);
   expect_first_prompt(sel.screen(), false);
-  EXPECT_EQ(sel.run.state().fonts.font_choice[1], 0);
+  EXPECT_EQ(sel.run.state().fonts.font_choice.first, 0);
   EXPECT_TRUE(sel.history().empty());
 
   Selection second(5);
   EXPECT_FALSE(second.choose({"1", GetParam()}).has_value());
   EXPECT_EQ(second.run.terminal.beeps(), 0);
   expect_second_prompt(second.screen(), false);
-  EXPECT_EQ(second.run.state().fonts.font_choice[2], 0);
+  EXPECT_EQ(second.run.state().fonts.font_choice.second, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, QuietReask,
@@ -267,7 +266,7 @@ TEST_P(AcceptedValue, SelectsTheEntryItRoundsTo) {
   ASSERT_TRUE(next.has_value()) << GetParam().text;
   EXPECT_EQ(next->fn, &screens::first_line_input);
   const int n = GetParam().entry;
-  EXPECT_EQ(sel.run.state().fonts.font_choice[1], n);
+  EXPECT_EQ(sel.run.state().fonts.font_choice.first, n);
   const int row = n <= 13 ? n + 5 : n - 8;
   const int column = n <= 13 ? 26 : 45;
   EXPECT_TRUE(has_text(sel.screen(), row, column,
@@ -339,8 +338,8 @@ TEST_P(Viewer, RunsAndTheListIsDrawnAgain) {
 
   const auto next = sel.choose({"1", "2"});
   ASSERT_TRUE(next.has_value());
-  EXPECT_EQ(sel.run.state().fonts.font_choice[1], 1);
-  EXPECT_EQ(sel.run.state().fonts.font_choice[2], 2);
+  EXPECT_EQ(sel.run.state().fonts.font_choice.first, 1);
+  EXPECT_EQ(sel.run.state().fonts.font_choice.second, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, Viewer,
@@ -358,7 +357,7 @@ TEST(SelectionScreen, ACatalogOfTwentySixFilesIsListedInFull) {
   run.program.screen.reset_text_window();
   program::open_catalog_file(run.program);
   EXPECT_FALSE(run.run(program::Step{screens::read_catalog}).has_value());
-  EXPECT_EQ(run.state().fonts.catalog_count, 26);
+  EXPECT_EQ(run.state().fonts.font_catalog.size(), 26u);
   EXPECT_TRUE(has_text(run.screen(), 6, 26, " 1. FONT-01", 11, 1));
   EXPECT_TRUE(has_text(run.screen(), 18, 26, "13. FONT-13", 11, 1));
   EXPECT_TRUE(has_text(run.screen(), 6, 45, "14. FONT-14", 11, 1));

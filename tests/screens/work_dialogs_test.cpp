@@ -170,8 +170,8 @@ TEST_F(WorkScreen, LoadingNewFontsChoosesAgainFromTheCatalogAndKeepsTheHistory) 
   type("2\r1\r");  // this time the second font first
   type("new\r");
   start_with("HI");
-  EXPECT_EQ(state().fonts.font_choice[1], 2);
-  EXPECT_EQ(state().fonts.font_choice[2], 1);
+  EXPECT_EQ(state().fonts.font_choice.first, 2);
+  EXPECT_EQ(state().fonts.font_choice.second, 1);
   EXPECT_EQ(state().fonts.font_key, 0);
   EXPECT_EQ(state().fonts.current_slot, 1);
   EXPECT_EQ(state().banner.line_text, "NEW");

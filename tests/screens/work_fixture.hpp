@@ -67,11 +67,8 @@ class WorkScreen : public ::testing::Test {
     st.first_save_done = core::Flag::off;
     st.top_bar = core::cp437("█") + std::string(78, core::cp437("▀")[0]) + core::cp437("█");
     st.bottom_bar = core::cp437("█") + std::string(78, core::cp437("▄")[0]) + core::cp437("█");
-    st.fonts.font_catalog[1] = "FONT-AA";
-    st.fonts.font_catalog[2] = "FONT-BB";
-    st.fonts.catalog_count = 2;
-    st.fonts.font_choice[1] = 1;
-    st.fonts.font_choice[2] = 2;
+    st.fonts.font_catalog = {"FONT-AA", "FONT-BB"};
+    st.fonts.font_choice = {1, 2};
     st.fonts.choice_index = 2;
     st.failure_armed = true;
     for (int slot = 1; slot <= 2; ++slot)

@@ -39,9 +39,9 @@ std::size_t line_of(int code, int row) {
 }
 
 std::string good_font() {
-  fontsmith_tests::Flags trim;
+  fontsmith::ConvertOptions trim;
   trim.trim = true;
-  return fontsmith::convert_source(fontsmith_tests::options_for("tiny.flf", trim));
+  return fontsmith_tests::convert_bytes(fontsmith_tests::sound_art_source(), trim);
 }
 
 struct FaultCase {
@@ -120,11 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "sample picture (code 155) is empty"},
         FaultCase{"accented_capital_off_baseline",
                   [](Lines l) {
-                    const char* rows[] = {"     ", ". .  ", " /\\  ", "/--\\ ", "|  | ", "     "};
+                    const char* rows[] = {"     ", ". .  ", " /\\  ", "/--\\ ", "|  | ", "|  | "};
                     for (int r = 0; r < 6; ++r) l[line_of(142, r + 1)] = std::string("\"") + rows[r] + "\"";
                     return join(l);
                   },
-                  "code 142 Ä (U+00C4) ends on row 5, its capital A on row 4"},
+                  "code 142 Ä (U+00C4) ends on row 6, its capital A on row 5"},
         FaultCase{"one_cell_self_picture",
                   [](Lines l) {
                     l = split(set_picture(l, '%', "  "));

@@ -121,11 +121,14 @@ INSTANTIATE_TEST_SUITE_P(
 struct FontCase {
   const char* source;
   Flags flags;
+  // Text art of two or three rows holding a few glyphs: the fallbacks draw
+  // its other letters so small that several come out alike.
+  bool letters_alike = false;
 };
 const FontCase kEveryFixture[] = {
-    {"tiny.bdf", kHalf},      {"tiny.bdf", kFull},    {"tiny.bdf", kSquareInk},
-    {"tiny.flf", kTrim},      {"tiny.flf", Flags{}},  {"tiny.psf", Flags{}},
-    {"tiny.psf.gz", Flags{}}, {"heavy.tlf", kSingle}, {"heavy-zipped.tlf", kDouble},
+    {"tiny.bdf", kHalf},       {"tiny.bdf", kFull},          {"tiny.bdf", kSquareInk},
+    {"tiny.flf", kTrim, true}, {"tiny.flf", Flags{}, true},  {"tiny.psf", Flags{}},
+    {"tiny.psf.gz", Flags{}},  {"heavy.tlf", kSingle, true}, {"heavy-zipped.tlf", kDouble, true},
 };
 
 TEST(ConvertedFont, PassesCheckAndComesOutTheSameEveryTime) {
@@ -134,7 +137,14 @@ TEST(ConvertedFont, PassesCheckAndComesOutTheSameEveryTime) {
     auto options = fontsmith_tests::options_for(c.source, c.flags);
     std::string bytes = fontsmith::convert_source(options);
     EXPECT_EQ(bytes.size() % 2, 0u);
-    EXPECT_EQ(fontsmith::check_font_bytes(bytes), std::vector<std::string>{});
+    std::vector<std::string> faults = fontsmith::check_font_bytes(bytes);
+    if (c.letters_alike) {
+      // The confusion check sees them, and nothing else is wrong.
+      EXPECT_FALSE(faults.empty());
+      for (const std::string& f : faults) EXPECT_NE(f.find("have the same picture"), std::string::npos) << f;
+    } else {
+      EXPECT_EQ(faults, std::vector<std::string>{});
+    }
     EXPECT_EQ(fontsmith::convert_source(options), bytes);
   }
 }

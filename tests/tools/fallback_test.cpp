@@ -55,6 +55,15 @@ int first_ink_row(const Rows& rows) {
 
 const std::string kBlocks = "▀▄█▌▐░▒▓■";
 
+// The faults of a converted font but those of letters drawn alike, which
+// fonts of two or three letters and a few rows cannot help.
+std::vector<std::string> faults_but_confusions(const std::string& font) {
+  std::vector<std::string> faults = fontsmith::check_font_bytes(font);
+  std::erase_if(faults,
+                [](const std::string& f) { return f.find("have the same picture") != std::string::npos; });
+  return faults;
+}
+
 TEST(Fallback, OneCellSelfPictureIsMissingAndRedrawn) {
   Glyphs g = kLineCapitals;
   g[U'%'] = {"", "", "%"};
@@ -103,7 +112,7 @@ TEST(Fallback, TextArtGetsPicturesInItsOwnTechnique) {
     EXPECT_TRUE(uses_any(p[1], c.wanted));
     // The face stands on the capitals' baseline.
     EXPECT_EQ(last_ink_row(p[1]), last_ink_row(p['A']));
-    EXPECT_EQ(fontsmith::check_font_bytes(convert_bytes(bytes, trimmed(), nullptr, "font.tlf")),
+    EXPECT_EQ(faults_but_confusions(convert_bytes(bytes, trimmed(), nullptr, "font.tlf")),
               std::vector<std::string>{});
   }
 }
@@ -121,7 +130,7 @@ TEST(Fallback, BlockArtOnAGroundKeepsItUnderFallbacks) {
       EXPECT_EQ(row.substr(0, row.size() - 1).find(' '), std::string::npos) << row;
     }
   }
-  EXPECT_EQ(fontsmith::check_font_bytes(convert_bytes(bytes, trimmed(), nullptr, "font.tlf")),
+  EXPECT_EQ(faults_but_confusions(convert_bytes(bytes, trimmed(), nullptr, "font.tlf")),
             std::vector<std::string>{});
 }
 

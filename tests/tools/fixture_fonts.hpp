@@ -96,6 +96,17 @@ inline std::string art_font(int height, const std::map<char32_t, std::vector<std
   return out;
 }
 
+// The source of a sound line-art FIGlet font of five rows: A, B and C
+// drawn, every other character composed or drawn by the fallbacks, and no
+// two of them alike (a font of two or three rows cannot keep them apart).
+inline std::string sound_art_source() {
+  const std::map<char32_t, std::vector<std::string>> capitals = {
+      {U'A', {" /\\ ", "/  \\", "|--|", "|  |", "|  |"}},
+      {U'B', {"|~~\\", "|  /", "|-< ", "|  \\", "|__/"}},
+      {U'C', {" __ ", "/   ", "|   ", "|   ", "\\__ "}}};
+  return art_font(5, capitals);
+}
+
 // Converts font bytes written to a file of a temporary folder.
 inline std::string convert_bytes(const std::string& bytes, fontsmith::ConvertOptions options,
                                  std::vector<std::string>* notes = nullptr, const char* name = "font.flf") {

@@ -11,6 +11,8 @@
 #include <sstream>
 
 #include "commands.hpp"
+#include "core/cp437.hpp"
+#include "drawings.hpp"
 #include "error.hpp"
 #include "fixture_fonts.hpp"
 #include "font_table.hpp"
@@ -58,6 +60,38 @@ TEST(FontIndex, TopReadmeBriefTableIsUpToDate) {
       << "run: fontsmith table fonts/font-names.tsv fonts README.md --brief --marker fonts";
   for (const auto& e : index)
     EXPECT_NE(table.find("| `" + e.code + "` | " + e.name + ": "), std::string::npos);
+}
+
+TEST(FontIndex, OurOwnDrawingsAreListedInTheReadmeAndTheNotice) {
+  const std::string readme = text_of(kFonts / "README.md");
+  auto index = fontsmith::read_font_index(text_of(kFonts / "font-names.tsv"));
+  std::string table = fontsmith::font_table(index, kFonts, fontsmith::TableKind::drawings);
+  EXPECT_EQ(fontsmith::with_table(readme, "drawings", table), readme)
+      << "run: fontsmith table fonts/font-names.tsv fonts fonts/README.md --drawings --marker drawings";
+
+  const std::string notice = text_of(kFonts / "NOTICE");
+  std::set<std::string> named;
+  for (const auto& e : index) {
+    const auto file = fontsmith::drawings_option(e.options);
+    if (!file) continue;
+    SCOPED_TRACE(*file);
+    named.insert(fs::path(*file).filename().string());
+    std::string chars;
+    for (const auto& [ch, rows] : fontsmith::read_drawings(kFonts / *file, std::nullopt).by_character)
+      core::append_utf8(chars.append(chars.empty() ? "" : " "), ch);
+    const std::string head = "  FONT-" + e.code + ".DAT  " + *file;
+    const std::size_t at = notice.find(head);
+    ASSERT_NE(at, std::string::npos) << "NOTICE does not name " << head;
+    const std::size_t end = notice.find('\n', at);
+    std::string listed = notice.substr(at + head.size(), end - at - head.size());
+    listed.erase(0, listed.find_first_not_of(' '));
+    EXPECT_EQ(listed, chars) << "NOTICE lists other characters for " << head;
+  }
+  // No file of drawings lies unused.
+  std::set<std::string> files;
+  for (const auto& entry : fs::directory_iterator(kFonts / "drawings"))
+    files.insert(entry.path().filename().string());
+  EXPECT_EQ(files, named);
 }
 
 TEST(FontIndex, AmbiguousLinesAreRefusedByLine) {

@@ -39,7 +39,8 @@ std::vector<PixelRow> place(const BitmapGlyph& g, const Drawing& d) {
     rows.push_back(std::move(row));
   }
   std::vector<PixelRow> window =
-      fit_window(rows, high - (d.ascent - 1), size, PixelRow(static_cast<std::size_t>(width)), pixel_row_ink);
+      fit_window(rows, high - (d.ascent - 1), size, PixelRow(static_cast<std::size_t>(width)), pixel_row_ink,
+                 pixel_cell);
 
   std::size_t first = 0, last = static_cast<std::size_t>(width);
   while (first < last && !column_ink(window, first)) ++first;

@@ -2,14 +2,22 @@
 // its place relative to the baseline, by Unicode character.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "strokes.hpp"
+
 namespace fontsmith {
 
 using PixelRow = std::vector<bool>;
+
+// An ink pixel: what a horizontal stroke of a bitmap is made of.
+inline StrokeCell pixel_cell(const PixelRow& row, std::size_t x) {
+  return row[x] ? StrokeCell::solid : StrokeCell::none;
+}
 
 struct BitmapGlyph {
   int advance = 0;  // pixels from this glyph's origin to the next one's

@@ -44,7 +44,8 @@ bool listed_name(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::string convert_source(const ConvertOptions& options, std::vector<std::string>* notes) {
+std::string convert_source(const ConvertOptions& options, std::vector<std::string>* notes,
+                           std::vector<std::string>* warnings) {
   auto unpacked = unpack(read_bytes(options.source));
   if (!unpacked) throw Error(options.source.string() + ": the compressed file is damaged");
   const std::string& bytes = *unpacked;
@@ -64,6 +65,7 @@ std::string convert_source(const ConvertOptions& options, std::vector<std::strin
   }
   BuiltFont font = build_font(source, options);
   if (notes) *notes = font.notes;
+  if (warnings) *warnings = font.warnings;
   return dat_bytes(encode(font));
 }
 
@@ -89,9 +91,11 @@ int run_header(const std::filesystem::path& source, std::ostream& out, std::ostr
 
 int run_convert(const ConvertOptions& options, bool show_notes, std::ostream& out, std::ostream& err) {
   try {
-    std::vector<std::string> notes;
-    std::string bytes = convert_source(options, &notes);
+    std::vector<std::string> notes, warnings;
+    std::string bytes = convert_source(options, &notes, &warnings);
     write_file(options.output, bytes);
+    for (const std::string& w : warnings)
+      err << program_name() << ": " << options.output.filename().string() << ": warning: " << w << "\n";
     if (show_notes)
       for (const std::string& n : notes) out << options.output.filename().string() << ": " << n << "\n";
     if (!listed_name(options.output))
@@ -103,12 +107,15 @@ int run_convert(const ConvertOptions& options, bool show_notes, std::ostream& ou
   }
 }
 
-int run_check(const std::vector<std::filesystem::path>& files, std::ostream& out, std::ostream& err) {
+int run_check(const std::vector<std::filesystem::path>& files, bool verbose, std::ostream& out,
+              std::ostream& err) {
   int faulty = 0;
   for (const auto& file : files) {
-    std::vector<std::string> faults = check_font_file(file);
-    for (const std::string& f : faults) err << file.string() << ": " << f << "\n";
-    if (faults.empty())
+    CheckReport report = check_font_file(file);
+    for (const std::string& f : report.faults) err << file.string() << ": " << f << "\n";
+    if (verbose)
+      for (const std::string& w : report.warnings) out << file.string() << ": warning: " << w << "\n";
+    if (report.faults.empty())
       out << file.string() << ": ok\n";
     else
       ++faulty;
@@ -150,8 +157,11 @@ int run_table(const TableRequest& r, std::ostream& out, std::ostream& err) {
   try {
     std::vector<IndexEntry> fonts = read_font_index(read_bytes(r.index));
     std::string document = read_bytes(r.document);
-    std::string updated = with_table(
-        document, r.marker, font_table(fonts, r.font_dir, r.brief ? TableKind::brief : TableKind::full));
+    std::string updated = with_table(document, r.marker,
+                                     font_table(fonts, r.font_dir,
+                                                r.drawings ? TableKind::drawings
+                                                : r.brief  ? TableKind::brief
+                                                           : TableKind::full));
     if (updated == document) {
       out << r.document.string() << ": the font table is up to date\n";
       return 0;
@@ -170,7 +180,7 @@ int run_table(const TableRequest& r, std::ostream& out, std::ostream& err) {
   }
 }
 
-int run_show(const std::filesystem::path& file, const std::string& text, std::ostream& out,
+int run_show(const std::filesystem::path& file, const std::string& text, bool as_typed, std::ostream& out,
              std::ostream& err) {
   fonts::GlyphTable table;
   if (!fonts::load_font_file(table, 1, file)) {
@@ -189,7 +199,7 @@ int run_show(const std::filesystem::path& file, const std::string& text, std::os
       return 1;
     }
     // The program upper-cases what is typed.
-    *code = static_cast<std::uint8_t>(core::ascii_upper(static_cast<char>(*code)));
+    if (!as_typed) *code = static_cast<std::uint8_t>(core::ascii_upper(static_cast<char>(*code)));
     codes += static_cast<char>(*code);
   }
   for (int row = 1; row <= kRows; ++row) {

@@ -12,11 +12,15 @@
 namespace fontsmith {
 
 int run_convert(const ConvertOptions& options, bool show_notes, std::ostream& out, std::ostream& err);
-int run_check(const std::vector<std::filesystem::path>& files, std::ostream& out, std::ostream& err);
+// Checks font data files; with `verbose`, also lists each font's warnings
+// (letters and digits nearly alike) on `out`.
+int run_check(const std::vector<std::filesystem::path>& files, bool verbose, std::ostream& out,
+              std::ostream& err);
 // Rewrites each file's lone LF line ends as CR LF, which the program needs.
 int run_fix(const std::vector<std::filesystem::path>& files, std::ostream& out, std::ostream& err);
 std::string with_crlf(const std::string& bytes);
-int run_show(const std::filesystem::path& file, const std::string& text, std::ostream& out,
+// Prints a text in the font, upper-cased as the program does unless `as_typed`.
+int run_show(const std::filesystem::path& file, const std::string& text, bool as_typed, std::ostream& out,
              std::ostream& err);
 
 // Writes the font table made from the index and the fonts of `font_dir`
@@ -25,6 +29,7 @@ int run_show(const std::filesystem::path& file, const std::string& text, std::os
 struct TableRequest {
   std::filesystem::path index, font_dir, document;
   bool brief = false;
+  bool drawings = false;  // the table of our own drawings
   std::string marker = "font-table";
   bool check_only = false;
 };
@@ -36,7 +41,10 @@ int run_table(const TableRequest& request, std::ostream& out, std::ostream& err)
 std::vector<std::string> source_header(const std::filesystem::path& source);
 int run_header(const std::filesystem::path& source, std::ostream& out, std::ostream& err);
 
-// Reads and converts a source font file into the bytes of a font data file; throws Error.
-std::string convert_source(const ConvertOptions& options, std::vector<std::string>* notes = nullptr);
+// Reads and converts a source font file into the bytes of a font data file,
+// with the notes on how missing characters were filled and the warnings on
+// what the font lost against its source; throws Error.
+std::string convert_source(const ConvertOptions& options, std::vector<std::string>* notes = nullptr,
+                           std::vector<std::string>* warnings = nullptr);
 
 }  // namespace fontsmith

@@ -1,11 +1,14 @@
 // Composing accented letters: the mark goes into the blank row above the
-// letter's ink (below, for the cedilla); a letter without that room gives up
-// the row that repeats its neighbour most closely.
+// letter's ink (below, for the cedilla), so that mark and letter never share
+// a cell; a letter without that room gives up a row, one that holds no
+// horizontal stroke where it can.
 #include "compose.hpp"
 
 #include <algorithm>
 #include <array>
 #include <vector>
+
+#include "strokes.hpp"
 
 namespace fontsmith {
 namespace {
@@ -25,6 +28,34 @@ constexpr std::array<Accented, 25> kAccented = {{
     {U'ù', U'u', Mark::grave},      {U'ÿ', U'y', Mark::diaeresis}, {U'Ö', U'O', Mark::diaeresis},
     {U'Ü', U'U', Mark::diaeresis},
 }};
+
+// A cell of a horizontal stroke in the font's manner: its ink for full
+// blocks, any block for half blocks, the stroke characters of text art.
+StrokeCell stroke_cell(const Row& row, std::size_t x, const MarkStyle& style) {
+  const char32_t c = row[x];
+  switch (style.kind) {
+    case MarkStyle::Kind::full:
+      return c == style.ink ? StrokeCell::solid : StrokeCell::none;
+    case MarkStyle::Kind::half:
+      return c == U'█' || c == U'▀' || c == U'▄' ? StrokeCell::solid : StrokeCell::none;
+    case MarkStyle::Kind::line:
+      break;
+  }
+  return art_stroke_char(c);
+}
+
+// The rows as their strokes are counted: a pixel of full blocks that spans
+// several columns counts once.
+std::vector<Row> stroke_view(const std::vector<Row>& rows, const MarkStyle& style) {
+  if (style.kind != MarkStyle::Kind::full || style.columns <= 1) return rows;
+  std::vector<Row> pixels;
+  for (const Row& r : rows) {
+    Row p;
+    for (std::size_t x = 0; x < r.size(); x += static_cast<std::size_t>(style.columns)) p += r[x];
+    pixels.push_back(std::move(p));
+  }
+  return pixels;
+}
 
 // The mark's text in each manner; full-block marks are pixel patterns (X ink).
 Row mark_text(Mark mark, const MarkStyle& style) {
@@ -100,11 +131,13 @@ Row marked_row(Row row, const Row& mark, int ink_left, int ink_right, int grid) 
   return row;
 }
 
-// The ink row that differs least from the row above it (an exact repeat
+// The ink row whose loss costs the fewest horizontal strokes, and among
+// those the one that differs least from the row above it (an exact repeat
 // first), so that dropping it changes the letter's look the least; the last
 // ink row goes only as an exact repeat, so the letter keeps its foot.
-int most_repeated_row(const std::vector<Row>& rows, int top, int bottom) {
-  int best = bottom, best_diff = -1;
+int row_to_lose(const std::vector<Row>& rows, int top, int bottom, const MarkStyle& style) {
+  const std::vector<Row> pixels = stroke_view(rows, style);
+  int best = bottom, best_cost = -1, best_diff = -1;
   for (int i = top + 1; i <= bottom; ++i) {
     if (i == bottom && i - 1 > top &&
         rows[static_cast<std::size_t>(i)] != rows[static_cast<std::size_t>(i - 1)])
@@ -114,8 +147,11 @@ int most_repeated_row(const std::vector<Row>& rows, int top, int bottom) {
     int diff = 0;
     for (std::size_t x = 0; x < std::max(a.size(), b.size()); ++x)
       diff += (x < a.size() ? a[x] : U' ') != (x < b.size() ? b[x] : U' ');
-    if (best_diff < 0 || diff < best_diff) {
+    int cost =
+        drop_cost(pixels, i, [&style](const Row& r, std::size_t x) { return stroke_cell(r, x, style); });
+    if (best_cost < 0 || cost < best_cost || (cost == best_cost && diff < best_diff)) {
       best = i;
+      best_cost = cost;
       best_diff = diff;
     }
   }
@@ -152,25 +188,42 @@ Picture compose(const Picture& base, Mark mark, const MarkStyle& style) {
   const Row blank(static_cast<std::size_t>(width), U' ');
 
   std::vector<Row> rows(p.rows.begin(), p.rows.end());
+  // Blocks of a mark that would stand right on the letter's blocks merge
+  // with them (the dots of Ü lengthen the arms of U): a blank row parts
+  // them where the room is there, or a repeated row of the letter can give it.
+  auto rows_apart = [&](const Row& letter_row, int room) {
+    if (style.kind != MarkStyle::Kind::full) return 1;
+    const Row alone = marked_row(blank, text, left, right, grid);
+    bool touching = false;
+    for (std::size_t x = 0; x < alone.size() && x < letter_row.size(); ++x)
+      touching = touching || (is_ink(alone[x]) && letter_row[x] == style.ink);
+    int repeats = 0;
+    for (int i = top + 1; i <= bottom; ++i)
+      repeats += rows[static_cast<std::size_t>(i)] == rows[static_cast<std::size_t>(i - 1)];
+    return touching && (room >= 2 || repeats >= 2 - room) ? 2 : 1;
+  };
   if (mark == Mark::cedilla) {
-    if (bottom + 1 >= kRows) {
-      // No row below: the letter gives up its most repeated row and rises by one.
-      rows.erase(rows.begin() + most_repeated_row(rows, top, bottom));
+    const int need = rows_apart(rows[static_cast<std::size_t>(bottom)], kRows - 1 - bottom);
+    // No room below: the letter gives up rows and rises.
+    while (bottom + need >= kRows && bottom > top) {
+      rows.erase(rows.begin() + row_to_lose(rows, top, bottom, style));
       rows.push_back(blank);
       bottom -= 1;
     }
-    const int below = bottom + 1;
+    const int below = std::min(bottom + need, kRows - 1);
     rows[static_cast<std::size_t>(below)] =
         marked_row(rows[static_cast<std::size_t>(below)], text, left, right, grid);
   } else {
-    if (top == 0) {
-      // No row above: the letter gives up its most repeated row, keeping its baseline.
-      rows.erase(rows.begin() + most_repeated_row(rows, top, bottom));
+    const int need = rows_apart(rows[static_cast<std::size_t>(top)], top);
+    // No room above: the letter gives up rows, keeping its baseline.
+    while (top < need && bottom > top) {
+      rows.erase(rows.begin() + row_to_lose(rows, top, bottom, style));
       rows.insert(rows.begin(), blank);
-      top = 1;
+      top += 1;
     }
-    rows[static_cast<std::size_t>(top - 1)] =
-        marked_row(rows[static_cast<std::size_t>(top - 1)], text, left, right, grid);
+    const int above = std::max(top - need, 0);
+    rows[static_cast<std::size_t>(above)] =
+        marked_row(rows[static_cast<std::size_t>(above)], text, left, right, grid);
   }
   Picture out;
   for (int i = 0; i < kRows; ++i) out.rows[static_cast<std::size_t>(i)] = rows[static_cast<std::size_t>(i)];

@@ -248,7 +248,7 @@ BitmapGlyph fit_height(BitmapGlyph g, int source_caps, int height) {
   }
   const PixelRow blank(static_cast<std::size_t>(g.width()));
   std::vector<PixelRow> rows(g.pixels.begin() + first, g.pixels.begin() + last + 1);
-  if (static_cast<int>(rows.size()) > height) rows = fit_window(rows, 0, height, blank, inked);
+  if (static_cast<int>(rows.size()) > height) rows = fit_window(rows, 0, height, blank, inked, pixel_cell);
   while (static_cast<int>(rows.size()) < height) {
     // The row most like its neighbour is repeated, nearest the middle.
     int n = static_cast<int>(rows.size()), middle = n / 2, pick = 0, best = -1;

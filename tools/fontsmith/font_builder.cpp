@@ -43,6 +43,7 @@ class Filler {
 
   // The picture for a character, by the first way that gives one with ink.
   std::optional<Picture> find(char32_t ch, int depth = 0) {
+    if (auto drawn = source_.drawings.find(ch); drawn != source_.drawings.end()) return drawn->second;
     auto own = source_.pictures.find(ch);
     auto d = decompose(ch);
     bool wanted = compose_.find(ch) == std::u32string::npos;
@@ -132,6 +133,13 @@ BuiltFont build_font(const SourcePictures& source, const ConvertOptions& options
   font.pictures[' '] = blank;
 
   font.pictures[kSampleCode] = sample_picture(font.pictures);
+
+  // Our own drawings replace what fitting lost.
+  std::string names;
+  for (char32_t c : source.lost_strokes)
+    if (!source.drawings.count(c)) core::append_utf8(names.append(names.empty() ? "" : " "), c);
+  if (!names.empty())
+    font.warnings.push_back("no choice of rows keeps every horizontal stroke of the source in " + names);
 
   for (int code = kFirstCode; code <= kLastCode; ++code)
     if (font.pictures[static_cast<std::size_t>(code)].width() > kRowLimit)

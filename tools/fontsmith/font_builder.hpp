@@ -24,6 +24,7 @@ inline constexpr int kRowLimit = 79;
 struct BuiltFont {
   std::array<Picture, kLastCode + 1> pictures{};  // by code; 0 unused
   std::vector<std::string> notes;                 // how missing characters were filled
+  std::vector<std::string> warnings;              // what the font lost against its source
 };
 
 BuiltFont build_font(const SourcePictures& source, const ConvertOptions& options);

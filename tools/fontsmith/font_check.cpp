@@ -2,7 +2,8 @@
 // then the 942 fields as the program's field reader returns them (widths,
 // equal rows, letter spacing, the important characters and the sample, and
 // the pictures as a typographer reads them: accented capitals on their
-// baseline, no one-cell stand-ins, one technique throughout).
+// baseline, no one-cell stand-ins, one technique throughout, no two
+// characters a reader could take for one another).
 #include "font_check.hpp"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "confusion_check.hpp"
 #include "core/cp437.hpp"
 #include "dat_file.hpp"
 #include "font_builder.hpp"
@@ -198,11 +200,14 @@ std::vector<int> important_codes() {
   return codes;
 }
 
-std::vector<std::string> check_font_bytes(const std::string& bytes) {
-  std::vector<std::string> faults;
-  if (has_lf_line_ends(bytes))
-    return {"its lines end with LF, not CR LF, so the program cannot read it; `" + program_name() +
-            " fix FILE` rewrites it"};
+CheckReport check_font(const std::string& bytes) {
+  CheckReport report;
+  std::vector<std::string>& faults = report.faults;
+  if (has_lf_line_ends(bytes)) {
+    faults.push_back("its lines end with LF, not CR LF, so the program cannot read it; `" + program_name() +
+                     " fix FILE` rewrites it");
+    return report;
+  }
   check_lines(bytes, faults);
 
   fonts::FieldReader reader(bytes);
@@ -216,7 +221,7 @@ std::vector<std::string> check_font_bytes(const std::string& bytes) {
   }
   if (fields < kFields) {
     faults.push_back("only " + std::to_string(fields) + " of the 942 fields can be read");
-    return faults;
+    return report;
   }
 
   for (int code = kFirstCode; code <= kLastCode; ++code) {
@@ -259,15 +264,22 @@ std::vector<std::string> check_font_bytes(const std::string& bytes) {
     }
   }
   if (!sample_ink) faults.push_back("the sample picture (code 155) is empty");
-  return faults;
+  Confusions confusions = find_confusions(rows);
+  faults.insert(faults.end(), confusions.faults.begin(), confusions.faults.end());
+  report.warnings = std::move(confusions.warnings);
+  return report;
 }
 
-std::vector<std::string> check_font_file(const std::filesystem::path& path) {
+std::vector<std::string> check_font_bytes(const std::string& bytes) {
+  return check_font(bytes).faults;
+}
+
+CheckReport check_font_file(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return {"cannot be read"};
+  if (!in) return {{"cannot be read"}, {}};
   std::ostringstream bytes;
   bytes << in.rdbuf();
-  return check_font_bytes(bytes.str());
+  return check_font(bytes.str());
 }
 
 }  // namespace fontsmith

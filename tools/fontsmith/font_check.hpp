@@ -12,8 +12,14 @@ namespace fontsmith {
 // accented capitals and signs the function keys type, and the sample.
 std::vector<int> important_codes();
 
+// What the check finds in a font: faults, which fail it, and warnings of
+// letters a reader could take for one another.
+struct CheckReport {
+  std::vector<std::string> faults, warnings;
+};
+CheckReport check_font(const std::string& bytes);
 // Faults of the file's bytes, read as they stand; empty when it is sound.
 std::vector<std::string> check_font_bytes(const std::string& bytes);
-std::vector<std::string> check_font_file(const std::filesystem::path& path);
+CheckReport check_font_file(const std::filesystem::path& path);
 
 }  // namespace fontsmith

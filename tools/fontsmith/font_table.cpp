@@ -9,6 +9,7 @@
 
 #include "core/ascii.hpp"
 #include "core/cp437.hpp"
+#include "drawings.hpp"
 #include "error.hpp"
 #include "fonts/font_loading.hpp"
 #include "fonts/glyph_table.hpp"
@@ -63,6 +64,38 @@ std::string pre_cell(const std::vector<std::string>& rows) {
   return cell + "</pre>";
 }
 
+// Characters in a markdown cell, each that markdown could read as markup an entity.
+std::string markdown_characters(const std::u32string& chars) {
+  std::string cell;
+  for (char32_t c : chars) {
+    if (!cell.empty()) cell += ' ';
+    if (c < 0x80 &&
+        std::string_view("&<>\"'`*_\\|-~[]#+!=:{}^$%@?").find(static_cast<char>(c)) != std::string_view::npos)
+      cell += "&#" + std::to_string(static_cast<unsigned>(c)) + ";";
+    else
+      core::append_utf8(cell, c);
+  }
+  return cell;
+}
+
+// The drawings a font is made with: which characters, from which file, and why.
+std::string drawings_row(const IndexEntry& e, const std::filesystem::path& font_dir) {
+  const std::optional<std::string> file = drawings_option(e.options);
+  if (!file) return "";
+  const Drawings d = read_drawings(font_dir / *file, std::nullopt);
+  std::u32string chars;
+  for (const auto& [ch, rows] : d.by_character) chars += ch;
+  std::string why;
+  for (const std::string& note : d.notes) {
+    if (note.empty()) break;
+    why += (why.empty() ? "" : " ") + note;
+  }
+  for (std::size_t at = 0; (at = why.find('|', at)) != std::string::npos; at += 5)
+    why.replace(at, 1, "&#124;");
+  return "| `FONT-" + e.code + ".DAT` | " + markdown_characters(chars) + " | [" + *file + "](" + *file +
+         ") | " + why + " |\n";
+}
+
 std::string average_capital_width(const fonts::GlyphTable& table) {
   double sum = 0;
   for (int c = 'A'; c <= 'Z'; ++c)
@@ -97,6 +130,11 @@ std::vector<IndexEntry> read_font_index(std::string_view text) {
 
 std::string font_table(const std::vector<IndexEntry>& fonts, const std::filesystem::path& font_dir,
                        TableKind kind) {
+  if (kind == TableKind::drawings) {
+    std::string out = "| file | characters | drawings | why |\n|---|---|---|---|\n";
+    for (const IndexEntry& e : fonts) out += drawings_row(e, font_dir);
+    return out;
+  }
   std::string out = kind == TableKind::full
                         ? "| file | \"ABC\" | name and look | W | source: package version, font | licence | "
                           "fontsmith options |\n|---|---|---|---|---|---|---|\n"

@@ -21,12 +21,13 @@ struct IndexEntry {
 std::vector<IndexEntry> read_font_index(std::string_view text);
 
 enum class TableKind {
-  full,  // file, "ABC" sample, name and look, width, source, licence, options
-  brief  // code, name and look, and the font's name drawn in it on one line
+  full,     // file, "ABC" sample, name and look, width, source, licence, options
+  brief,    // code, name and look, and the font's name drawn in it on one line
+  drawings  // file, the characters drawn by us (--drawings), and why
 };
 
-// The table's markdown for the fonts in `font_dir`; throws Error naming a
-// font file that cannot be read.
+// The table's markdown for the fonts in `font_dir` (whose index names the
+// drawings files relative to it); throws Error naming a file that cannot be read.
 std::string font_table(const std::vector<IndexEntry>& fonts, const std::filesystem::path& font_dir,
                        TableKind kind);
 

@@ -19,10 +19,10 @@ namespace {
 // The help; {program} stands for the name the program was started as.
 constexpr std::string_view kHelp = R"(usage:
   {program} convert SOURCE -o FONT-xx.DAT [options]
-  {program} check FILE...
+  {program} check [--verbose] FILE...
   {program} fix FILE...
-  {program} table INDEX FONT-FOLDER MARKDOWN [--brief] [--marker NAME] [--check]
-  {program} show FILE TEXT
+  {program} table INDEX FONT-FOLDER MARKDOWN [--brief | --drawings] [--marker NAME] [--check]
+  {program} show [--as-typed] FILE TEXT
   {program} header SOURCE
   {program} --help | --version
 
@@ -34,7 +34,9 @@ in the font's own technique: line art of our own for text art, bitmaps in a
 printable ink or in half blocks (on the font's ground), and for bitmap fonts
 built-in public-domain bitmaps at the capitals' height and stroke weight (the
 pictographs of codes 1-31 and 127, and signs). Code 155 holds the font's "ABC"
-sample.
+sample. A taller source is fitted into six rows keeping every horizontal
+stroke (E's bars, the bar of H, e's crossbar) where some choice of rows
+does; convert warns, naming the letters, where none does.
 
 text-art fonts (FIGlet, TOIlet):
   --window N        keep source rows N to N+5 of a taller font (default: the
@@ -68,6 +70,8 @@ every font:
                     an average capital)
   --compose LETTERS compose these accented letters from their base letter and
                     mark even where the source draws them (say, as AE for Ä)
+  --drawings FILE   our own pictures of some characters, in the font's own
+                    grid, replacing the source's (see the font README)
   --notes           list how each missing character was filled
 
 check validates font data files: 942 readable fields, allowed bytes only, no
@@ -77,8 +81,12 @@ punctuation, the accented capitals and signs the function keys type, and the
 sample; accented capitals ending on the row of their plain capitals, no ASCII
 character drawn as only itself in one cell, and every picture in the
 capitals' technique (no block characters they do not use, no box lines where
-they use none, their ground where they stand on one). One message per fault
-(a file with LF line ends gets one); the exit status is 1 when any file has one.
+they use none, their ground where they stand on one), and no two of those
+characters drawn alike (save 0 and O, and 1, I and l, which a source may
+draw alike by design); pixel fonts are compared on their pixels, text art on
+its cells. One message per fault (a file with LF line ends gets one); the
+exit status is 1 when any file has one. --verbose also lists, as warnings,
+letters and digits that differ in only one row or in only two pixels (cells).
 
 fix rewrites font data files whose lines end with LF alone (as an editor or a
 copy in text mode may leave them) with the CR LF line ends the program needs.
@@ -90,7 +98,8 @@ file, "ABC" sample, name and look, average capital width, source, licence and
 options; --brief: code, name and look, and the name drawn in the font.
 --check only tells whether the file is up to date (status 1 when not).
 
-show prints TEXT in the font, as the program draws it (upper-cased), in UTF-8.
+show prints TEXT in the font, as the program draws it (upper-cased; with
+--as-typed, small letters as typed, as the command line draws them), in UTF-8.
 
 header prints the source font's own comment header (the comment lines of a
 FIGlet or TOIlet font; the comments, copyright and notice of a BDF font), which
@@ -198,6 +207,9 @@ std::optional<std::string> set_valued(const std::string& a, ArgReader& in, fonts
   } else if (a == "--space") {
     if (!in.number(n, 1, 40)) return "--space needs 1 to 40";
     o.space = n;
+  } else if (a == "--drawings") {
+    if (!in.value(v)) return "--drawings needs a file of drawings";
+    o.drawings = v;
   } else if (a == "--compose") {
     if (!in.value(v)) return "--compose needs the letters to compose";
     std::size_t pos = 0;
@@ -251,8 +263,9 @@ int main(int argc, char** argv) {
   }
   if (command == "convert") return convert(args);
   if (command == "check") {
+    const bool verbose = std::erase(args, "--verbose") + std::erase(args, "-v") > 0;
     if (args.empty()) return usage("check needs font files");
-    return fontsmith::run_check({args.begin(), args.end()}, std::cout, std::cerr);
+    return fontsmith::run_check({args.begin(), args.end()}, verbose, std::cout, std::cerr);
   }
   if (command == "fix") {
     if (args.empty()) return usage("fix needs font files");
@@ -268,6 +281,8 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < args.size(); ++i) {
       if (args[i] == "--brief") {
         r.brief = true;
+      } else if (args[i] == "--drawings") {
+        r.drawings = true;
       } else if (args[i] == "--check") {
         r.check_only = true;
       } else if (args[i] == "--marker") {
@@ -286,8 +301,9 @@ int main(int argc, char** argv) {
     return fontsmith::run_table(r, std::cout, std::cerr);
   }
   if (command == "show") {
+    const bool as_typed = std::erase(args, "--as-typed") > 0;
     if (args.size() != 2) return usage("show needs a font file and a text");
-    return fontsmith::run_show(args[0], args[1], std::cout, std::cerr);
+    return fontsmith::run_show(args[0], args[1], as_typed, std::cout, std::cerr);
   }
   return usage("unknown command " + command);
 }

@@ -29,9 +29,10 @@ struct ConvertOptions {
   std::optional<int> shift;      // pixel rows the glyphs move down (negative: up)
   bool tight = false;            // each glyph as wide as its ink plus one pixel
   // Every font.
-  int spacing = 1;           // blank columns that end every picture
-  std::optional<int> space;  // width of the blank
-  std::u32string compose;    // accented letters composed even where the source draws them
+  int spacing = 1;                 // blank columns that end every picture
+  std::optional<int> space;        // width of the blank
+  std::u32string compose;          // accented letters composed even where the source draws them
+  std::filesystem::path drawings;  // our own pictures of some characters, replacing the source's
 };
 
 }  // namespace fontsmith

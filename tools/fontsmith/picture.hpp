@@ -7,7 +7,10 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "strokes.hpp"
 
 namespace fontsmith {
 
@@ -60,11 +63,15 @@ int row_difference(const R& a, const R& b, const R& blank) {
 // Picks `size` rows out of `rows` starting at `start` (rows outside are
 // blank), first bringing ink that lies outside that window into it: rows
 // equal to their neighbour are dropped from the ink (from the longest run of
-// equal rows, nearest its middle, first); ink still taller than the window gives up the inner rows most like
-// a neighbour (fewest differing cells), never its first or last ink row; then
-// the ink is shifted in, so only blank rows are cut.
-template <class R, class InkFn>
-std::vector<R> fit_window(std::vector<R> rows, int start, int size, const R& blank, InkFn ink) {
+// equal rows, nearest its middle, first); ink still taller than the window
+// gives up inner rows, never its first or last ink row: one whose loss costs
+// no horizontal stroke (see strokes.hpp) where there is one, else the one
+// costing fewest, and among those the row most like a neighbour (fewest
+// differing cells), nearest the middle; then the ink is shifted in, so only
+// blank rows are cut.
+template <class R, class InkFn, class CellFn>
+std::vector<R> fit_window(std::vector<R> rows, int start, int size, const R& blank, InkFn ink,
+                          CellFn stroke_cell) {
   auto ink_span = [&](int& top, int& bottom) {
     top = -1;
     bottom = -1;
@@ -108,11 +115,16 @@ std::vector<R> fit_window(std::vector<R> rows, int start, int size, const R& bla
       drop(pick);
     }
     while (bottom - top + 1 > size) {
-      int middle = (top + bottom) / 2, pick = -1, best = 0;
+      int middle = (top + bottom) / 2, pick = -1, best_cost = 0, best = 0;
       for (int i = top + 1; i < bottom; ++i) {
+        int cost = drop_cost(rows, i, stroke_cell);
         int diff = std::min(row_difference(at(i), at(i - 1), blank), row_difference(at(i), at(i + 1), blank));
-        if (pick < 0 || diff < best || (diff == best && std::abs(i - middle) < std::abs(pick - middle))) {
+        bool better = pick < 0 || cost < best_cost ||
+                      (cost == best_cost &&
+                       (diff < best || (diff == best && std::abs(i - middle) < std::abs(pick - middle))));
+        if (better) {
           pick = i;
+          best_cost = cost;
           best = diff;
         }
       }
@@ -128,6 +140,13 @@ std::vector<R> fit_window(std::vector<R> rows, int start, int size, const R& bla
   for (int i = start; i < start + size; ++i)
     out.push_back(i >= 0 && i < static_cast<int>(rows.size()) ? at(i) : blank);
   return out;
+}
+
+// The same for rows that hold no strokes to keep.
+template <class R, class InkFn>
+std::vector<R> fit_window(std::vector<R> rows, int start, int size, const R& blank, InkFn ink) {
+  return fit_window(std::move(rows), start, size, blank, ink,
+                    [](const R&, std::size_t) { return StrokeCell::none; });
 }
 
 }  // namespace fontsmith

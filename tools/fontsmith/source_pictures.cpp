@@ -9,6 +9,7 @@
 #include "art_fallbacks.hpp"
 #include "bitmap_drawing.hpp"
 #include "core/cp437.hpp"
+#include "drawings.hpp"
 #include "error.hpp"
 
 namespace fontsmith {
@@ -270,6 +271,12 @@ std::function<std::optional<Picture>(char32_t)> art_fallback(const std::map<char
   };
 }
 
+std::string drawing_fault(const ConvertOptions& options, char32_t ch, const std::string& what) {
+  std::string text = options.drawings.string() + ": the drawing of ";
+  core::append_utf8(text, ch);
+  return text + " " + what;
+}
+
 }  // namespace
 
 SourcePictures art_pictures(const ArtFont& font, const ConvertOptions& options) {
@@ -312,16 +319,32 @@ SourcePictures art_pictures(const ArtFont& font, const ConvertOptions& options) 
       continue;
     }
     Row blank(rows.empty() ? 0 : rows[0].size(), U' ');
-    std::vector<Row> six = fit_window(rows, start, kRows, blank, row_has_ink);
+    std::vector<Row> six = fit_window(rows, start, kRows, blank, row_has_ink, art_stroke_cell);
     Picture p;
     std::copy(six.begin(), six.end(), p.rows.begin());
     if (options.trim && p.has_ink()) cut_columns(p, leading_blank(p), trailing_blank(p));
+    if (keeps_strokes(ch) &&
+        lost_strokes(rows, std::vector<Row>(p.rows.begin(), p.rows.end()), art_stroke_cell) > 0)
+      out.lost_strokes += ch;
     out.pictures[ch] = std::move(p);
   }
   for (char32_t c = U'A'; c <= U'Z'; ++c)
     if (auto it = out.pictures.find(c); it != out.pictures.end())
       for (const Row& r : it->second.rows)
         if (std::any_of(r.begin(), r.end(), is_block)) out.marks.kind = MarkStyle::Kind::half;
+
+  if (!options.drawings.empty())
+    for (const auto& [ch, rows] : read_drawings(options.drawings, DrawingKind::text).by_character) {
+      if (rows.size() != kRows)
+        throw Error(
+            drawing_fault(options, ch, "has " + std::to_string(rows.size()) + " rows; a picture has 6"));
+      // Drawn in the converted picture's own cells: no rewriting.
+      Picture p;
+      std::copy(rows.begin(), rows.end(), p.rows.begin());
+      square(p);
+      if (options.trim && p.has_ink()) cut_columns(p, leading_blank(p), trailing_blank(p));
+      out.drawings[ch] = std::move(p);
+    }
 
   const int baseline_row = std::clamp(caps.baseline - start, 0, kRows - 1);
   const int cap_rows = caps.baseline - caps.top + 1;
@@ -363,7 +386,14 @@ SourcePictures bitmap_pictures(const BitmapFont& font, const ConvertOptions& opt
       out.notes.push_back(text + ": the source's rises above the six rows; composed instead");
       continue;
     }
-    out.pictures[ch] = draw(place(glyph, d), d);
+    std::vector<PixelRow> window = place(glyph, d);
+    // Strokes are kept against the source's own glyph: a small capital's is its capital.
+    if (keeps_strokes(ch)) {
+      auto source = font.glyphs.find(options.small_capitals && ch >= U'a' && ch <= U'z' ? ch - 32 : ch);
+      if (source != font.glyphs.end() && lost_strokes(source->second.pixels, window, pixel_cell) > 0)
+        out.lost_strokes += ch;
+    }
+    out.pictures[ch] = draw(window, d);
   }
   // A source whose smiling face is smaller than its filled one gets the
   // outline of the filled face instead, so that the two match.
@@ -373,6 +403,24 @@ SourcePictures bitmap_pictures(const BitmapFont& font, const ConvertOptions& opt
     out.pictures[U'☺'] = draw(place(outline_face(filled->second), d), d);
     out.notes.push_back("☺: the outline of the source's ☻, which is larger than its ☺");
   }
+  if (!options.drawings.empty())
+    for (const auto& [ch, rows] : read_drawings(options.drawings, DrawingKind::pixels).by_character) {
+      // Drawn in the pixel window itself: its rows, from its top down.
+      if (static_cast<int>(rows.size()) != window_rows(d))
+        throw Error(drawing_fault(options, ch,
+                                  "has " + std::to_string(rows.size()) +
+                                      " pixel rows; the font's window has " +
+                                      std::to_string(window_rows(d))));
+      BitmapGlyph g;
+      g.top = d.ascent;
+      g.advance = static_cast<int>(rows[0].size());
+      for (const Row& r : rows) {
+        PixelRow row;
+        for (char32_t c : r) row.push_back(c == U'#');
+        g.pixels.push_back(std::move(row));
+      }
+      out.drawings[ch] = draw(place(g, d), d);
+    }
   out.marks = {d.half ? MarkStyle::Kind::half : MarkStyle::Kind::full, d.ink, d.columns};
   if (d.shadow != Shadow::none)
     out.redraw = [d](const Picture& p) {

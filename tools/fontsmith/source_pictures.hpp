@@ -19,6 +19,8 @@ namespace fontsmith {
 
 struct SourcePictures {
   std::map<char32_t, Picture> pictures;
+  // Our own drawings (--drawings), which replace the source's pictures.
+  std::map<char32_t, Picture> drawings;
   // The fallback picture of a character the source lacks, drawn in the
   // technique of the font's capitals and standing on their baseline.
   std::function<std::optional<Picture>(char32_t)> fallback;
@@ -27,7 +29,15 @@ struct SourcePictures {
   std::function<Picture(const Picture&)> redraw;
   MarkStyle marks;                 // composed letters draw their marks alike
   std::vector<std::string> notes;  // source glyphs left out, and why
+  // Letters and digits that lost a horizontal stroke of the source where no
+  // choice of rows kept them all.
+  std::u32string lost_strokes;
 };
+
+// The characters whose strokes fitting must keep: A-Z, a-z and 0-9.
+inline bool keeps_strokes(char32_t c) {
+  return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9');
+}
 
 SourcePictures art_pictures(const ArtFont& font, const ConvertOptions& options);
 SourcePictures bitmap_pictures(const BitmapFont& font, const ConvertOptions& options);

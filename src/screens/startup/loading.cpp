@@ -23,10 +23,7 @@ constexpr double kNoticeSeconds = 1.0;
 
 // The catalog name of chosen file i; empty when no file was chosen there.
 std::string chosen_name(const fonts::FontState& st, int i) {
-  if (i < 0 || i >= static_cast<int>(st.font_choice.size())) return {};
-  const int entry = st.font_choice[i];
-  if (entry < 1 || entry >= static_cast<int>(st.font_catalog.size())) return {};
-  return st.font_catalog[entry];
+  return st.catalog_entry(st.font_choice.of_slot(i));
 }
 
 }  // namespace

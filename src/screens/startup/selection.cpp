@@ -76,10 +76,8 @@ constexpr std::array<ScreenText, 4> kLoadingBox = {{
 
 constexpr int kPromptRow = 21, kPromptColumn = 40;
 constexpr std::string_view kPromptText = "FILE NO. ";
-constexpr int kMaxEntries = 26;
-
 int entry_count(const ProgramState& st) {
-  return std::clamp(st.fonts.catalog_count, 0, kMaxEntries);
+  return static_cast<int>(std::min(st.fonts.font_catalog.size(), fonts::kCatalogLimit));
 }
 
 // One column of up to 13 entries, or 1..13 and 14..26 side by side.
@@ -96,7 +94,7 @@ void place_entry(core::TextScreen& s, int count, int n) {
 std::string entry_text(const ProgramState& st, int n) {
   std::string number = std::to_string(n);
   if (number.size() < 2) number.insert(0, 1, ' ');
-  return number + ". " + st.fonts.font_catalog[n];
+  return number + ". " + st.fonts.catalog_entry(n);
 }
 
 void draw_list_screen(Program& p) {
@@ -255,7 +253,7 @@ Taken take_entry(Program& p, const std::string& text) {
   }
   s.set_colour(kWhite, kCyan);
   draw_catalog_entry(p, static_cast<int>(entry));
-  st.fonts.font_choice[st.fonts.choice_index] = static_cast<int>(entry);
+  st.fonts.font_choice.choose(st.fonts.choice_index, static_cast<int>(entry));
   if (st.fonts.choice_index == 2) {
     put_all(s, kLoadingBox);
     return Taken::chosen;

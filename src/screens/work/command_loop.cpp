@@ -25,8 +25,9 @@ using namespace core::colours;
 using core::Flag;
 using core::is_on;
 
-// A plain key's command is its first position here, counted from 1; the
-// second "-" is never found first, so command 9 has only its arrow.
+// The menu's keys, each at the place of its command number (1 first), so that a
+// key and the arrow that does the same share one number. Four columns right has
+// only its arrow: its place holds a second "-", which a search never reaches.
 constexpr std::string_view kKeyTable = "12V0QES--CMDZL";
 
 enum Command {

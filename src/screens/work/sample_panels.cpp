@@ -81,9 +81,7 @@ void name_line(Program& p) {
   const fonts::FontState& st = p.state.fonts;
   p.screen.set_colour(kNameColour);
   if (st.name_index != 1 && st.name_index != 2) return;
-  const int position = st.font_choice[st.name_index];
-  const bool listed = position >= 1 && position < static_cast<int>(st.font_catalog.size());
-  p.screen.print_line(listed ? st.font_catalog[position] : std::string());
+  p.screen.print_line(st.catalog_entry(st.font_choice.of_slot(st.name_index)));
 }
 
 void font_sample_panel(Program& p) {

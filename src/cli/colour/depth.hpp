@@ -1,0 +1,31 @@
+// How many colours the terminal shows, and a colour as the parameters of
+// the escape sequence that selects it at that depth.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/colour/rgb.hpp"
+
+namespace cli::colour {
+
+enum class Depth { sixteen, palette256, truecolour };
+
+// COLORTERM truecolor or 24bit, else TERM ending in 256color, else sixteen.
+Depth depth_of(std::string_view colorterm, std::string_view term);
+// "16", "256" or "24" (--colour-depth).
+std::optional<Depth> parse_depth(std::string_view text);
+
+// The nearest of the sixteen colours by distance in OKLab, in the terminal's
+// order (0-7, then the bright 8-15).
+int nearest_of_16(Rgb rgb);
+// The nearest of the cube and the greys (16-255): the first sixteen are
+// whatever the terminal's theme makes them, so a colour is never mapped there.
+int nearest_of_256(Rgb rgb);
+
+// The parameters of the sequence for the colour as ink or as background:
+// "38;2;R;G;B", "38;5;N" or "31"/"91" (48, 48 and 41/101 for the background).
+std::string sgr_parameters(const Colour& colour, Depth depth, bool background);
+
+}  // namespace cli::colour

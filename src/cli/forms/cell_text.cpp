@@ -1,0 +1,28 @@
+// Encoding single characters for the writers.
+#include "cli/forms/cell_text.hpp"
+
+#include "core/cp437.hpp"
+
+namespace cli::forms {
+
+void put_char(std::string& out, char32_t ch, Text text) {
+  if (ch < 0x80) {
+    out += static_cast<char>(ch);
+    return;
+  }
+  if (text == Text::utf8) {
+    core::append_utf8(out, ch);
+    return;
+  }
+  if (ch == U'‾') {
+    out += '-';
+    return;
+  }
+  out += static_cast<char>(core::unicode_to_cp437(ch).value_or('?'));
+}
+
+std::string in_encoding(std::string_view utf8, Text text) {
+  return text == Text::utf8 ? std::string(utf8) : core::cp437(utf8);
+}
+
+}  // namespace cli::forms

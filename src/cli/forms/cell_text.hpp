@@ -1,0 +1,19 @@
+// A cell's character in the output's encoding: UTF-8, or the code page 437
+// byte the program itself uses.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace cli::forms {
+
+enum class Text { utf8, cp437 };
+
+// Appends the character; in code page 437, ‾ (which it lacks) as -, and any
+// other character without a code as ?.
+void put_char(std::string& out, char32_t ch, Text text);
+
+// A text given in UTF-8 (a prefix), in the output's encoding.
+std::string in_encoding(std::string_view utf8, Text text);
+
+}  // namespace cli::forms
