@@ -34,6 +34,7 @@ FittedLine::FittedLine(int height, const Fitting& fitting)
       cells_(static_cast<std::size_t>(height_) * kRoom),
       room_(kRoom),
       trailing_(static_cast<std::size_t>(height_), 0),
+      unmarked_(static_cast<std::size_t>(height_), 0),
       edges_(static_cast<std::size_t>(height_)) {}
 
 void FittedLine::make_room(int width) {
@@ -48,6 +49,7 @@ void FittedLine::make_room(int width) {
 
 void FittedLine::clear() {
   std::fill(trailing_.begin(), trailing_.end(), 0);
+  std::fill(unmarked_.begin(), unmarked_.end(), 0);
   width_ = 0;
   letters_ = 0;
   last_width_ = 0;
@@ -70,12 +72,19 @@ void FittedLine::measure(const fonts::FigGlyph& glyph) {
     // Ink columns in the picture's own order; shorter rows are blank to the width.
     const std::size_t first = text.find_first_not_of(kBlank);
     if (first == std::u32string_view::npos) {
-      e = RowEdges{glyph_width_, glyph_width_, false};
+      e = RowEdges{glyph_width_, glyph_width_, false, glyph_width_, false};
       continue;
     }
     const std::size_t last = text.find_last_not_of(kBlank);
     const int before = static_cast<int>(first), after = glyph_width_ - 1 - static_cast<int>(last);
-    e = rtl ? RowEdges{after, before, true} : RowEdges{before, after, true};
+    e = rtl ? RowEdges{after, before, true, 0, false} : RowEdges{before, after, true, 0, false};
+    constexpr char32_t kUnmarked[] = {kBlank, fonts::kHardblank};
+    const std::u32string_view unmarked(kUnmarked, 2);
+    const std::size_t mark = rtl ? text.find_last_not_of(unmarked) : text.find_first_not_of(unmarked);
+    e.marks = mark != std::u32string_view::npos;
+    e.mark_lead = !e.marks ? glyph_width_
+                  : rtl    ? glyph_width_ - 1 - static_cast<int>(mark)
+                           : static_cast<int>(mark);
   }
 }
 
@@ -83,13 +92,13 @@ int FittedLine::overlap(const fonts::FigGlyph& glyph, bool is_space) {
   measure(glyph);
   const Spacing spacing = fitting_.mode.spacing;
   if (spacing == Spacing::full_width) return 0;
-  if (fitting_.whole_spaces && (is_space || ends_in_space_)) return 0;
-  // A letter less than two columns wide, or one after such a letter, is only fitted.
-  const bool smushing =
-      spacing == Spacing::smushing && !fitting_.letters_apart && glyph_width_ >= 2 && last_width_ >= 2;
+  // A letter less than two columns wide, or one after such a letter, is only
+  // fitted; so is a whole space and the letter after it.
+  const bool smushing = spacing == Spacing::smushing && !fitting_.letters_apart && glyph_width_ >= 2 &&
+                        last_width_ >= 2 && !(fitting_.whole_spaces && (is_space || ends_in_space_));
   const bool rtl = fitting_.right_to_left;
   int most = glyph_width_;
-  int line_trail = width_, glyph_lead = glyph_width_;  // the least of the rows with ink, for letters_apart
+  int line_trail = width_, glyph_lead = glyph_width_;  // the least of the rows with marks, for letters_apart
   for (int r = 0; r < height_; ++r) {
     const RowEdges& e = edges_[static_cast<std::size_t>(r)];
     const int trail = trailing_[static_cast<std::size_t>(r)];
@@ -101,8 +110,8 @@ int FittedLine::overlap(const fonts::FigGlyph& glyph, bool is_space) {
       if (smushed(rtl ? start : end, rtl ? end : start, fitting_.mode.rules, rtl)) ++amount;
     }
     most = std::min(most, amount);
-    if (line_ink) line_trail = std::min(line_trail, trail);
-    if (e.ink) glyph_lead = std::min(glyph_lead, e.lead);
+    line_trail = std::min(line_trail, unmarked_[static_cast<std::size_t>(r)]);
+    glyph_lead = std::min(glyph_lead, e.mark_lead);
   }
   if (fitting_.letters_apart && line_trail < width_ && glyph_lead < glyph_width_)
     most = std::min(most, line_trail + glyph_lead - 1);
@@ -148,6 +157,15 @@ void FittedLine::add(const fonts::FigGlyph& glyph, bool is_space, std::int32_t l
     const RowEdges& e = edges_[static_cast<std::size_t>(r)];
     int& trail = trailing_[static_cast<std::size_t>(r)];
     trail = e.ink ? e.trail : trail + (new_width - width_);
+    int& unmarked = unmarked_[static_cast<std::size_t>(r)];
+    if (e.marks) {
+      unmarked = 0;  // counted below from the row's end
+      while (unmarked < new_width && (cells[new_width - 1 - unmarked].ch == kBlank ||
+                                      cells[new_width - 1 - unmarked].ch == fonts::kHardblank))
+        ++unmarked;
+    } else {
+      unmarked += new_width - width_;
+    }
   }
   width_ = new_width;
   last_width_ = glyph_width_;

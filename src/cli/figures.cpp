@@ -77,6 +77,7 @@ void Figures::line(std::string_view utf8, bool ended) {
     end_pending_ = false;
     line_end(!pending_after_line_end_ && !space_after(utf8));
   }
+  open_ = true;  // a line of text, even one of which nothing is drawn, gives its banner
   characters(utf8);
   if (!ended) return;
   if (!paragraph_) {
@@ -126,7 +127,6 @@ void Figures::characters(std::string_view utf8) {
       continue;
     }
     setter_.add(ch, letter_++);
-    open_ = true;
   }
 }
 

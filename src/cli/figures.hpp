@@ -55,7 +55,7 @@ class Figures {
   Sink sink_;
   banner::Typesetter setter_;
   std::int32_t letter_ = 0;
-  bool open_ = false;  // characters were set since the last banner ended
+  bool open_ = false;  // a line was begun since the last banner ended
   // Paragraph mode decides a line end by what follows it.
   bool end_pending_ = false;
   bool pending_after_line_end_ = false;  // the line before it was empty and not the first
