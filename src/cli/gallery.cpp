@@ -10,6 +10,7 @@
 #include "cli/font.hpp"
 #include "cli/font_folders.hpp"
 #include "cli/standard_font.hpp"
+#include "core/printable.hpp"
 
 namespace cli {
 namespace {
@@ -76,7 +77,7 @@ int list_fonts(const Options& options, int width, Output& out) {
   if (listed.empty()) {
     std::string searched;
     for (const Path& f : folders) searched += (searched.empty() ? "" : ", ") + f.string();
-    std::fprintf(stderr, "bannerly: no font files (FONT-xx.DAT) in: %s\n", searched.c_str());
+    std::fprintf(stderr, "bannerly: no font files (FONT-xx.DAT) in: %s\n", core::printable(searched).c_str());
     return 1;
   }
   return 0;

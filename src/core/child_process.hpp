@@ -1,6 +1,6 @@
-// Starting a child program and waiting for it: the exec failure is seen
-// through a close-on-exec pipe, the parent ignores Ctrl+C and Ctrl+\ while it
-// waits and the child gets them back at their defaults.
+// Starting a child program and waiting for it: a failed exec is the start's
+// own result, the parent ignores Ctrl+C and Ctrl+\ while it waits and the
+// child gets them back at their defaults.
 #pragma once
 
 #include <string>
