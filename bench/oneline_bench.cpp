@@ -1,7 +1,8 @@
 // The one-line road, `bannerly -f ST 'Hello World' > /dev/null`, beside
 // /bin/true and a static empty program (the floors of a process start), and
-// `bannerly --version` and figlet, in paired rounds.
-//   oneline_bench [ROUNDS]
+// `bannerly --version` and figlet, in paired rounds; with a second bannerly
+// given, its one-line road too (before and after a change).
+//   oneline_bench [ROUNDS] [OTHER_BANNERLY]
 #include <unistd.h>
 
 #include <cstdio>
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
       off_terminal("bannerly --version", {build + "/bannerly", "--version"}),
       off_terminal("bannerly -f ST 'Hello World'", {build + "/bannerly", "-f", "ST", "Hello World"}),
   };
+  if (argc > 2)
+    launches.push_back(
+        off_terminal(std::string(argv[2]) + " -f ST 'Hello World'", {argv[2], "-f", "ST", "Hello World"}));
   if (::access("/usr/bin/figlet", X_OK) == 0)
     launches.push_back(off_terminal("figlet 'Hello World'", {"/usr/bin/figlet", "Hello World"}));
   const auto seconds = bench::paired_rounds(launches, rounds);

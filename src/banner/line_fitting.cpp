@@ -16,16 +16,13 @@ constexpr char32_t kBlank = U' ';
 constexpr std::size_t kRoom = 128;  // cells a row holds before it grows
 
 std::u32string_view row_of(const fonts::FigGlyph& glyph, int r) {
-  if (r < 0 || r >= static_cast<int>(glyph.rows.size())) return {};
-  return glyph.rows[static_cast<std::size_t>(r)];
+  return glyph.row(r);  // empty past the picture's rows
 }
 
 }  // namespace
 
 int glyph_width(const fonts::FigGlyph& glyph) {
-  std::size_t widest = 0;
-  for (const std::u32string& row : glyph.rows) widest = std::max(widest, row.size());
-  return static_cast<int>(widest);
+  return glyph.width();
 }
 
 FittedLine::FittedLine(int height, const Fitting& fitting)
@@ -57,7 +54,7 @@ void FittedLine::clear() {
 }
 
 char32_t FittedLine::glyph_at(const fonts::FigGlyph& glyph, int row, int column) const {
-  const std::u32string_view text = row_of(glyph, row);
+  const std::u32string_view text = glyph.row(row);
   const int at = fitting_.right_to_left ? glyph_width_ - 1 - column : column;
   return at >= 0 && at < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(at)] : kBlank;
 }

@@ -39,8 +39,12 @@ SetFont dat_set_font(const Font& font, const std::string& name, const DatLayout&
   storage = fonts::dat_fig_font(*font.table, kSlot);
   // The word space in hardblanks: letters fit up to it, nothing moves into it.
   if (const fonts::FigGlyph* space = storage.glyph(U' ')) {
-    fonts::FigGlyph hard = *space;
-    for (std::u32string& row : hard.rows) std::replace(row.begin(), row.end(), U' ', fonts::kHardblank);
+    fonts::FigGlyph hard;
+    for (int r = 0; r < space->height(); ++r) {
+      std::u32string row(space->row(r));
+      std::replace(row.begin(), row.end(), U' ', fonts::kHardblank);
+      hard.add_row(row);
+    }
     storage.set_glyph(U' ', std::move(hard));
   }
   storage.old_layout = layout.fitted ? 0 : -1;

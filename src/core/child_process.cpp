@@ -59,15 +59,18 @@ class SpawnSetup {
   SpawnSetup(const SpawnSetup&) = delete;
   SpawnSetup& operator=(const SpawnSetup&) = delete;
 
-  // Default signals and an empty mask; standard input, output and error on /dev/null when detached.
-  bool prepare(bool detached) {
+  // Default signals and an empty mask; standard input, output and error on
+  // /dev/null when detached; a process group of its own when asked.
+  bool prepare(bool detached, bool own_group) {
     sigset_t defaults, none;
     sigemptyset(&defaults);
     for (const int sig : kDefaultSignals) sigaddset(&defaults, sig);
     sigemptyset(&none);
     ok_ = ok_ && posix_spawnattr_setsigdefault(&attributes_, &defaults) == 0 &&
           posix_spawnattr_setsigmask(&attributes_, &none) == 0 &&
-          posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK) == 0;
+          posix_spawnattr_setflags(&attributes_,
+                                   static_cast<short>(POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK |
+                                                      (own_group ? POSIX_SPAWN_SETPGROUP : 0))) == 0;
     if (ok_ && detached)
       ok_ = posix_spawn_file_actions_addopen(&actions_, 0, "/dev/null", O_RDWR, 0) == 0 &&
             posix_spawn_file_actions_adddup2(&actions_, 0, 1) == 0 &&
@@ -85,25 +88,35 @@ class SpawnSetup {
 
 }  // namespace
 
-ChildOutcome run_child(const ChildProgram& child) {
-  if (child.argv.empty()) return ChildOutcome::cannot_start;
+StartedChild start_child(const ChildProgram& child) {
+  if (child.argv.empty()) return {};
   std::vector<std::string> argv_texts = child.argv;
   std::vector<std::string> env_texts = child_environment(child);
   const std::vector<char*> argv = pointers(argv_texts);
   const std::vector<char*> envp = pointers(env_texts);
 
   SpawnSetup setup;
-  if (!setup.prepare(child.detached_from_terminal)) return ChildOutcome::cannot_start;
-  // Ctrl+C and Ctrl+\ reach the whole foreground group: while the child runs
-  // they are the child's business, so the waiting program ignores them.
-  const ScopedSignalAction ignore({SIGINT, SIGQUIT}, SIG_IGN);
+  if (!setup.prepare(child.detached_from_terminal, child.own_process_group)) return {};
   pid_t pid = 0;
   const int failed =
       posix_spawn(&pid, argv[0], setup.actions(), setup.attributes(), argv.data(), envp.data());
-  if (failed != 0) return failed == ENOMEM ? ChildOutcome::out_of_memory : ChildOutcome::cannot_start;
+  if (failed != 0) return {-1, failed == ENOMEM ? ChildOutcome::out_of_memory : ChildOutcome::cannot_start};
+  return {pid, ChildOutcome::ran};
+}
+
+void wait_child(pid_t pid) {
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
+}
+
+ChildOutcome run_child(const ChildProgram& child) {
+  // Ctrl+C and Ctrl+\ reach the whole foreground group: while the child runs
+  // they are the child's business, so the waiting program ignores them.
+  const ScopedSignalAction ignore({SIGINT, SIGQUIT}, SIG_IGN);
+  const StartedChild started = start_child(child);
+  if (started.pid < 0) return started.outcome;
+  wait_child(started.pid);
   return ChildOutcome::ran;
 }
 
