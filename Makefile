@@ -25,7 +25,7 @@ RUN_DEPS  := g++ make cmake ninja-build pkg-config libncurses-dev
 TEST_DEPS := libgtest-dev libgmock-dev libbenchmark-dev tmux clang-19 libclang-rt-19-dev \
   clang-tidy-19 clang-format-19 figlet toilet toilet-fonts librsvg2-bin libxml2-utils lua5.4 python3 \
   fonts-dejavu-core \
-  dpkg-dev file
+  dpkg-dev file strace
 
 define install_missing
 	@missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \

@@ -7,6 +7,7 @@
 
 #include "cli/cli.hpp"
 #include "cli/font_folders.hpp"
+#include "core/printable.hpp"
 #include "curses/terminal.hpp"
 #include "program/flow.hpp"
 
@@ -32,6 +33,6 @@ int main(int argc, char** argv) {
     return program::run_steps(p, program::Step{program::Handover::start_up});
   });
   // The terminal is restored by now, so the hint stays on the shell's screen.
-  if (!hint.empty()) std::fputs(hint.c_str(), stderr);
+  if (!hint.empty()) std::fputs(core::printable_lines(hint).c_str(), stderr);
   return status;
 }

@@ -7,6 +7,7 @@
 #include "core/cp437.hpp"
 #include "core/invocation.hpp"
 #include "core/keyboard.hpp"
+#include "core/printable.hpp"
 #include "curses/terminal.hpp"
 #include "font_files.hpp"
 #include "fonts/font_loading.hpp"
@@ -69,7 +70,8 @@ int companion_main(int argc, char** argv, std::string_view name, std::string_vie
   }
   return curses::run_with_terminal([&](curses::CursesTerminal& terminal) { return run(terminal); },
                                    [&](const std::exception& e) {
-                                     std::fprintf(stderr, "%s: %s\n", std::string(name).c_str(), e.what());
+                                     std::fprintf(stderr, "%s: %s\n", std::string(name).c_str(),
+                                                  core::printable_lines(e.what()).c_str());
                                      return 1;
                                    });
 }

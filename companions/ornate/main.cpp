@@ -20,6 +20,7 @@
 
 #include "core/invocation.hpp"
 #include "core/keyboard.hpp"
+#include "core/printable.hpp"
 #include "core/text_screen.hpp"
 #include "core/unique_fd.hpp"
 #include "curses/terminal.hpp"
@@ -77,19 +78,21 @@ std::optional<ornate::Show> load_show(const std::filesystem::path& path, bool fo
   return std::move(reading.show);
 }
 
-int check(const char* name) {
+int check(const char* file) {
   ornate::ShowFault fault;
-  const auto show = load_show(name, false, fault);
+  const auto show = load_show(file, false, fault);
+  const std::string name = core::printable(file);
   if (!show) {
+    const std::string reason = core::printable(fault.reason);
     if (fault.line > 0)
-      std::fprintf(stderr, "%s: line %d: %s\n", name, fault.line, fault.reason.c_str());
+      std::fprintf(stderr, "%s: line %d: %s\n", name.c_str(), fault.line, reason.c_str());
     else
-      std::fprintf(stderr, "%s: %s\n", name, fault.reason.c_str());
+      std::fprintf(stderr, "%s: %s\n", name.c_str(), reason.c_str());
     return 1;
   }
   double seconds = 0;
   for (const auto& scene : show->scenes) seconds += scene.seconds;
-  std::printf("%s: %zu scenes, %.1f seconds\n", name, show->scenes.size(), seconds);
+  std::printf("%s: %zu scenes, %.1f seconds\n", name.c_str(), show->scenes.size(), seconds);
   return 0;
 }
 
@@ -190,6 +193,13 @@ int main(int argc, char** argv) {
   else
     path = fonts::find_file_nocase(std::string(kShowFile));
   if (!path) return 0;
+  // A missing show ends quietly, but something else under its name (a FIFO,
+  // a folder) is never read, and the user is told why nothing played.
+  if (std::error_code ec; argc != 2 && !std::filesystem::is_regular_file(*path, ec)) {
+    std::fprintf(stderr, "%s: %s is not a regular file; there is no show to play\n", name.c_str(),
+                 core::printable(path->filename().string()).c_str());
+    return 1;
+  }
   ornate::ShowFault fault;
   const auto show = load_show(*path, argc != 2, fault);
   if (!show) return 0;

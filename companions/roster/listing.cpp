@@ -3,11 +3,13 @@
 // no '-' as its fifth character once leading blanks are gone, and no comma.
 #include "listing.hpp"
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <system_error>
+#include <memory>
 
 #include "core/ascii.hpp"
 
@@ -66,6 +68,10 @@ bool fits_a_catalog_line(char c) {
   return u >= 32 && u != 127 && c != ',';
 }
 
+struct FolderCloser {
+  void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
 std::string date_of(std::time_t when) {
   std::tm local{};
   if (!localtime_r(&when, &local)) return "0000-00-00  00:00";
@@ -92,18 +98,24 @@ bool is_font_file_name(std::string_view name) {
          std::all_of(n.base.begin() + 5, n.base.end(), fits_a_catalog_line);
 }
 
-std::optional<Listing> collect(const std::filesystem::path& folder, std::string_view pattern) {
-  std::error_code ec;
-  std::filesystem::directory_iterator it(folder, ec);
-  if (ec) return std::nullopt;
+// The folder walked with the C library's own calls: the lister runs at every
+// start of the program, and std::filesystem would bring locales and streams in.
+std::optional<Listing> collect(const std::string& folder, std::string_view pattern) {
+  const std::unique_ptr<DIR, FolderCloser> dir(::opendir(folder.c_str()));
+  if (!dir) return std::nullopt;
   Listing listing;
-  for (const std::filesystem::directory_iterator end; it != end; it.increment(ec)) {
-    if (ec) return std::nullopt;
-    const std::string name = it->path().filename().string();
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir.get());
+    if (!entry) {
+      if (errno != 0) return std::nullopt;
+      break;
+    }
+    const std::string name = entry->d_name;
     if (!matches_pattern(name, pattern)) continue;
     // Only files that can be opened as fonts: a link counts by what it points to.
     struct stat info{};
-    if (::stat(it->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (::fstatat(::dirfd(dir.get()), entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode)) continue;
     if (!is_font_file_name(name)) {
       ++listing.left_out;
       continue;

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <ctime>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,7 +30,7 @@ bool matches_pattern(std::string_view name, std::string_view pattern);
 bool is_font_file_name(std::string_view name);
 
 // The regular files of `folder` matching `pattern`; nullopt if it cannot be read.
-std::optional<Listing> collect(const std::filesystem::path& folder, std::string_view pattern);
+std::optional<Listing> collect(const std::string& folder, std::string_view pattern);
 
 // The catalog text: a heading, one line per file, a totals line, "+++END"; CR LF lines.
 std::string format_listing(const Listing& listing);

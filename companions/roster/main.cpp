@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/invocation.hpp"
+#include "core/printable.hpp"
 #include "listing.hpp"
 #include "replace_file.hpp"
 
@@ -22,7 +23,7 @@ constexpr std::string_view kHelp =
     "listed. OUTFILE is replaced as a whole; nothing is printed on success.\n";
 
 int fail(const std::string& name, const std::string& why) {
-  std::fprintf(stderr, "%s: %s\n", name.c_str(), why.c_str());
+  std::fprintf(stderr, "%s: %s\n", name.c_str(), core::printable(why).c_str());
   return 1;
 }
 

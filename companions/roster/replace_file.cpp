@@ -49,19 +49,18 @@ class PendingFile {
 
 }  // namespace
 
-std::string replace_file(const std::filesystem::path& target, std::string_view bytes) {
-  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-  PendingFile pending((folder / ".roster-XXXXXX").string());
-  if (!pending.created()) return failed("cannot create a file in " + folder.string());
+std::string replace_file(const std::string& target, std::string_view bytes) {
+  const std::size_t slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);
+  PendingFile pending(folder + "/.roster-XXXXXX");
+  if (!pending.created()) return failed("cannot create a file in " + folder);
   if (!core::write_all(pending.fd(), bytes)) return failed("cannot write " + pending.path());
   // mkstemp makes the file private; the catalog gets the usual mode.
   const mode_t mask = ::umask(0);
   ::umask(mask);
   if (::fchmod(pending.fd(), 0666 & ~mask) != 0) return failed("cannot set the mode of " + pending.path());
-  if (::fsync(pending.fd()) != 0) return failed("cannot write " + pending.path());
   if (!pending.close()) return failed("cannot write " + pending.path());
-  if (::rename(pending.path().c_str(), target.c_str()) != 0)
-    return failed("cannot replace " + target.string());
+  if (::rename(pending.path().c_str(), target.c_str()) != 0) return failed("cannot replace " + target);
   pending.keep();
   return {};
 }

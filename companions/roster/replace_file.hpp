@@ -1,8 +1,9 @@
 // Replacing a file as a whole: the new content goes to a fresh file in the
-// same folder, which is then renamed over the old name.
+// same folder, which is then renamed over the old name. Nothing is synced:
+// the catalog lives only while the program runs, and a reader sees the old
+// file or the new one, never a part.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,6 @@ namespace roster {
 
 // Empty on success, else what went wrong. Whatever stands under `target`
 // (a file, or a link someone planted there) is replaced, never written through.
-std::string replace_file(const std::filesystem::path& target, std::string_view bytes);
+std::string replace_file(const std::string& target, std::string_view bytes);
 
 }  // namespace roster

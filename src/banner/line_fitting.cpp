@@ -16,9 +16,7 @@ constexpr char32_t kBlank = U' ';
 }  // namespace
 
 int glyph_width(const fonts::FigGlyph& glyph) {
-  std::size_t widest = 0;
-  for (const std::u32string& row : glyph.rows) widest = std::max(widest, row.size());
-  return static_cast<int>(widest);
+  return glyph.width();
 }
 
 FittedLine::FittedLine(int height, const Fitting& fitting)
@@ -38,8 +36,8 @@ void FittedLine::clear() {
 }
 
 char32_t FittedLine::glyph_at(const fonts::FigGlyph& glyph, int row, int column) const {
-  if (row >= static_cast<int>(glyph.rows.size())) return kBlank;
-  const std::u32string& text = glyph.rows[static_cast<std::size_t>(row)];
+  if (row >= glyph.height()) return kBlank;
+  const std::u32string_view text = glyph.row(row);
   const int at = fitting_.right_to_left ? glyph_width_ - 1 - column : column;
   return at < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(at)] : kBlank;
 }

@@ -52,6 +52,8 @@ SaveError error_of(int error) {
     case EMFILE:
     case ENFILE:
       return SaveError::too_many_files;
+    case ENOENT:
+      return SaveError::path_not_found;
     default:
       return SaveError::write_error;
   }
@@ -108,11 +110,14 @@ Locked lock_whole_file(int fd, const LockWait& wait) {
       told = true;
       if (wait.still_waiting) wait.still_waiting();
       if (!wait.limit) {
-        while (::fcntl(fd, F_OFD_SETLKW, &lock) != 0)
+        while (::fcntl(fd, F_OFD_SETLKW, &lock) != 0) {
           if (errno != EINTR) return Locked::failed;
+          if (wait.give_up && wait.give_up()) return Locked::busy;
+        }
         return Locked::yes;
       }
     }
+    if (wait.give_up && wait.give_up()) return Locked::busy;
     const timespec pause{0, kLockRetryNs};
     ::nanosleep(&pause, nullptr);
   }
@@ -163,6 +168,8 @@ std::string_view save_error_text(SaveError error) {
       return "BL.TXT IN USE";
     case SaveError::text_after_end_mark:
       return "BL.TXT HAS TEXT AFTER AN END MARK";
+    case SaveError::path_not_found:
+      return "PATH NOT FOUND";
     case SaveError::write_error:
       break;
   }
@@ -192,7 +199,8 @@ std::string banner_bytes(const BannerState& state) {
                       state.blank_line_mode != BlankLine::up);
 }
 
-SaveError append_to_file(const std::filesystem::path& path, std::string_view bytes, const LockWait& wait) {
+SaveError append_to_file(const std::filesystem::path& path, std::string_view bytes, const LockWait& wait,
+                         LaterSync* later) {
   OpenedFile opened;
   core::UniqueFd file;
   for (int attempt = 0;; ++attempt) {
@@ -223,8 +231,11 @@ SaveError append_to_file(const std::filesystem::path& path, std::string_view byt
 
   // A file size limit must end the save with a reason, not end the program.
   const core::ScopedSignalAction size_limit_guard({SIGXFSZ}, SIG_IGN);
-  if (bytes.empty() || (core::write_all_at(file.get(), bytes, write_at) && ::fsync(file.get()) == 0))
+  if (bytes.empty()) return SaveError::none;
+  if (core::write_all_at(file.get(), bytes, write_at) && (later || ::fsync(file.get()) == 0)) {
+    if (later) later->keep(std::move(file));
     return SaveError::none;
+  }
   const int error = errno;
   // Back to the file as it was: its former length and its end markers.
   if (::ftruncate(file.get(), old_length) == 0) {
@@ -236,6 +247,30 @@ SaveError append_to_file(const std::filesystem::path& path, std::string_view byt
     std::filesystem::remove(path, ignored);
   }
   return error_of(error);
+}
+
+void LaterSync::keep(core::UniqueFd file) {
+  struct stat info{};
+  if (::fstat(file.get(), &info) != 0) {
+    ::fsync(file.get());  // not told apart from the others: synced at once
+    return;
+  }
+  for (const Kept& kept : files_)
+    if (kept.device == info.st_dev && kept.inode == info.st_ino) return;
+  // Let go of the lock now, not at the sync: other savers wait for no batch.
+  struct flock unlock{};
+  unlock.l_type = F_UNLCK;
+  unlock.l_whence = SEEK_SET;
+  ::fcntl(file.get(), F_OFD_SETLK, &unlock);
+  files_.push_back({std::move(file), info.st_dev, info.st_ino});
+}
+
+SaveError LaterSync::sync() {
+  int error = 0;
+  for (Kept& kept : files_)
+    if (::fsync(kept.file.get()) != 0 && error == 0) error = errno;
+  files_.clear();
+  return error == 0 ? SaveError::none : error_of(error);
 }
 
 // The user's file under whatever case its name was given.

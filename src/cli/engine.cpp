@@ -22,10 +22,39 @@ std::string banner_bytes(const BannerRows& rows, bool line_empty, int offset, bo
   return banner::banner_bytes(rows, line_empty, offset, separator);
 }
 
-std::string append_to_file(const std::filesystem::path& file, std::string_view bytes,
-                           std::optional<double> wait_limit, const std::function<void()>& still_waiting) {
-  const banner::LockWait wait{wait_limit, still_waiting};
-  return std::string(banner::save_error_text(banner::append_to_file(file, bytes, wait)));
+namespace {
+
+// What is missing for a save into `file`: the folder it goes in, or where a
+// symbolic link that leads nowhere points.
+std::string missing_path(const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  fs::path target = file;
+  std::error_code ec;
+  for (int hops = 0; hops < 40 && fs::is_symlink(target, ec); ++hops) {
+    const fs::path next = fs::read_symlink(target, ec);
+    if (ec) break;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  target = target.lexically_normal();
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const std::string link = target == file.lexically_normal()
+                               ? ""
+                               : file.lexically_normal().string() + " leads to " + target.string();
+  if (fs::is_directory(folder, ec)) return link.empty() ? "PATH NOT FOUND" : link + ", which does not exist";
+  return "no folder " + folder.string() + (link.empty() ? "" : " (" + link + ")");
+}
+
+}  // namespace
+
+std::string append_to_file(const std::filesystem::path& file, std::string_view bytes, const SaveWay& way) {
+  const banner::LockWait wait{way.wait_limit, way.still_waiting, way.give_up};
+  const banner::SaveError error = banner::append_to_file(file, bytes, wait, way.later);
+  if (error == banner::SaveError::path_not_found) return missing_path(file);
+  return std::string(banner::save_error_text(error));
+}
+
+std::string sync_saves(banner::LaterSync& later) {
+  return std::string(banner::save_error_text(later.sync()));
 }
 
 bool load_font_file(fonts::GlyphTable& table, int slot, const std::filesystem::path& path) {

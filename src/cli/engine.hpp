@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "banner/banner_state.hpp"
+#include "banner/output_file.hpp"
 #include "fonts/glyph_table.hpp"
 
 namespace cli {
@@ -30,12 +31,19 @@ int centred_offset(int banner_width, int screen_width);
 // The bytes one save appends (code page 437, CR LF).
 std::string banner_bytes(const BannerRows& rows, bool line_empty, int offset, bool separator);
 
+// How a save waits for a file another saver holds, and when it syncs.
+struct SaveWay {
+  std::optional<double> wait_limit;     // seconds; none waits as long as it takes
+  std::function<void()> still_waiting;  // called once a wait has lasted a while
+  std::function<bool()> give_up;        // asked while waiting: true ends the wait
+  banner::LaterSync* later = nullptr;   // a batch's one sync at its end; none syncs each save
+};
+
 // Appends the bytes to the file, all or nothing; "" when written, else the
-// program's short upper-case reason. While another saver holds the file it
-// waits up to `wait_limit` seconds (none: as long as it takes), calling
-// `still_waiting` once a wait has lasted a while.
-std::string append_to_file(const std::filesystem::path& file, std::string_view bytes,
-                           std::optional<double> wait_limit, const std::function<void()>& still_waiting);
+// program's short upper-case reason, or what is missing of the path.
+std::string append_to_file(const std::filesystem::path& file, std::string_view bytes, const SaveWay& way);
+// Syncs the files of a batch's saves; "" when they are on disk, else the reason.
+std::string sync_saves(banner::LaterSync& later);
 
 // Reads one font data file into a slot; false when it could not be read.
 bool load_font_file(fonts::GlyphTable& table, int slot, const std::filesystem::path& path);

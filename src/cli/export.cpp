@@ -13,6 +13,7 @@
 
 #include "cli/engine.hpp"
 #include "core/posix_io.hpp"
+#include "core/printable.hpp"
 #include "core/unique_fd.hpp"
 
 namespace cli {
@@ -25,7 +26,8 @@ int export_file(const std::string& name, Output& out) {
   if (!from_input) {
     owned = core::UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
     if (!owned.is_open()) {
-      std::fprintf(stderr, "bannerly: cannot read %s: %s\n", name.c_str(), std::strerror(errno));
+      std::fprintf(stderr, "bannerly: cannot read %s: %s\n", core::printable(name).c_str(),
+                   std::strerror(errno));
       return 1;
     }
     fd = owned.get();
@@ -34,7 +36,8 @@ int export_file(const std::string& name, Output& out) {
   if (!core::read_chunks(fd, chunk, [&out](std::string_view got) { return out.saved_text(got); })) {
     const int error = errno;
     out.finish();
-    std::fprintf(stderr, "bannerly: cannot read %s: %s\n", name.c_str(), std::strerror(error));
+    std::fprintf(stderr, "bannerly: cannot read %s: %s\n", core::printable(name).c_str(),
+                 std::strerror(error));
     return 1;
   }
   out.end_saved_text();

@@ -9,6 +9,7 @@
 #include "cli/font.hpp"
 #include "cli/font_folders.hpp"
 #include "cli/layout.hpp"
+#include "core/printable.hpp"
 
 namespace cli {
 namespace {
@@ -73,7 +74,7 @@ int list_fonts(const Options& options, int width, Output& out) {
   if (listed.empty()) {
     std::string searched;
     for (const Path& f : folders) searched += (searched.empty() ? "" : ", ") + f.string();
-    std::fprintf(stderr, "bannerly: no font files (FONT-xx.DAT) in: %s\n", searched.c_str());
+    std::fprintf(stderr, "bannerly: no font files (FONT-xx.DAT) in: %s\n", core::printable(searched).c_str());
     return 1;
   }
   return 0;

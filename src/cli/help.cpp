@@ -29,7 +29,7 @@ Rendering:
   -n, --no-separator     no empty line after each banner
 
 Output (standard output, UTF-8 by default):
-      --cp437            code page 437 bytes instead of UTF-8
+      --cp437            code page 437 bytes instead of UTF-8 (not to a terminal)
       --html             one HTML <pre> block
       --prefix TEXT      begin every line with TEXT, e.g. '# ' or '// '
   -a, --append FILE      append each banner to FILE exactly as the program

@@ -10,15 +10,17 @@
 
 #include "core/ascii.hpp"
 #include "core/cp437.hpp"
+#include "core/printable.hpp"
 
 namespace cli {
 namespace {
 
 constexpr char32_t kTab = '\t';
 constexpr char32_t kDelete = 0x7F;
+constexpr char32_t kLastC1 = 0x9F;
 
 void warn(const std::string& message) {
-  std::fprintf(stderr, "bannerly: %s\n", message.c_str());
+  std::fprintf(stderr, "bannerly: %s\n", core::printable(message).c_str());
 }
 
 std::string code_point(char32_t ch) {
@@ -38,7 +40,9 @@ std::string shown(char32_t ch) {
 bool LineReader::fill() {
   if (at_end_) return false;
   if (before_read) before_read();
+  const auto stopped = [this] { return stop_reading && stop_reading(); };
   for (;;) {
+    if (stopped()) break;
     const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
     if (got > 0) {
       pos_ = 0;
@@ -46,10 +50,11 @@ bool LineReader::fill() {
       return true;
     }
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) error_ = errno;
-    at_end_ = true;
-    return false;
+    if (got < 0 && !stopped()) error_ = errno;
+    break;
   }
+  at_end_ = true;
+  return false;
 }
 
 std::optional<LineReader::Line> LineReader::next() {
@@ -111,7 +116,7 @@ std::string to_codes(std::string_view utf8, bool upper, const Font& font, std::s
       ch = core::next_utf8(utf8, pos);
     }
     if (ch == kTab) ch = ' ';
-    if (ch < 0x20 || ch == kDelete) {
+    if (ch < 0x20 || (ch >= kDelete && ch <= kLastC1)) {
       warnings.control(ch);
       continue;
     }

@@ -30,6 +30,8 @@ class LineReader {
   int error() const { return error_; }
   // Called before every read that may wait, so that output already made is shown.
   std::function<void()> before_read;
+  // Asked before every read and after a failed one: true ends the input there, without an error.
+  std::function<bool()> stop_reading;
 
  private:
   static constexpr std::size_t kChunk = 65536;

@@ -1,10 +1,12 @@
 // The command-line face from start to end: options, the one font, and the
 // road asked for (banners to standard output or appended to a file, the
 // gallery, an export, help), with the exit status of each.
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -21,6 +23,8 @@
 #include "cli/layout.hpp"
 #include "cli/options.hpp"
 #include "cli/output.hpp"
+#include "core/printable.hpp"
+#include "core/scoped_signal.hpp"
 
 namespace cli {
 namespace {
@@ -31,7 +35,7 @@ constexpr int kBrokenPipe = 128 + 13;  // as a filter ended by SIGPIPE
 constexpr int kSaveWidth = 80;         // the program's screen
 
 void say(const std::string& message) {
-  std::fprintf(stderr, "bannerly: %s\n", message.c_str());
+  std::fprintf(stderr, "bannerly: %s\n", core::printable(message).c_str());
 }
 
 int bad_usage(const std::string& message) {
@@ -98,6 +102,27 @@ void each_input_line(LineReader& reader, int& status, Each each) {
   }
 }
 
+// The signal that stopped a batch of saves; 0 while none has.
+volatile std::sig_atomic_t stop_signal = 0;
+
+// C linkage for sigaction; internal linkage all the same.
+extern "C" {
+// Ends the batch after the save in hand: standard input is closed, so that a
+// read that waits for the next line (or is about to) ends at once.
+static void stop_the_batch(int signal_number) {
+  stop_signal = signal_number;
+  ::close(STDIN_FILENO);
+}
+}
+
+bool batch_stopped() {
+  return stop_signal != 0;
+}
+
+std::string lines_saved(long saved) {
+  return " (" + std::to_string(saved) + (saved == 1 ? " line" : " lines") + " saved)";
+}
+
 int append_road(const Options& o, const Font& font, const std::string& font_name) {
   const Path file = output_file_for(*o.append);
   const Layout layout{kSaveWidth, o.placement, o.separator};
@@ -106,13 +131,15 @@ int append_road(const Options& o, const Font& font, const std::string& font_name
   long saved = 0;
   std::string failure;
   bool waiting_told = false;
-  const auto still_waiting = [&] {
+  SaveWay way;
+  way.wait_limit = o.wait;
+  way.still_waiting = [&] {
     if (!std::exchange(waiting_told, true)) say("waiting for " + *o.append + ", which another program holds");
   };
   const auto save = [&](std::string_view text) {
     bytes.clear();
     text_bytes(font, font_name, text, o.upper, layout, warnings, bytes);
-    failure = append_to_file(file, bytes, o.wait, still_waiting);
+    failure = append_to_file(file, bytes, way);
     if (failure.empty()) ++saved;
     return failure.empty();
   };
@@ -121,12 +148,34 @@ int append_road(const Options& o, const Font& font, const std::string& font_name
     say("cannot save to " + *o.append + ": " + failure);
     return kFailed;
   }
+  // A batch syncs once, when it ends: after its last save, before it says a
+  // save failed, and when a signal stops it, so that every line it counts as
+  // saved is on disk.
   int status = 0;
-  LineReader reader(STDIN_FILENO);
-  each_input_line(reader, status, save);
+  banner::LaterSync later;
+  way.later = &later;
+  way.give_up = batch_stopped;
+  {
+    const core::ScopedSignalAction stops({SIGTERM, SIGINT, SIGHUP}, stop_the_batch);
+    LineReader reader(STDIN_FILENO);
+    reader.stop_reading = batch_stopped;
+    each_input_line(reader, status, [&](std::string_view text) { return !batch_stopped() && save(text); });
+  }
+  const std::string unsynced = sync_saves(later);
+  if (const int signal_number = stop_signal) {
+    say(std::string("stopped by SIG") + sigabbrev_np(signal_number) + lines_saved(saved));
+    // Ends as the signal would have ended it.
+    ::signal(signal_number, SIG_DFL);
+    ::raise(signal_number);
+    return 128 + signal_number;
+  }
   if (!failure.empty()) {
-    say("cannot save to " + *o.append + ": " + failure + " (" + std::to_string(saved) +
-        (saved == 1 ? " line" : " lines") + " saved)");
+    say("cannot save to " + *o.append + ": " + failure + lines_saved(saved));
+    return kFailed;
+  }
+  if (!unsynced.empty()) {
+    say("cannot save to " + *o.append + ": " + unsynced + " (" + std::to_string(saved) +
+        " lines written, which may not all be on disk)");
     return kFailed;
   }
   return status;
@@ -164,7 +213,7 @@ int render_road(const Options& o, const Font& font, const std::string& font_name
 int run_mode(const Options& o) {
   switch (o.mode) {
     case Mode::help:
-      write_all(STDOUT_FILENO, help_text(font_folders(o.dirs)));
+      write_all(STDOUT_FILENO, core::printable_lines(help_text(font_folders(o.dirs))));
       return 0;
     case Mode::version:
       write_all(STDOUT_FILENO, version_text());
@@ -194,6 +243,12 @@ int run(const std::vector<std::string>& args) {
   const Parsed parsed = parse_options(args);
   if (!parsed.error.empty()) return bad_usage(parsed.error);
   const Options& o = parsed.options;
+  // Its bytes 1-31 and 127 are pictures in a file, but commands to a terminal.
+  if (o.encoding == Encoding::cp437 && o.mode != Mode::help && o.mode != Mode::version &&
+      ::isatty(STDOUT_FILENO))
+    return bad_usage(
+        "--cp437 writes code page 437 bytes, which a terminal would take for commands; "
+        "send them to a file or a pipe");
   for (const std::string& dir : o.dirs)
     if (std::error_code ec; !std::filesystem::is_directory(dir, ec))
       return bad_usage("no folder '" + dir + "' for --dir");

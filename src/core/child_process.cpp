@@ -1,20 +1,19 @@
-// fork and exec of one child program. Everything the child needs is built
-// before the fork, so the child itself only makes async-signal-safe calls.
+// Starting one child program with posix_spawn: the C library's vfork-style
+// start shares the program's memory until the exec instead of copying its
+// page tables, and reports a failed exec as its result.
 #include "core/child_process.hpp"
 
 #include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <string_view>
 
-#include "core/posix_io.hpp"
 #include "core/scoped_signal.hpp"
-#include "core/unique_fd.hpp"
 
 extern char** environ;
 
@@ -25,24 +24,6 @@ namespace {
 // Signals the child starts with at their defaults, whatever this program did with them.
 constexpr std::array kDefaultSignals{SIGINT,  SIGQUIT, SIGPIPE, SIGTSTP, SIGTTIN,
                                      SIGTTOU, SIGHUP,  SIGTERM, SIGCHLD};
-
-class Pipe {
- public:
-  Pipe() {
-    std::array<int, 2> fds{};
-    if (::pipe2(fds.data(), O_CLOEXEC) != 0) return;
-    read_ = UniqueFd(fds[0]);
-    write_ = UniqueFd(fds[1]);
-  }
-  bool ok() const { return read_.is_open(); }
-  int read_end() const { return read_.get(); }
-  int write_end() const { return write_.get(); }
-  void close_write() { write_ = UniqueFd(); }
-
- private:
-  UniqueFd read_;
-  UniqueFd write_;
-};
 
 // The environment of the child: this program's, with `env` set on top.
 std::vector<std::string> child_environment(const ChildProgram& child) {
@@ -66,59 +47,76 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
   return out;
 }
 
-// In the child, between fork and exec; reports an exec failure through the pipe.
-[[noreturn]] void become_child(const char* path, char* const* argv, char* const* envp, bool detached,
-                               int report_fd) {
-  struct sigaction defaults{};
-  defaults.sa_handler = SIG_DFL;
-  sigemptyset(&defaults.sa_mask);
-  for (const int sig : kDefaultSignals) sigaction(sig, &defaults, nullptr);
-  sigset_t none;
-  sigemptyset(&none);
-  sigprocmask(SIG_SETMASK, &none, nullptr);
-  int error = 0;
-  if (detached) {
-    const int null_fd = ::open("/dev/null", O_RDWR);
-    if (null_fd < 0) error = errno;
-    for (int fd = 0; fd <= 2 && error == 0; ++fd)
-      if (::dup2(null_fd, fd) < 0) error = errno;
-    if (null_fd > 2) ::close(null_fd);
+// The attributes and file actions of one start, released on every way out.
+class SpawnSetup {
+ public:
+  SpawnSetup()
+      : ok_(posix_spawnattr_init(&attributes_) == 0 && posix_spawn_file_actions_init(&actions_) == 0) {}
+  ~SpawnSetup() {
+    posix_spawn_file_actions_destroy(&actions_);
+    posix_spawnattr_destroy(&attributes_);
   }
-  if (error == 0) {
-    ::execve(path, argv, envp);
-    error = errno;
+  SpawnSetup(const SpawnSetup&) = delete;
+  SpawnSetup& operator=(const SpawnSetup&) = delete;
+
+  // Default signals and an empty mask; standard input, output and error on
+  // /dev/null when detached; a process group of its own when asked.
+  bool prepare(bool detached, bool own_group) {
+    sigset_t defaults, none;
+    sigemptyset(&defaults);
+    for (const int sig : kDefaultSignals) sigaddset(&defaults, sig);
+    sigemptyset(&none);
+    ok_ = ok_ && posix_spawnattr_setsigdefault(&attributes_, &defaults) == 0 &&
+          posix_spawnattr_setsigmask(&attributes_, &none) == 0 &&
+          posix_spawnattr_setflags(&attributes_,
+                                   static_cast<short>(POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK |
+                                                      (own_group ? POSIX_SPAWN_SETPGROUP : 0))) == 0;
+    if (ok_ && detached)
+      ok_ = posix_spawn_file_actions_addopen(&actions_, 0, "/dev/null", O_RDWR, 0) == 0 &&
+            posix_spawn_file_actions_adddup2(&actions_, 0, 1) == 0 &&
+            posix_spawn_file_actions_adddup2(&actions_, 0, 2) == 0;
+    return ok_;
   }
-  write_all(report_fd, std::string_view(reinterpret_cast<const char*>(&error), sizeof error));
-  ::_exit(127);
-}
+  const posix_spawnattr_t* attributes() const { return &attributes_; }
+  const posix_spawn_file_actions_t* actions() const { return &actions_; }
+
+ private:
+  posix_spawnattr_t attributes_{};
+  posix_spawn_file_actions_t actions_{};
+  bool ok_;
+};
 
 }  // namespace
 
-ChildOutcome run_child(const ChildProgram& child) {
-  if (child.argv.empty()) return ChildOutcome::cannot_start;
+StartedChild start_child(const ChildProgram& child) {
+  if (child.argv.empty()) return {};
   std::vector<std::string> argv_texts = child.argv;
   std::vector<std::string> env_texts = child_environment(child);
   const std::vector<char*> argv = pointers(argv_texts);
   const std::vector<char*> envp = pointers(env_texts);
 
-  Pipe report;
-  if (!report.ok()) return errno == ENOMEM ? ChildOutcome::out_of_memory : ChildOutcome::cannot_start;
-  // Ctrl+C and Ctrl+\ reach the whole foreground group: while the child runs
-  // they are the child's business, so the waiting program ignores them.
-  const ScopedSignalAction ignore({SIGINT, SIGQUIT}, SIG_IGN);
-  const pid_t pid = ::fork();
-  if (pid < 0) return errno == ENOMEM ? ChildOutcome::out_of_memory : ChildOutcome::cannot_start;
-  if (pid == 0)
-    become_child(argv[0], argv.data(), envp.data(), child.detached_from_terminal, report.write_end());
+  SpawnSetup setup;
+  if (!setup.prepare(child.detached_from_terminal, child.own_process_group)) return {};
+  pid_t pid = 0;
+  const int failed =
+      posix_spawn(&pid, argv[0], setup.actions(), setup.attributes(), argv.data(), envp.data());
+  if (failed != 0) return {-1, failed == ENOMEM ? ChildOutcome::out_of_memory : ChildOutcome::cannot_start};
+  return {pid, ChildOutcome::ran};
+}
 
-  report.close_write();
-  int exec_error = 0;
-  const ssize_t got = read_some(report.read_end(), &exec_error, sizeof exec_error);
+void wait_child(pid_t pid) {
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  if (got == static_cast<ssize_t>(sizeof exec_error))
-    return exec_error == ENOMEM ? ChildOutcome::out_of_memory : ChildOutcome::cannot_start;
+}
+
+ChildOutcome run_child(const ChildProgram& child) {
+  // Ctrl+C and Ctrl+\ reach the whole foreground group: while the child runs
+  // they are the child's business, so the waiting program ignores them.
+  const ScopedSignalAction ignore({SIGINT, SIGQUIT}, SIG_IGN);
+  const StartedChild started = start_child(child);
+  if (started.pid < 0) return started.outcome;
+  wait_child(started.pid);
   return ChildOutcome::ran;
 }
 

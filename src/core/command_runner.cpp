@@ -122,6 +122,10 @@ struct CommandRunner::ChildRun {
 CommandRunner::CommandRunner(Terminal& terminal, TextScreen& screen)
     : terminal_(terminal), screen_(screen), companion_dirs_(default_companion_dirs()) {}
 
+CommandRunner::~CommandRunner() {
+  if (ahead_ && ahead_->child.pid > 0) wait_child(ahead_->child.pid);
+}
+
 void CommandRunner::fail(int code) {
   if (on_failure) on_failure(code);
 }
@@ -129,6 +133,7 @@ void CommandRunner::fail(int code) {
 void CommandRunner::run_command(std::string_view line) {
   history_.emplace_back(line);
   if (line.size() > kMaxCommandLine) return fail(kIllegalFunctionCall);
+  if (ahead_ && ahead_->line == line) return finish_ahead();
   if (line.empty()) return run_shell();
   const std::vector<std::string> words = split(line, " \t");
   if (run_file_command(words, screen_, terminal_)) return after_command();
@@ -197,6 +202,35 @@ void CommandRunner::run_shell() {
   if (!path) return fail(kIllegalFunctionCall);
   const ShellSession session(*path);
   if (const int code = start({session.child(), true, true})) return fail(code);
+  after_command();
+}
+
+void CommandRunner::start_ahead(std::string_view line) {
+  if (launcher || ahead_ || line.size() > kMaxCommandLine) return;
+  const std::vector<std::string> words = split(line, " \t");
+  if (words.empty()) return;
+  const auto companion = companion_of(words[0]);
+  if (!companion || *companion != kSilentCompanion) return;
+  const auto path = find_companion(ascii_lower(*companion));
+  if (!path) return;
+  ChildProgram child;
+  child.argv = words;
+  child.argv[0] = path->string();
+  child.detached_from_terminal = true;
+  // Running behind the program's back, it must not take the Ctrl+C meant for another child.
+  child.own_process_group = true;
+  ahead_ = AheadRun{std::string(line), start_child(child)};
+}
+
+// The line started ahead, waited for where it would have run, with what the
+// program drew last on the display meanwhile.
+void CommandRunner::finish_ahead() {
+  const StartedChild child = ahead_->child;
+  ahead_.reset();
+  terminal_.present(screen_);
+  if (child.pid < 0)
+    return fail(child.outcome == ChildOutcome::out_of_memory ? kOutOfMemory : kIllegalFunctionCall);
+  wait_child(child.pid);
   after_command();
 }
 

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/child_process.hpp"
+
 namespace core {
 
 class Terminal;
@@ -21,11 +23,21 @@ inline constexpr std::size_t kMaxCommandLine = 124;
 class CommandRunner {
  public:
   CommandRunner(Terminal& terminal, TextScreen& screen);
+  ~CommandRunner();
+  CommandRunner(const CommandRunner&) = delete;
+  CommandRunner& operator=(const CommandRunner&) = delete;
 
   // Runs one command line and waits for it; its outcome is not examined.
   // kIllegalFunctionCall (or kOutOfMemory) goes to on_failure when the
   // interpreter cannot be started or the line is longer than 124 characters.
   void run_command(std::string_view line);
+
+  // Starts the line of the silent companion (the lister, which needs nothing
+  // of the terminal) now and returns; the run_command of the same line then
+  // waits for it instead of starting it, so that it runs while the program
+  // does other work. Any other line, a lister that is not there, or a test's
+  // launcher: nothing happens now, and run_command does it all.
+  void start_ahead(std::string_view line);
 
   std::function<void(int)> on_failure;
 
@@ -51,11 +63,17 @@ class CommandRunner {
   void run_shell();
   std::optional<std::filesystem::path> find_companion(const std::string& name) const;
   void after_command();
+  void finish_ahead();
 
   Terminal& terminal_;
   TextScreen& screen_;
   std::vector<std::filesystem::path> companion_dirs_;
   std::vector<std::string> history_;
+  struct AheadRun {
+    std::string line;
+    StartedChild child;
+  };
+  std::optional<AheadRun> ahead_;
 };
 
 }  // namespace core

@@ -27,6 +27,7 @@
 #include "core/key_decoder.hpp"
 #include "core/keyboard.hpp"
 #include "core/posix_io.hpp"
+#include "core/printable.hpp"
 #include "core/text_screen.hpp"
 #include "curses/guard.hpp"
 
@@ -578,7 +579,7 @@ int run_on_terminal(const std::function<int(Terminal&)>& run) {
   return run_with_terminal([&](CursesTerminal& terminal) { return run(terminal); },
                            [](const std::exception& e) {
                              // The terminal is restored by now: the report lands on the shell's screen.
-                             std::fprintf(stderr, "bannerly: %s\n", e.what());
+                             std::fprintf(stderr, "bannerly: %s\n", core::printable_lines(e.what()).c_str());
                              return 1;
                            });
 }

@@ -45,12 +45,13 @@ FigFont dat_fig_font(const GlyphTable& table, int slot) {
     }
     if (!any) continue;
     FigGlyph glyph;
+    std::u32string cells;
     for (int r = first; r <= last; ++r) {
       const std::string& row = table.entry(slot, code, r);
-      std::u32string& cells = glyph.rows.emplace_back();
-      cells.reserve(width);
+      cells.clear();
       for (const char c : row) cells += core::cp437_to_unicode(static_cast<std::uint8_t>(c));
       cells.resize(width, U' ');
+      glyph.add_row(cells);
     }
     font.set_glyph(core::cp437_to_unicode(static_cast<std::uint8_t>(code)), std::move(glyph));
   }

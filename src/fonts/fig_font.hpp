@@ -3,10 +3,13 @@
 // font's hardblanks as kHardblank, since fitting letters treats them apart.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -17,9 +20,48 @@ inline constexpr char32_t kHardblank = 0xFFFF;
 
 enum class PrintDirection { left_to_right, right_to_left };
 
-// One character's picture: `height` rows, end marks removed, as the font draws it.
-struct FigGlyph {
-  std::vector<std::u32string> rows;
+// One character's picture: height() rows, end marks removed, as the font
+// draws them (rows may differ in width where the font is drawn so). The rows
+// share one block of cells, since a font of thousands of pictures must stay
+// small in memory.
+class FigGlyph {
+ public:
+  FigGlyph() = default;
+  FigGlyph(std::initializer_list<std::u32string_view> rows) {
+    for (const std::u32string_view r : rows) add_row(r);
+  }
+
+  int height() const { return static_cast<int>(ends_.size()); }
+  // Row r, 0 at the top; empty past the last row.
+  std::u32string_view row(int r) const {
+    if (r < 0 || r >= height()) return {};
+    const std::size_t begin = r == 0 ? 0 : ends_[static_cast<std::size_t>(r) - 1];
+    return std::u32string_view(cells_).substr(begin, ends_[static_cast<std::size_t>(r)] - begin);
+  }
+  int width() const { return width_; }  // of the widest row
+
+  void add_row(std::u32string_view cells) {
+    cells_ += cells;
+    ends_.push_back(static_cast<std::uint32_t>(cells_.size()));
+    width_ = std::max(width_, static_cast<int>(cells.size()));
+  }
+  // No rows, the room for them kept (a copy takes only what its rows need).
+  void clear() {
+    cells_.clear();
+    ends_.clear();
+    width_ = 0;
+  }
+  // Roughly what the picture takes in memory.
+  std::size_t bytes() const {
+    return sizeof(FigGlyph) + cells_.capacity() * sizeof(char32_t) + ends_.capacity() * sizeof(std::uint32_t);
+  }
+
+  bool operator==(const FigGlyph& other) const { return cells_ == other.cells_ && ends_ == other.ends_; }
+
+ private:
+  std::u32string cells_;
+  std::vector<std::uint32_t> ends_;  // where each row ends in cells_
+  int width_ = 0;
 };
 
 struct FigFont {
@@ -35,25 +77,36 @@ struct FigFont {
   const FigGlyph* glyph(char32_t ch) const {
     if (ch < kDirect) return direct_[ch] < 0 ? nullptr : &pictures_[static_cast<std::size_t>(direct_[ch])];
     const auto found = others_.find(ch);
-    return found == others_.end() ? nullptr : &pictures_[found->second];
+    return found == others_.end() ? nullptr : &pictures_[static_cast<std::size_t>(found->second)];
   }
   // A later picture of the same character replaces the earlier one.
   void set_glyph(char32_t ch, FigGlyph glyph) {
     std::int32_t& at = ch < kDirect ? direct_[ch] : others_.try_emplace(ch, -1).first->second;
     if (at < 0) {
       at = static_cast<std::int32_t>(pictures_.size());
+      pictures_bytes_ += glyph.bytes() + (ch < kDirect ? 0 : kMapEntryBytes);
       pictures_.push_back(std::move(glyph));
+      codes_.push_back(ch);
     } else {
-      pictures_[static_cast<std::size_t>(at)] = std::move(glyph);
+      FigGlyph& old = pictures_[static_cast<std::size_t>(at)];
+      pictures_bytes_ = pictures_bytes_ - old.bytes() + glyph.bytes();
+      old = std::move(glyph);
     }
   }
+  // Every character that has a picture, in the order they were first given.
+  const std::vector<char32_t>& codes() const { return codes_; }
+  // Roughly what the pictures take in memory.
+  std::size_t pictures_bytes() const { return pictures_bytes_; }
 
  private:
   // Latin-1 looked up directly, everything else through the map.
   static constexpr char32_t kDirect = 256;
+  static constexpr std::size_t kMapEntryBytes = 48;
   std::array<std::int32_t, kDirect> direct_ = filled();
   std::unordered_map<char32_t, std::int32_t> others_;
   std::vector<FigGlyph> pictures_;
+  std::vector<char32_t> codes_;  // the character of each picture
+  std::size_t pictures_bytes_ = 0;
   static constexpr std::array<std::int32_t, kDirect> filled() {
     std::array<std::int32_t, kDirect> a{};
     a.fill(-1);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace fonts {
@@ -21,8 +22,18 @@ class GlyphTable {
   // Every entry becomes empty; the shape stays.
   void reset();
 
+  GlyphTable() = default;
+  GlyphTable(const GlyphTable& other);
+  GlyphTable& operator=(const GlyphTable& other);
+  GlyphTable(GlyphTable&&) noexcept = default;
+  GlyphTable& operator=(GlyphTable&&) noexcept = default;
+  ~GlyphTable() = default;
+
  private:
-  std::array<std::array<std::array<std::string, kGlyphRows>, kCodes>, kSlots> entries_{};
+  // A slot is made when its first entry is set: an empty table costs no
+  // memory to make, and a start that loads no font touches none.
+  using Slot = std::array<std::array<std::string, kGlyphRows>, kCodes>;
+  std::array<std::unique_ptr<Slot>, kSlots> slots_{};
 };
 
 }  // namespace fonts

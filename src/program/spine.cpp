@@ -21,6 +21,7 @@ using core::TextScreen;
 namespace {
 
 constexpr const char* kCatalogFile = "FONTS.DIR";
+constexpr const char* kListerLine = "ROSTER FONT*.DAT FONTS.DIR";
 
 // The characters the function keys type: ☺ ⌂ Ä Å É Æ Ö Ü £ ¥.
 constexpr unsigned char kFunctionKeyCodes[10] = {1, 127, 142, 143, 144, 146, 153, 154, 156, 157};
@@ -58,10 +59,12 @@ Step start_up(Program& p) {
   st.first_save_done = Flag::off;
   s.set_colour(blinking(kWhite), kBlack);
   s.clear_screen();
+  // The lister is silent and needs nothing of the terminal: it runs while vidset does.
+  p.runner.start_ahead(kListerLine);
   p.runner.run_command("VIDSET.COM");
   s.set_text_window(13, 14);
   show_initializing(p);
-  p.runner.run_command("ROSTER FONT*.DAT FONTS.DIR");
+  p.runner.run_command(kListerLine);
   // The orderly ends delete the catalog; an interrupted or killed run must not leave it either.
   core::remove_file_on_abrupt_end(kCatalogFile);
   s.set_colour(blinking(kWhite));

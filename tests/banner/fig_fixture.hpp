@@ -16,8 +16,9 @@ namespace fig_fixture {
 inline fonts::FigGlyph picture(std::initializer_list<std::string_view> rows) {
   fonts::FigGlyph glyph;
   for (std::string_view row : rows) {
-    std::u32string& cells = glyph.rows.emplace_back();
+    std::u32string cells;
     for (const char c : row) cells += c == '$' ? fonts::kHardblank : static_cast<char32_t>(c);
+    glyph.add_row(cells);
   }
   return glyph;
 }

@@ -245,6 +245,12 @@ TEST_F(Saving, SomethingElseUnderTheNameIsNotWrittenTo) {
   EXPECT_EQ(st.banner.blank_line_mode, banner::BlankLine::unset);
 }
 
+TEST_F(Saving, ALinkThatLeadsNowhereIsAPathNotFound) {
+  std::filesystem::create_symlink("gone/BL.TXT", dir.path() / "BL.TXT");
+  EXPECT_EQ(save(), "PATH NOT FOUND");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "gone"));
+}
+
 TEST_F(Saving, AReadOnlyFileIsReported) {
   if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   dir.write(banner::kOutputFile, "OLD\r\n");

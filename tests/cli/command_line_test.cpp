@@ -275,5 +275,24 @@ TEST_F(CommandLine, ExportReadsBlTxtInAnyCaseByDefault) {
   EXPECT_EQ(r.status, 0);
 }
 
+// Code page 437's bytes 1-31 and 127 are pictures in a file but commands to a
+// terminal: --cp437 goes to a file or a pipe only.
+TEST_F(CommandLine, Cp437IsRefusedOnATerminal) {
+  dir.write("BL.TXT", "\x1b]0;PWN\x07\r\n");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"-f", "FX", "--cp437", "Hi"}, std::vector<std::string>{"--cp437", "-x"},
+        std::vector<std::string>{"--cp437", "-L"}}) {
+    Invocation r{args, ""};
+    r.output_terminal = true;
+    const Result refused = run(r);
+    EXPECT_EQ(refused.status, 2) << args.back();
+    EXPECT_EQ(refused.out, "") << args.back();
+    EXPECT_NE(refused.err.find("--cp437"), std::string::npos) << refused.err;
+  }
+  const Result piped = run({"--cp437", "-x"});
+  EXPECT_EQ(piped.status, 0);
+  EXPECT_EQ(piped.out, "\x1b]0;PWN\x07\n");
+}
+
 }  // namespace
 }  // namespace cli_test

@@ -32,6 +32,7 @@ struct Invocation {
   std::vector<std::string> args;
   std::string input;
   Input input_kind = Input::pipe;
+  bool output_terminal = false;       // standard output a terminal (its LFs arrive as CR LF)
   bool close_output_at_once = false;  // the reader of standard output goes away
   bool ignore_sigpipe = false;        // as some parents leave it
   long file_size_limit = -1;          // bytes, when >= 0
@@ -39,6 +40,7 @@ struct Invocation {
   std::function<void(const std::string&)> on_error_output = {};
   // A run still going after this many seconds is killed (status 128 + 9).
   int time_limit_seconds = 0;
+  std::string program = {};  // another program than the built bannerly
 };
 
 inline std::string bannerly_path() {
@@ -53,7 +55,8 @@ inline Result run(const Invocation& r) {
   } else if (::pipe(in) != 0) {
     return {};
   }
-  if (::pipe(out) != 0 || ::pipe(err) != 0) return {};
+  const int made = r.output_terminal ? ::openpty(&out[0], &out[1], nullptr, nullptr, nullptr) : ::pipe(out);
+  if (made != 0 || ::pipe(err) != 0) return {};
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::dup2(r.input_kind == Input::terminal ? terminal_side : in[0], 0);
@@ -66,7 +69,7 @@ inline Result run(const Invocation& r) {
     }
     for (int fd = 3; fd < 256; ++fd) ::close(fd);
     std::vector<char*> argv;
-    const std::string program = bannerly_path();
+    const std::string program = r.program.empty() ? bannerly_path() : r.program;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const auto& a : r.args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);

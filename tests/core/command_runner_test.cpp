@@ -9,10 +9,12 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <thread>
 
 #include "core/failure.hpp"
 #include "core/scripted_terminal.hpp"
@@ -252,6 +254,44 @@ TEST_F(RunnerTest, TheListerRunsWithoutTakingTheScreenAndGetsItsPatternUnexpande
   EXPECT_EQ(dir.read("FONTS.DIR"), "FONT*.DAT\n");
   EXPECT_EQ(dir.read("STDOUT"), "");
   EXPECT_EQ(terminal.suspends(), 0);
+}
+
+// The lister started ahead runs while vidset does, and the same line run
+// later waits for it instead of starting it again; the screen sees what it
+// would have seen.
+TEST_F(RunnerTest, TheListerStartedAheadRunsOnceAndIsWaitedFor) {
+  TempDir own(false);
+  write_script(
+      own.path() / "roster",
+      "touch STARTED; while [ ! -e GO ]; do sleep 0.01; done; echo lister >> RAN; printf '%s\\n' \"$1\" > "
+      "\"$2\"");
+  write_script(own.path() / "vidset", "echo vidset >> RAN");
+  runner.set_companion_dirs({own.path()});
+  runner.start_ahead("ROSTER FONT*.DAT FONTS.DIR");
+  runner.start_ahead("VIDSET.COM");  // not the silent lister: nothing now
+  // A limit only against a hang: the lister runs before its line is run.
+  for (int i = 0; i < 1000 && !fs::exists("STARTED"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(fs::exists("STARTED"));
+  EXPECT_FALSE(fs::exists("RAN"));
+  runner.run_command("VIDSET.COM");
+  EXPECT_EQ(dir.read("RAN"), "vidset\n");
+  dir.write("GO", "");
+  screen.print_at(13, 35, "INITIALIZING");
+  runner.run_command("ROSTER FONT*.DAT FONTS.DIR");
+  EXPECT_EQ(dir.read("RAN"), "vidset\nlister\n") << "the lister ran once, and had ended";
+  EXPECT_EQ(dir.read("FONTS.DIR"), "FONT*.DAT\n");
+  EXPECT_EQ(terminal.shown().row_text(13).substr(34, 12), "INITIALIZING");
+  EXPECT_EQ(runner.history(), (std::vector<std::string>{"VIDSET.COM", "ROSTER FONT*.DAT FONTS.DIR"}));
+  EXPECT_EQ(terminal.suspends(), 1) << "vidset's only";
+  EXPECT_TRUE(failures.empty());
+
+  // Without the lister nothing starts ahead, and its line says so where it runs.
+  runner.set_companion_dirs({dir.path() / "none"});
+  runner.start_ahead("ROSTER FONT*.DAT FONTS.DIR");
+  screen.clear_screen();
+  runner.run_command("ROSTER FONT*.DAT FONTS.DIR");
+  EXPECT_TRUE(has_text(screen, 1, 1, "Bad command or file name"));
 }
 
 TEST_F(RunnerTest, WhatWasDrawnIsShownBeforeAChildStarts) {

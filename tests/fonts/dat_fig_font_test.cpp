@@ -18,7 +18,7 @@ void set_rows(fonts::GlyphTable& t, int code, const std::vector<std::string>& ro
 
 std::u32string row(const fonts::FigFont& f, char32_t ch, int r) {
   const fonts::FigGlyph* g = f.glyph(ch);
-  return g ? g->rows.at(static_cast<std::size_t>(r)) : U"(none)";
+  return g ? std::u32string(g->row(r)) : U"(none)";
 }
 
 std::unique_ptr<fonts::GlyphTable> table() {

@@ -16,6 +16,7 @@
 #include "screens/startup/selection.hpp"
 #include "support/scripted_program.hpp"
 #include "support/temp_dir.hpp"
+#include "support/traced_run.hpp"
 
 namespace {
 
@@ -184,6 +185,36 @@ TEST(RosterFiles, ReplacesTheCatalogAndNeverWritesThroughALink) {
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(".")) ++files;
   EXPECT_EQ(files, 4u) << "no file of the replacement is left behind";
+}
+
+// The lister slowed before each write and before the rename, while the
+// catalog is read over and over: every reading is the old catalog or the new
+// one, whole, never an empty or a half-written file.
+TEST(RosterFiles, AReaderNeverSeesAPartOfTheCatalog) {
+  if (!testing_support::strace_works()) GTEST_SKIP() << "strace cannot trace here";
+  TempDir dir;
+  dir.write("FONT-AB.DAT", "\"x\"\r\n");
+  ASSERT_EQ(run_roster({"FONT*.DAT", "FONTS.DIR"}).status, 0);
+  const std::string old_catalog = dir.read("FONTS.DIR");
+  for (const char* name : {"FONT-CD.DAT", "FONT-EF.DAT", "FONT-GH.DAT"}) dir.write(name, "\"x\"\r\n");
+
+  testing_support::TracedRun slowed;
+  slowed.argv = {(testing_support::build_dir() / "roster").string(), "FONT*.DAT", "FONTS.DIR"};
+  slowed.slowed = {"write", "rename", "renameat", "renameat2"};
+  slowed.delay_microseconds = 100'000;
+  const pid_t writer = testing_support::start_traced(slowed);
+  std::vector<std::string> readings;
+  int status = -1;
+  do readings.push_back(dir.read("FONTS.DIR"));
+  while (!testing_support::has_ended(writer, status));
+  ASSERT_EQ(status, 0);
+  const std::string new_catalog = dir.read("FONTS.DIR");
+  ASSERT_NE(new_catalog, old_catalog);
+  ASSERT_TRUE(new_catalog.ends_with("+++END\r\n"));
+  for (std::size_t i = 0; i < readings.size(); ++i)
+    ASSERT_TRUE(readings[i] == old_catalog || readings[i] == new_catalog)
+        << "reading " << i << " of " << readings.size() << ":\n"
+        << readings[i];
 }
 
 TEST(RosterFiles, WritesIntoTheFolderOfTheOutputFile) {

@@ -1,12 +1,14 @@
-// libFuzzer target for fontsmith's raw deflate decoder: any bytes decode or
-// are refused as damaged, without reading or writing outside its buffers.
+// libFuzzer target for the fonts layer's raw deflate decoder: any bytes decode
+// or are refused as damaged or too large, without reading or writing outside
+// its buffers.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include "inflate.hpp"
+#include "fonts/inflate.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fontsmith::inflate(std::string_view(reinterpret_cast<const char*>(data), size));
+  const auto out = fonts::inflate(std::string_view(reinterpret_cast<const char*>(data), size), 1 << 20);
+  if (out && out->size() > (1u << 20)) __builtin_trap();
   return 0;
 }

@@ -269,6 +269,38 @@ TEST(ConvertedFont, TallSourceKeepsEveryGlyphsTopAndBottomInk) {
   EXPECT_EQ(std::count(p['H'].begin(), p['H'].end(), "##### "), 1);
 }
 
+// A glyph with a second BITMAP section would have rows of two widths: it is
+// refused as damaged, by its name, and so is a BITMAP outside any glyph.
+TEST(ConvertedFont, ABdfGlyphWithTwoBitmapsIsRefusedByName) {
+  testing_support::TempDir dir;
+  const std::string head =
+      "STARTFONT 2.1\nFONT x\nCHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\nFONT_ASCENT 8\n"
+      "FONT_DESCENT 0\nCHARS 1\n";
+  const std::string a = "STARTCHAR capital_a\nENCODING 65\nDWIDTH 8 0\nBBX 8 2 0 0\nBITMAP\nFF\n81\n";
+  const std::string narrow = "BBX 0 3 0 0\nBITMAP\n00\n00\n00\n";
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string message;
+  } cases[] = {
+      {"twice.bdf", head + a + narrow + "ENDCHAR\nENDFONT\n", "damaged BDF glyph capital_a: a second BITMAP"},
+      {"outside.bdf", head + a + "ENDCHAR\n" + narrow + "ENDCHAR\nENDFONT\n",
+       "damaged BDF file: a BITMAP outside STARTCHAR ... ENDCHAR"},
+  };
+  for (const auto& c : cases) {
+    dir.write(c.name, c.bytes);
+    fontsmith::ConvertOptions o;
+    o.source = dir.path() / c.name;
+    o.output = dir.path() / "FONT-ZZ.DAT";
+    try {
+      fontsmith::convert_source(o);
+      ADD_FAILURE() << c.name << " was converted";
+    } catch (const fontsmith::Error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.name << ": " << e.what();
+    }
+  }
+}
+
 TEST(ConvertedFont, UnreadableSourcesAreRefused) {
   testing_support::TempDir dir;
   struct Bad {

@@ -18,7 +18,7 @@ struct ArtFont {
   std::vector<std::string> comments;            // UTF-8
 };
 
-// Reads the unpacked bytes of a .flf or .tlf file; throws Error.
+// Reads a .flf or .tlf file (plain or compressed); throws Error.
 ArtFont parse_art_font(std::string_view bytes);
 
 }  // namespace fontsmith

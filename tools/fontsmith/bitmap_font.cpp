@@ -81,6 +81,9 @@ BitmapFont parse_bdf(std::string_view bytes) {
   BitmapFont font;
   std::string registry, encoding_name;
   BitmapGlyph glyph;
+  std::string glyph_name;
+  // One BITMAP to a glyph: a second one would give rows of another width.
+  bool in_glyph = false, bitmap_read = false;
   long encoding = -1;
   BdfBox box;
   try {
@@ -103,6 +106,9 @@ BitmapFont parse_bdf(std::string_view bytes) {
         font.header.push_back(rest_of(words));
       } else if (key == "STARTCHAR") {
         glyph = BitmapGlyph{};
+        glyph_name = rest_of(words);
+        in_glyph = true;
+        bitmap_read = false;
         encoding = -1;
       } else if (key == "ENCODING") {
         words >> encoding;
@@ -111,8 +117,12 @@ BitmapFont parse_bdf(std::string_view bytes) {
       } else if (key == "BBX") {
         words >> box.width >> box.height >> box.x >> box.y;
       } else if (key == "BITMAP") {
+        if (!in_glyph) throw Error("damaged BDF file: a BITMAP outside STARTCHAR ... ENDCHAR");
+        if (bitmap_read) throw Error("damaged BDF glyph " + glyph_name + ": a second BITMAP");
         read_bdf_bitmap(in, line, box, glyph);
+        bitmap_read = true;
       } else if (key == "ENDCHAR") {
+        in_glyph = false;
         require_unicode(registry, encoding_name);
         if (encoding >= 0 && encoding <= 0x10FFFF) font.glyphs[static_cast<char32_t>(encoding)] = glyph;
       }

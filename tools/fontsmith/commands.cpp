@@ -18,7 +18,7 @@
 #include "font_table.hpp"
 #include "fonts/font_loading.hpp"
 #include "fonts/glyph_table.hpp"
-#include "inflate.hpp"
+#include "fonts/unpack.hpp"
 #include "program_name.hpp"
 #include "source_pictures.hpp"
 
@@ -46,8 +46,9 @@ bool listed_name(const std::filesystem::path& path) {
 }  // namespace
 
 Conversion convert_font(const ConvertOptions& options) {
-  auto unpacked = unpack(read_bytes(options.source));
-  if (!unpacked) throw Error(options.source.string() + ": the compressed file is damaged");
+  auto unpacked = fonts::unpack(read_bytes(options.source));
+  if (!unpacked)
+    throw Error(options.source.string() + ": the compressed file is damaged or holds more than 16 MiB");
   const std::string& bytes = *unpacked;
   SourcePictures source;
   if (starts_with(bytes, "flf2a") || starts_with(bytes, "tlf2a")) {
@@ -76,8 +77,8 @@ std::string convert_source(const ConvertOptions& options, std::vector<std::strin
 }
 
 std::vector<std::string> source_header(const std::filesystem::path& source) {
-  auto unpacked = unpack(read_bytes(source));
-  if (!unpacked) throw Error(source.string() + ": the compressed file is damaged");
+  auto unpacked = fonts::unpack(read_bytes(source));
+  if (!unpacked) throw Error(source.string() + ": the compressed file is damaged or holds more than 16 MiB");
   if (starts_with(*unpacked, "flf2a") || starts_with(*unpacked, "tlf2a"))
     return parse_art_font(*unpacked).comments;
   if (starts_with(*unpacked, "STARTFONT")) return parse_bdf(*unpacked).header;

@@ -12,6 +12,7 @@
 #include "core/cp437.hpp"
 #include "core/invocation.hpp"
 #include "options.hpp"
+#include "printable_stream.hpp"
 #include "program_name.hpp"
 
 namespace {
@@ -254,6 +255,8 @@ int convert(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   fontsmith::set_program_name(core::invoked_name(argc > 0 ? argv[0] : nullptr, "fontsmith"));
+  // Every message and report names files, fonts and glyphs the user gave.
+  const fontsmith::PrintableStream shown_out(std::cout), shown_err(std::cerr);
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return usage("no command given");
   const std::string command = args[0];

@@ -1,0 +1,305 @@
+// The FIGfont reader: one line at a time through a few stages. Where the
+// standard leaves a damaged font open, it reads as figlet does: a font that
+// ends inside a character keeps that character with blank rows, and the
+// characters end at the first line that is not a code tag.
+#include "fonts/fig_reader.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "core/cp437.hpp"
+#include "fonts/field_reader.hpp"
+#include "fonts/unpack.hpp"
+
+namespace fonts {
+namespace {
+
+constexpr std::string_view kFigSignature = "flf2a";
+constexpr std::string_view kToiletSignature = "tlf2a";
+// The required characters after printable ASCII, in their order.
+constexpr char32_t kDeutsch[] = {196, 214, 220, 228, 246, 252, 223};
+constexpr int kRequired = 95 + 7;
+constexpr char32_t kLastCode = 0x10FFFF;
+// A row keeps at most kLongestField cells; a line is kept to what can hold them.
+constexpr std::size_t kLongestLine = 4 * kLongestField + 64;
+
+char32_t required_code(int index) {
+  return index < 95 ? static_cast<char32_t>(32 + index) : kDeutsch[index - 95];
+}
+
+// The header's numbers, blank-separated; nullopt when a word is not a whole number.
+std::optional<std::vector<long long>> numbers(std::string_view text) {
+  std::vector<long long> out;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    if (text[pos] == ' ' || text[pos] == '\t') {
+      ++pos;
+      continue;
+    }
+    std::size_t end = text.find_first_of(" \t", pos);
+    if (end == std::string_view::npos) end = text.size();
+    long long value = 0;
+    const auto [stop, ec] = std::from_chars(text.data() + pos, text.data() + end, value);
+    if (ec != std::errc() || stop != text.data() + end) return std::nullopt;
+    out.push_back(value);
+    pos = end;
+  }
+  return out;
+}
+
+// A code tag's number, decimal, 0x hex or 0-led octal, read as C reads one: its
+// digits may be followed by anything; nullopt when it starts with no number.
+std::optional<long long> tag_code(std::string_view line) {
+  char text[96];
+  const std::size_t n = std::min(line.size(), sizeof text - 1);
+  line.copy(text, n);
+  text[n] = '\0';
+  char* end = nullptr;
+  const long long code = std::strtoll(text, &end, 0);
+  if (end == text) return std::nullopt;
+  return code;
+}
+
+bool blank_end(char32_t c) {
+  return c == U' ' || c == U'\t' || c == U'\r';
+}
+
+}  // namespace
+
+bool FigReader::feed(std::string_view bytes) {
+  while (!bytes.empty() && problem_.empty() && !not_utf8_) {
+    const std::size_t lf = bytes.find('\n');
+    const std::string_view part = bytes.substr(0, lf);
+    if (line_.size() + part.size() > kLongestLine) line_cut_ = true;
+    line_.append(part.substr(0, kLongestLine - std::min(line_.size(), kLongestLine)));
+    if (lf == std::string_view::npos) break;
+    bytes.remove_prefix(lf + 1);
+    if (!line_cut_ && !line_.empty() && line_.back() == '\r') line_.pop_back();
+    take_line(line_);
+    line_.clear();
+    line_cut_ = false;
+  }
+  return problem_.empty() && !not_utf8_;
+}
+
+FigResult FigReader::finish() {
+  if (problem_.empty() && !not_utf8_ && (!line_.empty() || line_cut_)) {
+    if (!line_cut_ && line_.back() == '\r') line_.pop_back();
+    take_line(line_);
+  }
+  if (not_utf8_) return {std::nullopt, "not UTF-8"};
+  if (problem_.empty() && stage_ == Stage::header) refuse("no flf2a or tlf2a header");
+  if (!problem_.empty()) return {std::nullopt, problem_};
+  // A font that ends inside a character keeps it, its missing rows blank.
+  if (stage_ == Stage::rows || (stage_ == Stage::required && glyph_.height() > 0)) {
+    while (glyph_.height() < font_.height) glyph_.add_row({});
+    end_glyph();
+  }
+  if (!problem_.empty()) return {std::nullopt, problem_};
+  return {std::move(font_), ""};
+}
+
+void FigReader::refuse(std::string problem) {
+  if (problem_.empty()) problem_ = std::move(problem);
+}
+
+bool FigReader::valid_utf8(std::string_view line) const {
+  for (std::size_t i = 0; i < line.size();) {
+    const auto c = static_cast<unsigned char>(line[i]);
+    const std::size_t n = c < 0x80             ? 0
+                          : (c & 0xE0) == 0xC0 ? 1
+                          : (c & 0xF0) == 0xE0 ? 2
+                          : (c & 0xF8) == 0xF0 ? 3
+                                               : 4;
+    if (n == 4 || (n == 1 && c < 0xC2) || i + n >= line.size()) return false;
+    for (std::size_t k = 1; k <= n; ++k)
+      if ((static_cast<unsigned char>(line[i + k]) & 0xC0) != 0x80) return false;
+    i += n + 1;
+  }
+  return true;
+}
+
+void FigReader::decode(std::string_view line, std::u32string& out) const {
+  out.clear();
+  for (std::size_t pos = 0; pos < line.size();) {
+    const auto byte = static_cast<unsigned char>(line[pos]);
+    if (byte < 0x80 || !utf8_) {
+      out += static_cast<char32_t>(byte);
+      ++pos;
+    } else {
+      out += core::next_utf8(line, pos);
+    }
+  }
+}
+
+void FigReader::take_line(std::string_view line) {
+  // Every line counts for the guess, even those after the last character.
+  if (guessing_ || (stage_ == Stage::header && !latin1_ && line.starts_with(kFigSignature))) {
+    std::string_view whole = line;
+    // A line cut short may end inside a character.
+    if (line_cut_)
+      for (int i = 0; i < 3 && !whole.empty() && (static_cast<unsigned char>(whole.back()) & 0x80); ++i)
+        whole.remove_suffix(1);
+    if (!valid_utf8(whole)) {
+      not_utf8_ = true;
+      return;
+    }
+  }
+  switch (stage_) {
+    case Stage::header:
+      header(line);
+      return;
+    case Stage::comments: {
+      decode(line, row_);
+      std::string comment;
+      for (const char32_t c : row_) core::append_utf8(comment, c);
+      comment_bytes_ += comment.size() + sizeof(std::string);
+      font_.comments.push_back(std::move(comment));
+      if (font_.pictures_bytes() + comment_bytes_ > kLargestPictures) refuse("its comments are too long");
+      if (--comments_left_ == 0) stage_ = Stage::required;
+      return;
+    }
+    case Stage::required:
+    case Stage::rows:
+      glyph_row(line);
+      return;
+    case Stage::tag:
+      tag(line);
+      return;
+    case Stage::skipped_rows:
+      if (--rows_left_ == 0) stage_ = Stage::tag;
+      return;
+    case Stage::done:
+      return;
+  }
+}
+
+void FigReader::header(std::string_view line) {
+  const bool toilet = line.starts_with(kToiletSignature);
+  if (!toilet && !line.starts_with(kFigSignature)) {
+    refuse("no flf2a or tlf2a header");
+    return;
+  }
+  utf8_ = toilet || !latin1_;
+  guessing_ = !toilet && !latin1_;
+  decode(line, row_);
+  const std::u32string& head = row_;
+  if (head.size() < 6) {
+    refuse("damaged header (no hardblank)");
+    return;
+  }
+  hardblank_ = head[5];
+  std::string rest;
+  for (std::size_t i = 6; i < head.size(); ++i) core::append_utf8(rest, head[i]);
+  const auto values = numbers(rest);
+  if (!values || values->size() < 5) {
+    refuse("damaged header");
+    return;
+  }
+  const auto& v = *values;
+  if (v[0] < 1 || v[0] > kTallestFigFont) {
+    refuse("damaged header (height " + std::to_string(v[0]) + ")");
+    return;
+  }
+  if (v[4] < 0 || v[4] > std::numeric_limits<int>::max()) {
+    refuse("damaged header (comment lines " + std::to_string(v[4]) + ")");
+    return;
+  }
+  const auto as_int = [](long long x) {
+    return static_cast<int>(
+        std::clamp<long long>(x, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  };
+  font_.height = as_int(v[0]);
+  font_.baseline = as_int(v[1]);
+  font_.max_length = as_int(v[2]);
+  font_.old_layout = as_int(v[3]);
+  comments_left_ = as_int(v[4]);
+  if (v.size() > 5 && v[5] == 1) font_.direction = PrintDirection::right_to_left;
+  if (v.size() > 6) font_.full_layout = as_int(v[6]);
+  stage_ = comments_left_ > 0 ? Stage::comments : Stage::required;
+}
+
+// A row of a character: trailing blanks go, then the end mark and its repeats;
+// the hardblank becomes kHardblank.
+void FigReader::glyph_row(std::string_view line) {
+  std::u32string& row = row_;
+  decode(line, row);
+  if (!line_cut_) {
+    while (!row.empty() && blank_end(row.back())) row.pop_back();
+    if (!row.empty()) {
+      const char32_t mark = row.back();
+      while (!row.empty() && row.back() == mark) row.pop_back();
+    }
+  }
+  if (row.size() > kLongestField) row.resize(kLongestField);
+  for (char32_t& c : row)
+    if (c == hardblank_) c = kHardblank;
+  glyph_.add_row(row);
+  if (glyph_.height() == font_.height) end_glyph();
+}
+
+void FigReader::end_glyph() {
+  const char32_t ch = stage_ == Stage::required ? required_code(required_) : code_;
+  font_.set_glyph(ch, glyph_);
+  glyph_.clear();
+  if (font_.pictures_bytes() + comment_bytes_ > kLargestPictures) {
+    refuse("its pictures need more than " + std::to_string(kLargestPictures >> 20) + " MiB");
+    return;
+  }
+  if (stage_ == Stage::required && ++required_ < kRequired) return;
+  stage_ = Stage::tag;
+}
+
+void FigReader::tag(std::string_view line) {
+  const auto code = tag_code(line);
+  if (!code) {
+    stage_ = Stage::done;
+    return;
+  }
+  // Negative codes name translation tables, not characters; beyond Unicode none can be typed.
+  if (*code < 0 || *code > static_cast<long long>(kLastCode)) {
+    rows_left_ = font_.height;
+    stage_ = Stage::skipped_rows;
+    return;
+  }
+  code_ = static_cast<char32_t>(*code);
+  stage_ = Stage::rows;
+}
+
+FigResult read_fig_font(const std::function<Unpacked(const ByteSink&)>& stream) {
+  for (const bool latin1 : {false, true}) {
+    FigReader reader(latin1);
+    const Unpacked how = stream([&reader](std::string_view piece) { return reader.feed(piece); });
+    if (how != Unpacked::whole && how != Unpacked::stopped) return {std::nullopt, unpack_problem(how)};
+    if (reader.needs_latin1()) continue;
+    return reader.finish();
+  }
+  return {std::nullopt, "not UTF-8"};
+}
+
+FigResult read_fig_font(std::string_view bytes) {
+  const Container container = container_of(bytes);
+  return read_fig_font([&](const ByteSink& sink) {
+    const ByteSource source = [piece = bytes]() mutable { return std::exchange(piece, std::string_view()); };
+    return unpack(container, source, sink);
+  });
+}
+
+std::string unpack_problem(Unpacked how) {
+  switch (how) {
+    case Unpacked::damaged:
+      return "its compressed data is damaged";
+    case Unpacked::too_large:
+      return "it holds more than " + std::to_string(kLargestUnpacked >> 20) + " MiB";
+    case Unpacked::whole:
+    case Unpacked::stopped:
+      break;
+  }
+  return "";
+}
+
+}  // namespace fonts

@@ -1,0 +1,89 @@
+// Telling a font file's kind from its first bytes and streaming a FIGlet or
+// TOIlet font through the unpacking into the reader, a chunk at a time. A
+// FIGlet font may have to be read twice (UTF-8 first, then Latin-1): the
+// stream starts again from the file's beginning.
+#include "fonts/font_file.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "core/posix_io.hpp"
+#include "core/unique_fd.hpp"
+#include "fonts/fig_reader.hpp"
+#include "fonts/unpack.hpp"
+
+namespace fonts {
+namespace {
+
+constexpr std::size_t kChunk = std::size_t{64} << 10;
+
+FontFile refused(std::string problem) {
+  FontFile file;
+  file.problem = std::move(problem);
+  return file;
+}
+
+// The kind the first bytes say, or none.
+FontKind kind_of(std::string_view head) {
+  if (head.starts_with("flf2a") || head.starts_with("tlf2a")) return FontKind::fig;
+  // Our fonts' rows are quoted fields, so the first field opens with a quotation mark.
+  const std::size_t first = head.find_first_not_of(' ');
+  if (first != std::string_view::npos && head[first] == '"') return FontKind::dat;
+  return FontKind::none;
+}
+
+}  // namespace
+
+FontFile read_font_file(const std::filesystem::path& path) {
+  const core::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (!fd.is_open()) return refused(std::strerror(errno));
+  struct stat info{};
+  if (::fstat(fd.get(), &info) != 0) return refused(std::strerror(errno));
+  if (S_ISDIR(info.st_mode)) return refused("a folder, not a file");
+  if (!S_ISREG(info.st_mode)) return refused("not a regular file");
+
+  std::vector<char> buffer(kChunk);
+  const ssize_t got = core::read_some(fd.get(), buffer.data(), buffer.size());
+  if (got < 0) return refused(std::strerror(errno));
+  if (got == 0) return refused("empty");
+  const std::string_view head(buffer.data(), static_cast<std::size_t>(got));
+  const Container container = container_of(head);
+  FontFile file;
+  file.kind = container == Container::none ? kind_of(head) : FontKind::fig;
+  if (file.kind == FontKind::dat) return file;
+  if (file.kind == FontKind::none) return refused("of no font kind");
+  if (container == Container::none && static_cast<std::uint64_t>(info.st_size) > kLargestUnpacked)
+    return refused(unpack_problem(Unpacked::too_large));
+
+  // Each run of the stream reads the file from its start.
+  int read_error = 0;
+  FigResult read = read_fig_font([&](const ByteSink& sink) {
+    if (::lseek(fd.get(), 0, SEEK_SET) != 0) {
+      read_error = errno;
+      return Unpacked::damaged;
+    }
+    const ByteSource source = [&]() -> std::string_view {
+      const ssize_t n = core::read_some(fd.get(), buffer.data(), buffer.size());
+      if (n < 0) read_error = errno;
+      return std::string_view(buffer.data(), n > 0 ? static_cast<std::size_t>(n) : 0);
+    };
+    return unpack(container, source, sink);
+  });
+  if (read_error != 0) return refused(std::strerror(read_error));
+  if (!read.font) {
+    if (container != Container::none && read.problem == "no flf2a or tlf2a header")
+      return refused("compressed, but no FIGlet or TOIlet font");
+    file.problem = std::move(read.problem);
+    return file;
+  }
+  file.fig = std::move(read.font);
+  return file;
+}
+
+}  // namespace fonts

@@ -1,0 +1,28 @@
+// A font file told by what it holds, never by its name: a FIGlet font
+// (flf2a), a TOIlet font (tlf2a), either of them in a zip or gzip container,
+// or one of our FONT-xx.DAT fonts of quoted rows. Only regular files are
+// fonts, opened without waiting, so that a FIFO cannot hang a run.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "fonts/fig_font.hpp"
+
+namespace fonts {
+
+// fig: a FIGlet or TOIlet font, plain or compressed.
+enum class FontKind { none, fig, dat };
+
+struct FontFile {
+  FontKind kind = FontKind::none;
+  std::optional<FigFont> fig;  // a FIGlet or TOIlet font, read whole
+  std::string problem;         // why the file is no font we can use, in a few words
+};
+
+// Reads a FIGlet or TOIlet font whole; a DAT font is only recognised, since
+// the glyph table reads it (load_font_file).
+FontFile read_font_file(const std::filesystem::path& path);
+
+}  // namespace fonts
