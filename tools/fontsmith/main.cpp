@@ -37,7 +37,8 @@ built-in public-domain bitmaps at the capitals' height and stroke weight (the
 pictographs of codes 1-31 and 127, and signs). Code 155 holds the font's "ABC"
 sample. A taller source is fitted into six rows keeping every horizontal
 stroke (E's bars, the bar of H, e's crossbar) where some choice of rows
-does; convert warns, naming the letters, where none does. The font made is
+does; convert warns, naming the letters, where none does, and names those
+that keep their strokes but give up a row no neighbour repeats. The font made is
 checked as check does: one that fails is not written (status 1), and its
 faults are listed with the option that mends them where one does.
 

@@ -328,9 +328,13 @@ SourcePictures art_pictures(const ArtFont& font, const ConvertOptions& options) 
       continue;
     }
     Picture p = fitted(rows);
-    if (keeps_strokes(ch) &&
-        lost_strokes(rows, std::vector<Row>(p.rows.begin(), p.rows.end()), art_stroke_cell) > 0)
-      out.lost_strokes += ch;
+    if (keeps_strokes(ch)) {
+      const std::vector<Row> six(p.rows.begin(), p.rows.end());
+      if (lost_strokes(rows, six, art_stroke_cell) > 0)
+        out.lost_strokes += ch;
+      else if (ink_row_runs(six, row_has_ink) < ink_row_runs(rows, row_has_ink))
+        out.lost_rows += ch;
+    }
     out.pictures[ch] = std::move(p);
   }
   // A quotation mark drawn with quotation marks, each become an apostrophe,
