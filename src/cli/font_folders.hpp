@@ -18,9 +18,10 @@ inline constexpr const char* kNameIndex = "font-names.tsv";
 
 // One line of a folder's name index.
 struct FontName {
-  std::string code;  // upper case, e.g. "ST"
-  std::string name;  // e.g. "Standard"
-  std::string look;  // a short description
+  std::string code;    // upper case, e.g. "ST"
+  std::string name;    // e.g. "Standard"
+  std::string look;    // a short description
+  std::string layout;  // how standard output sets it: "fitting", "fitting rules=N" or "pixels"
 };
 
 // The installed font folder, found from the executable's location:
@@ -38,13 +39,16 @@ std::optional<Path> find_nocase(const Path& folder, std::string_view name);
 std::vector<std::pair<std::string, Path>> font_files(const Path& folder);
 
 // A folder's name index: UTF-8, tab-separated, # comments; code, name, look,
-// further columns ignored. Empty when the folder has none.
+// the source's columns, then the layout. Empty when the folder has none.
 std::vector<FontName> read_name_index(const Path& folder);
 
 // The font file a -f value names: a path (holds '/'), a *.DAT file of the
 // folders, a two-character code, or a name from a folder's index (that
 // folder's file). nullopt when no folder has it.
 std::optional<Path> pick_font(const std::string& value, const std::vector<Path>& folders);
+
+// The line of the index beside a font file that names its code, if any.
+std::optional<FontName> index_entry(const Path& font_file);
 
 // The code of a file name of the program's form, FONT-xx.DAT in any case.
 std::optional<std::string> code_of(std::string_view file_name);

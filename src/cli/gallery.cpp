@@ -6,9 +6,10 @@
 #include <cstdio>
 #include <set>
 
+#include "cli/figures.hpp"
 #include "cli/font.hpp"
 #include "cli/font_folders.hpp"
-#include "cli/layout.hpp"
+#include "cli/standard_font.hpp"
 #include "core/printable.hpp"
 
 namespace cli {
@@ -37,12 +38,11 @@ std::string joined(const std::vector<std::string>& words) {
 
 int list_fonts(const Options& options, int width, Output& out) {
   const std::vector<Path> folders = font_folders(options.dirs);
-  const Layout layout{width, options.placement, options.separator};
   const std::string text = joined(options.words);
   Font font;
+  fonts::FigFont seen;
   Warnings warnings;
   std::set<std::string> listed;
-  std::string bytes;
   for (const Path& folder : folders) {
     const std::vector<FontName> names = read_name_index(folder);
     for (const auto& [code, file] : font_files(folder)) {
@@ -66,9 +66,12 @@ int list_fonts(const Options& options, int width, Output& out) {
       heading += " rows";
       if (entry && !entry->look.empty()) heading += ": " + entry->look;
       out.text_line(heading);
-      bytes.clear();
-      text_bytes(font, code, text.empty() ? name : text, options.upper, layout, warnings, bytes);
-      out.saved_text(bytes);
+      const SetFont set =
+          dat_set_font(font, code, dat_layout(entry ? std::optional<FontName>(*entry) : std::nullopt), seen);
+      Figures figures(set, options, width, warnings, [&out](banner::Canvas& banner) { out.banner(banner); });
+      figures.line(text.empty() ? name : text, false);
+      figures.finish();
+      out.line("");  // the gallery's own spacing, between one font and the next
     }
   }
   if (listed.empty()) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 
+#include "cli/forms/cell_text.hpp"
 #include "core/cp437.hpp"
 #include "core/posix_io.hpp"
 
@@ -105,6 +106,30 @@ void Output::line(std::string_view cp437) {
 
 void Output::text_line(std::string_view utf8) {
   line(core::cp437(utf8));
+}
+
+void Output::cells_line(const banner::CanvasRow& row) {
+  if (!begun_) begin();
+  std::size_t end = row.size();
+  while (end > 0 && row[end - 1].ch == U' ') --end;
+  put(end == 0 ? prefix_blank_ : prefix_);
+  const bool html = encoding_ == Encoding::html;
+  const bool cp437 = encoding_ == Encoding::cp437;
+  for (std::size_t i = 0; i < end; ++i) {
+    const char32_t c = row[i].ch;
+    if (c < 0x80 && !(html && (c == U'&' || c == U'<' || c == U'>')))
+      buffer_ += static_cast<char>(c);
+    else if (c < 0x80)
+      buffer_ += c == U'&' ? "&amp;" : c == U'<' ? "&lt;" : "&gt;";
+    else
+      forms::put_char(buffer_, c, cp437 ? forms::Text::cp437 : forms::Text::utf8);
+  }
+  buffer_ += '\n';
+  if (buffer_.size() >= kFlushAt) flush();
+}
+
+void Output::banner(const banner::Canvas& canvas) {
+  for (const banner::CanvasRow& row : canvas.rows) cells_line(row);
 }
 
 bool Output::saved_text(std::string_view bytes) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "banner/canvas.hpp"
 #include "cli/options.hpp"
 
 namespace cli {
@@ -28,6 +29,11 @@ class Output {
   void line(std::string_view cp437);
   // One line of the face's own text, given in UTF-8 (headings).
   void text_line(std::string_view utf8);
+  // One row of a banner, without its trailing blanks; in --cp437 a character
+  // without a code page 437 code is '?'.
+  void cells_line(const banner::CanvasRow& row);
+  // Every row of a banner.
+  void banner(const banner::Canvas& canvas);
   // The lines of bytes in the program's file format (CR LF, code page 437),
   // in pieces of any size, a line of any length written as it comes; false
   // once an end-of-file byte 26 has been met, after which nothing more is taken.

@@ -38,13 +38,17 @@ inline std::string font_file(const std::function<std::string(int, int)>& glyph) 
   return out;
 }
 
-// The banner of `text` in FX as the face prints it: rows 1-3, then an empty line.
+// The banner of `text` in FX as standard output prints it, at full width:
+// rows 1-3, the rows its pictures draw in.
 inline std::string fx_banner(const std::string& text, const std::string& indent = "") {
   std::string row;
   for (const char c : text) row += fx_glyph(static_cast<unsigned char>(c), 1);
   while (!row.empty() && row.back() == ' ') row.pop_back();
-  return indent + row + "\n" + indent + row + "\n" + indent + row + "\n\n";
+  return indent + row + "\n" + indent + row + "\n" + indent + row + "\n";
 }
+
+// An empty banner in FX: its three rows blank.
+inline const std::string kFxBlank = "\n\n\n";
 
 inline const char* kNameIndex =
     "# code\tname\tlook\n"
