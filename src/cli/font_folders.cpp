@@ -4,21 +4,26 @@
 #include "cli/font_folders.hpp"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
+#include <array>
 #include <map>
 #include <memory>
 #include <system_error>
 
 #include "core/ascii.hpp"
+#include "core/posix_io.hpp"
+#include "core/unique_fd.hpp"
 
 namespace cli {
 namespace {
 
 constexpr std::string_view kFontPrefix = "FONT-";
+constexpr std::size_t kIndexChunk = std::size_t{1} << 14;
+constexpr std::size_t kLongestIndexLine = std::size_t{1} << 12;
 constexpr std::string_view kFontSuffix = ".DAT";
 
 bool is_file(const Path& p) {
@@ -129,20 +134,41 @@ std::vector<FontName> read_name_index(const Path& folder) {
   std::vector<FontName> names;
   const auto file = find_nocase(folder, kNameIndex);
   if (!file) return names;
-  std::ifstream in(*file, std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line[0] == '#') continue;
+  const auto take = [&names](std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || line[0] == '#') return;
     std::vector<std::string> cells = split_tabs(line);
-    if (cells.size() < 2) continue;
+    if (cells.size() < 2) return;
     constexpr std::size_t kLayoutColumn = 7;
     FontName entry{core::ascii_upper(trimmed(cells[0])), trimmed(cells[1]),
                    cells.size() > 2 ? trimmed(cells[2]) : "",
                    cells.size() > kLayoutColumn ? trimmed(cells[kLayoutColumn]) : ""};
-    if (entry.code.size() != 2 || entry.name.empty()) continue;
+    if (entry.code.size() != 2 || entry.name.empty()) return;
     names.push_back(std::move(entry));
-  }
+  };
+  // Opened as the fonts are, so that a FIFO under the index's name cannot hang
+  // the open; only a regular file is read.
+  const core::UniqueFd fd(::open(file->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  struct stat info{};
+  if (!fd.is_open() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return names;
+  // A line longer than any entry is passed over as it comes, never held whole.
+  std::string line;
+  bool too_long = false;
+  std::array<char, kIndexChunk> buffer{};
+  core::read_chunks(fd.get(), buffer, [&](std::string_view chunk) {
+    for (;;) {
+      const std::size_t end = chunk.find('\n');
+      const std::string_view part = chunk.substr(0, end);
+      too_long = too_long || line.size() + part.size() > kLongestIndexLine;
+      if (!too_long) line += part;
+      if (end == std::string_view::npos) return true;
+      if (!too_long) take(line);
+      line.clear();
+      too_long = false;
+      chunk.remove_prefix(end + 1);
+    }
+  });
+  if (!too_long) take(line);
   return names;
 }
 
