@@ -31,8 +31,7 @@ FittedLine::FittedLine(int height, const Fitting& fitting)
       cells_(static_cast<std::size_t>(height_) * kRoom),
       room_(kRoom),
       trailing_(static_cast<std::size_t>(height_), 0),
-      unmarked_(static_cast<std::size_t>(height_), 0),
-      edges_(static_cast<std::size_t>(height_)) {}
+      unmarked_(static_cast<std::size_t>(height_), 0) {}
 
 void FittedLine::make_room(int width) {
   if (static_cast<std::size_t>(width) <= room_) return;
@@ -62,9 +61,16 @@ char32_t FittedLine::glyph_at(const fonts::FigGlyph& glyph, int row, int column)
 void FittedLine::measure(const fonts::FigGlyph& glyph) {
   measured_ = &glyph;
   glyph_width_ = glyph_width(glyph);
+  // A text repeats its letters: each picture is measured once.
+  auto [known, fresh] = known_.try_emplace(&glyph);
+  std::vector<RowEdges>& edges = known->second;
+  edges_ = edges.data();
+  if (!fresh) return;
+  edges.resize(static_cast<std::size_t>(height_));
+  edges_ = edges.data();
   const bool rtl = fitting_.right_to_left;
   for (int r = 0; r < height_; ++r) {
-    RowEdges& e = edges_[static_cast<std::size_t>(r)];
+    RowEdges& e = edges[static_cast<std::size_t>(r)];
     const std::u32string_view text = row_of(glyph, r);
     // Ink columns in the picture's own order; shorter rows are blank to the width.
     const std::size_t first = text.find_first_not_of(kBlank);
@@ -75,6 +81,7 @@ void FittedLine::measure(const fonts::FigGlyph& glyph) {
     const std::size_t last = text.find_last_not_of(kBlank);
     const int before = static_cast<int>(first), after = glyph_width_ - 1 - static_cast<int>(last);
     e = rtl ? RowEdges{after, before, true, 0, false} : RowEdges{before, after, true, 0, false};
+    if (!fitting_.letters_apart) continue;  // the marks keep only those letters apart
     constexpr char32_t kUnmarked[] = {kBlank, fonts::kHardblank};
     const std::u32string_view unmarked(kUnmarked, 2);
     const std::size_t mark = rtl ? text.find_last_not_of(unmarked) : text.find_first_not_of(unmarked);
@@ -150,10 +157,18 @@ void FittedLine::add(const fonts::FigGlyph& glyph, bool is_space, std::int32_t l
         cell = Cell{smushed(left, right, rules, rtl).value_or(c), letter};
       }
     }
-    for (int k = shared; k < glyph_width_; ++k) cells[start + k] = Cell{at(k), letter};
+    if (rtl) {
+      for (int k = shared; k < glyph_width_; ++k) cells[start + k] = Cell{at(k), letter};
+    } else {
+      // Left to right, the picture's own columns in order, then blanks to its width.
+      const int drawn = std::max(shared, std::min(glyph_width_, text_size));
+      for (int k = shared; k < drawn; ++k) cells[start + k] = Cell{text[static_cast<std::size_t>(k)], letter};
+      std::fill(cells + start + drawn, cells + start + glyph_width_, Cell{kBlank, letter});
+    }
     const RowEdges& e = edges_[static_cast<std::size_t>(r)];
     int& trail = trailing_[static_cast<std::size_t>(r)];
     trail = e.ink ? e.trail : trail + (new_width - width_);
+    if (!fitting_.letters_apart) continue;
     int& unmarked = unmarked_[static_cast<std::size_t>(r)];
     if (e.marks) {
       unmarked = 0;  // counted below from the row's end

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "banner/canvas.hpp"
@@ -27,6 +28,11 @@ struct Fitting {
 class FittedLine {
  public:
   FittedLine(int height, const Fitting& fitting);
+  // Not copied: edges_ points into known_ (a move keeps it valid).
+  FittedLine(const FittedLine&) = delete;
+  FittedLine& operator=(const FittedLine&) = delete;
+  FittedLine(FittedLine&&) = default;
+  FittedLine& operator=(FittedLine&&) = default;
 
   // Columns by which the picture would overlap the line's end; -1 where a
   // blank column must come between, at most the picture's width.
@@ -70,7 +76,8 @@ class FittedLine {
   // The picture measured last (by overlap, for the add that follows it), and its edges.
   const fonts::FigGlyph* measured_ = nullptr;
   int glyph_width_ = 0;
-  std::vector<RowEdges> edges_;
+  const RowEdges* edges_ = nullptr;  // in known_
+  std::unordered_map<const fonts::FigGlyph*, std::vector<RowEdges>> known_;
 };
 
 // The widest row of a picture: its width, as shorter rows are blank to it.
