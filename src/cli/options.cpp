@@ -16,6 +16,7 @@ enum class Id {
   centre,
   right,
   upper,
+  full_width,
   font,
   dir,
   cp437,
@@ -45,6 +46,7 @@ constexpr std::array kOptions = {
     OptionDef{0, "center", Value::none, Id::centre},
     OptionDef{'r', "right", Value::none, Id::right},
     OptionDef{'u', "upper", Value::none, Id::upper},
+    OptionDef{'W', "full-width", Value::none, Id::full_width},
     OptionDef{'f', "font", Value::required, Id::font},
     OptionDef{'d', "dir", Value::required, Id::dir},
     OptionDef{0, "cp437", Value::none, Id::cp437},
@@ -109,10 +111,13 @@ struct Reader {
         o.placement = s.id == Id::left     ? Placement::left
                       : s.id == Id::centre ? Placement::centre
                                            : Placement::right;
-        placement_seen = true;
+        placement_seen = o.placement_given = true;
         return true;
       case Id::upper:
         o.upper = upper_seen = true;
+        return true;
+      case Id::full_width:
+        o.full_width = true;
         return true;
       case Id::font:
         if (value->empty()) return fail("empty font name for " + shown);

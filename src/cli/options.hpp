@@ -18,6 +18,8 @@ struct Options {
   bool from_input = false;         // "-": lines from standard input
   std::optional<int> width;        // -w
   Placement placement = Placement::left;
+  bool placement_given = false;  // -l, -c or -r; else a FIGlet font's direction decides
+  bool full_width = false;       // -W: letters side by side as drawn
   bool upper = false;
   std::optional<std::string> font;  // -f
   std::vector<std::string> dirs;    // -d, in order

@@ -9,12 +9,14 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "cli/cli.hpp"
 #include "cli/engine.hpp"
 #include "cli/export.hpp"
+#include "cli/fig_banner.hpp"
 #include "cli/font.hpp"
 #include "cli/font_folders.hpp"
 #include "cli/gallery.hpp"
@@ -64,21 +66,25 @@ std::string folder_list(const std::vector<Path>& folders) {
   return list;
 }
 
-// Loads the one font of a run into `font`; false after saying why there is none.
-bool load_font(const Options& o, Font& font, std::string& font_name) {
+// The one font of a run; nullopt after saying why there is none.
+std::optional<LoadedFont> load_font(const Options& o, std::string& font_name) {
   const std::vector<Path> folders = font_folders(o.dirs);
   font_name = o.font.value_or(kDefaultFont);
   const auto file = pick_font(font_name, folders);
   if (!file) {
     say("font '" + font_name + "' not found in: " + folder_list(folders));
-    return false;
+    return std::nullopt;
   }
-  if (!font.load(*file)) {
-    say("cannot read font file " + file->string() + ": " + unreadable_reason(*file));
-    return false;
+  LoadedFont font = load_any_font(*file);
+  if (!font.problem.empty()) {
+    say("cannot use " + file->string() + " as a font: " + font.problem + "; " + kFontKinds);
+    return std::nullopt;
   }
-  if (auto code = code_of(file->filename().string())) font_name = *code;
-  return true;
+  if (font.fig)
+    font_name = file->filename().string();
+  else if (auto code = code_of(file->filename().string()))
+    font_name = *code;
+  return font;
 }
 
 // Lines of standard input, each handed to `each` until it returns false.
@@ -181,17 +187,10 @@ int append_road(const Options& o, const Font& font, const std::string& font_name
   return status;
 }
 
-int render_road(const Options& o, const Font& font, const std::string& font_name) {
-  const Layout layout{output_width(o), o.placement, o.separator};
-  Output out(STDOUT_FILENO, o.encoding, o.prefix);
-  Warnings warnings;
-  std::string bytes;
-  const auto draw = [&](std::string_view text) {
-    bytes.clear();
-    text_bytes(font, font_name, text, o.upper, layout, warnings, bytes);
-    out.saved_text(bytes);
-    return true;
-  };
+// Banners to standard output, of the text or of each input line, each line
+// drawn by `draw`.
+template <typename Draw>
+int render_road(const Options& o, Output& out, Draw draw) {
   int status = 0;
   if (!o.words.empty()) {
     const std::string text = joined(o.words);
@@ -204,10 +203,34 @@ int render_road(const Options& o, const Font& font, const std::string& font_name
     LineReader reader(STDIN_FILENO);
     // What is drawn is shown before the next line is waited for.
     reader.before_read = [&out] { out.flush(); };
-    each_input_line(reader, status, draw);
+    each_input_line(reader, status, [&draw](std::string_view text) {
+      draw(text);
+      return true;
+    });
   }
   out.finish();
   return status;
+}
+
+int dat_road(const Options& o, const Font& font, const std::string& font_name) {
+  const Layout layout{output_width(o), o.placement, o.separator};
+  Output out(STDOUT_FILENO, o.encoding, o.prefix);
+  Warnings warnings;
+  std::string bytes;
+  return render_road(o, out, [&](std::string_view text) {
+    bytes.clear();
+    text_bytes(font, font_name, text, o.upper, layout, warnings, bytes);
+    out.saved_text(bytes);
+  });
+}
+
+int fig_road(const Options& o, const fonts::FigFont& font, const std::string& font_name) {
+  const FigLayout layout{output_width(o), o.placement_given ? std::optional(o.placement) : std::nullopt};
+  Output out(STDOUT_FILENO, o.encoding, o.prefix);
+  Warnings warnings;
+  return render_road(o, out, [&](std::string_view text) {
+    fig_line(font, font_name, text, o.upper, layout, warnings, out);
+  });
 }
 
 int run_mode(const Options& o) {
@@ -231,10 +254,15 @@ int run_mode(const Options& o) {
     case Mode::render:
       break;
   }
-  Font font;
   std::string font_name;
-  if (!load_font(o, font, font_name)) return kFailed;
-  return o.append ? append_road(o, font, font_name) : render_road(o, font, font_name);
+  const std::optional<LoadedFont> font = load_font(o, font_name);
+  if (!font) return kFailed;
+  if (font->fig && o.append)
+    return bad_usage("--append takes our fonts (FONT-xx.DAT) only, and " + font_name +
+                     " is a FIGlet or TOIlet font: the saved file holds the program's six-row code page 437 "
+                     "banners");
+  if (font->fig) return fig_road(o, *font->fig, font_name);
+  return o.append ? append_road(o, *font->dat, font_name) : dat_road(o, *font->dat, font_name);
 }
 
 }  // namespace
