@@ -103,11 +103,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Centred: floor((W - width) / 2) = floor(16 / 2) = 8.
         Case{"Centre", {"-w", "20", "-c", "-f", "fixture", "AB"}, "", fig_banner("AB", std::string(8, ' '))},
         Case{"Right", {"-w", "20", "-r", "-f", "fixture", "AB"}, "", fig_banner("AB", std::string(15, ' '))},
-        // At -w 9 a banner is at most 8 wide: four letters.
+        // At -w 9 a banner is at most 8 wide: four letters, blanks included.
         Case{"BreaksAtBlanks",
              {"-w", "9", "-f", "fixture", "AB CD EF"},
              "",
-             fig_banner("AB") + fig_banner("CD EF")},
+             fig_banner("AB") + fig_banner("CD") + fig_banner("EF")},
+        Case{"BreaksAtTheLastBlankThatFits",
+             {"-w", "11", "-f", "fixture", "AB C DEF"},
+             "",
+             fig_banner("AB C") + fig_banner("DEF")},
         Case{"BlanksAtABreakGo",
              {"-w", "9", "-f", "fixture", "ABC    DE"},
              "",

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "cli/fixture_fonts.hpp"
 #include "cli/peak_memory.hpp"
@@ -25,19 +26,23 @@ TEST(NameIndex, AFifoUnderItsNameIsPassedOver) {
   TempDir other(false);
   other.write("FONT-FY.DAT", font_file(fy_glyph));
   ASSERT_EQ(::mkfifo((other.path() / "FONT-NAMES.TSV").c_str(), 0644), 0);
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"-L", "x"}, std::vector<std::string>{"-d", other.path().string(), "-L", "x"},
-        std::vector<std::string>{"-d", other.path().string(), "-f", "Tall", "x"}}) {
-    const Result r = run(Invocation{.args = args, .time_limit_seconds = 20});
-    EXPECT_NE(r.status, 128 + 9) << "killed at the time limit: " << args.back();
-    if (args[0] == "-L") {
-      EXPECT_EQ(r.status, 0);
-      EXPECT_EQ(r.out.rfind("FX  FX, 3 rows\n", 0), 0u) << r.out.substr(0, 200);
-    } else {
+  const std::string other_dir = other.path().string();
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string out_starts, err_has;
+  } cases[] = {
+      {{"-L", "x"}, 0, "FX  FX, 3 rows\n", ""},
+      {{"-d", other_dir, "-L", "x"}, 0, "FY  FY, 6 rows\n", ""},
       // Without an index there is no name Tall.
-      EXPECT_EQ(r.status, 1);
-      EXPECT_NE(r.err.find("font 'Tall' not found"), std::string::npos) << r.err;
-    }
+      {{"-d", other_dir, "-f", "Tall", "x"}, 1, "", "font 'Tall' not found"},
+  };
+  for (const auto& c : cases) {
+    const Result r = run(Invocation{.args = c.args, .time_limit_seconds = 20});
+    SCOPED_TRACE(c.args[c.args.size() - 2]);
+    EXPECT_EQ(r.status, c.status) << (r.status == 128 + 9 ? "killed at the time limit" : r.err);
+    EXPECT_EQ(r.out.rfind(c.out_starts, 0), 0u) << r.out.substr(0, 200);
+    EXPECT_NE(r.err.find(c.err_has), std::string::npos) << r.err;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -55,6 +56,30 @@ inline bool pipe_empty(int fd) {
   return ::ioctl(fd, FIONREAD, &waiting) == 0 && waiting == 0;
 }
 
+// bannerly with its arguments, made before a fork: the child only calls the
+// system, since it cannot allocate once its address space is limited.
+class Command {
+ public:
+  explicit Command(const std::vector<std::string>& args) : program_(bannerly_path()), args_(args) {
+    argv_.push_back(program_.data());
+    for (std::string& a : args_) argv_.push_back(a.data());
+    argv_.push_back(nullptr);
+  }
+  // In the child, its standard files set: never returns.
+  [[noreturn]] void exec() const {
+    const rlimit space{kAddressSpaceLimit, kAddressSpaceLimit};
+    ::setrlimit(RLIMIT_AS, &space);
+    for (int fd = 3; fd < 256; ++fd) ::close(fd);
+    ::execv(program_.c_str(), argv_.data());
+    ::_exit(127);
+  }
+
+ private:
+  std::string program_;
+  std::vector<std::string> args_;
+  std::vector<char*> argv_;
+};
+
 // Runs bannerly, writes `input` to it and, once it sleeps with `must_read`
 // bytes read (its input and files) and its output taken, reads its peak
 // resident size; then ends its input. nullopt when it never came to wait
@@ -63,21 +88,13 @@ inline std::optional<long> peak_while_waiting(const std::vector<std::string>& ar
                                               long long must_read) {
   int in[2], out[2];
   if (::pipe(in) != 0 || ::pipe(out) != 0) return std::nullopt;
+  const Command command(args);
   const pid_t pid = ::fork();
   if (pid == 0) {
-    const rlimit space{kAddressSpaceLimit, kAddressSpaceLimit};
-    ::setrlimit(RLIMIT_AS, &space);
     ::dup2(in[0], 0);
     ::dup2(out[1], 1);
     ::dup2(out[1], 2);
-    for (int fd = 3; fd < 256; ++fd) ::close(fd);
-    std::vector<char*> argv;
-    const std::string program = bannerly_path();
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    ::execv(program.c_str(), argv.data());
-    ::_exit(127);
+    command.exec();
   }
   ::close(in[0]);
   ::close(out[1]);
@@ -116,6 +133,42 @@ inline std::optional<long> peak_while_waiting(const std::vector<std::string>& ar
   ::close(out[0]);
   int status = 0;
   ::waitpid(pid, &status, 0);
+  return peak;
+}
+
+// Runs bannerly to its end, its output thrown away, and reads its peak
+// resident size as it ends, for a run that never waits (one that refuses its
+// font): it is traced, so that it stops at its exit with /proc still there.
+// nullopt when it did not end by itself within the time limit.
+inline std::optional<long> peak_at_end(const std::vector<std::string>& args) {
+  const Command command(args);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int null = ::open("/dev/null", O_RDWR);
+    for (int fd = 0; fd < 3; ++fd) ::dup2(null, fd);
+    ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    ::alarm(kTimeLimitSeconds);
+    command.exec();  // stops at the exec, for the tracer to set its options
+  }
+  std::optional<long> peak;
+  int status = 0;
+  if (::waitpid(pid, &status, 0) == pid && WIFSTOPPED(status)) {
+    ::ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL);
+    ::ptrace(PTRACE_CONT, pid, nullptr, nullptr);
+    while (::waitpid(pid, &status, 0) == pid && WIFSTOPPED(status)) {
+      int pass_on = 0;  // a signal stop passes its signal on
+      if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
+        unsigned long how = 0;
+        ::ptrace(PTRACE_GETEVENTMSG, pid, nullptr, &how);
+        // Its own exit, not one by the alarm.
+        const long long kb = number_in(proc_field(pid, "status", "VmHWM:"));
+        if (WIFEXITED(static_cast<int>(how)) && kb >= 0) peak = static_cast<long>(kb);
+      } else {
+        pass_on = WSTOPSIG(status);
+      }
+      ::ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void*>(static_cast<long>(pass_on)));
+    }
+  }
   return peak;
 }
 

@@ -1,7 +1,8 @@
 // Reading costs the same small memory whatever the input holds: a font that
-// is one field of tens of megabytes, a saved file or standard input without a
-// line end. The witness is the kernel's peak resident size of the running
-// program (VmHWM in /proc), read while it waits for more input.
+// is one field of tens of megabytes, a FIGlet font near or past its caps, a
+// saved file or standard input without a line end. The witness is the
+// kernel's peak resident size of the running program (VmHWM in /proc), read
+// while it waits for more input, or as it ends when it refuses its font.
 #include "cli/peak_memory.hpp"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "cli/fixture_fonts.hpp"
+#include "support/packed_fonts.hpp"
 #include "support/temp_dir.hpp"
 
 namespace cli_test {
@@ -29,9 +31,12 @@ TEST(PeakMemory, StaysSmallWhateverTheInputHolds) {
   if (!proc_field(::getpid(), "status", "VmHWM:")) GTEST_SKIP() << "no VmHWM in /proc here";
   TempDir dir;
   dir.write("FONT-FX.DAT", font_file(fx_glyph));
-  write_sparse(dir.path() / "FONT-ZY.DAT", "", 64 * kMiB);    // one unquoted field of NULs
-  write_sparse(dir.path() / "FONT-ZQ.DAT", "\"", 64 * kMiB);  // one quoted field
-  dir.write("FONT-ZT.DAT", std::string(32 * kMiB, 'x'));      // one unquoted field of text
+  // Each opens with a picture, so that it is taken for a font and the run
+  // waits for its input; then one field without end.
+  const std::string picture = "\"A\"\r\n";
+  write_sparse(dir.path() / "FONT-ZY.DAT", picture, 64 * kMiB);         // a field of NULs
+  write_sparse(dir.path() / "FONT-ZQ.DAT", picture + "\"", 64 * kMiB);  // a quoted field
+  dir.write("FONT-ZT.DAT", picture + std::string(32 * kMiB, 'x'));      // a field of text
   const std::string text(32 * kMiB, 'x'), blanks(32 * kMiB, ' ');
   const std::vector<Case> cases = {
       {"a font of one field of NULs", {"-d", ".", "-f", "ZY", "-"}, "", 64 * kMiB},
@@ -46,6 +51,54 @@ TEST(PeakMemory, StaysSmallWhateverTheInputHolds) {
     const std::optional<long> peak = peak_while_waiting(c.args, c.input, must_read);
     ASSERT_TRUE(peak.has_value()) << c.name << ": never came to wait for input";
     EXPECT_LT(*peak, kPeakLimitKb) << c.name << ": peak resident " << *peak << " kB";
+  }
+}
+
+// A FIGlet font of `count` code-tagged pictures of 3 rows of 100 cells.
+std::string tagged_pictures(int count) {
+  std::string tail;
+  const std::string row(100, 'x');
+  for (int code = 0x400; code < 0x400 + count; ++code)
+    tail += std::to_string(code) + "\n" + row + "@\n" + row + "@\n" + row + "@@\n";
+  return fig_font(tail);
+}
+
+// Whatever a FIGlet or TOIlet font holds, plain or packed, reading it takes
+// small memory: a font is refused once its pictures or what it unpacks to
+// pass their caps, and a row without end is cut as it is read.
+TEST(PeakMemory, ReadingAFigletFontStaysSmall) {
+  if (!proc_field(::getpid(), "status", "VmHWM:")) GTEST_SKIP() << "no VmHWM in /proc here";
+  TempDir dir;
+  using testing_support::deflate_bomb, testing_support::gzip_of, testing_support::zip_of;
+  // Near the cap of 4 MiB of pictures, and past it: 4 bytes a cell, 300 cells a picture.
+  const std::string near = tagged_pictures(3000), past = tagged_pictures(3600);
+  dir.write("near.flf", near);
+  dir.write("near.flf.gz", gzip_of(deflate_bomb(near, '\n', 0)));
+  write_sparse(dir.path() / "endless.flf", fig_font("300\n"), 15 * kMiB);
+  dir.write("past.flf", past);
+  dir.write("past.flf.gz", gzip_of(deflate_bomb(past, '\n', 0)));
+  write_sparse(dir.path() / "huge.flf", fig_font(), 64 * kMiB);
+  const long repeats = 17 * kMiB / 258;  // past the 16 MiB that a font may unpack to
+  dir.write("bomb.flf", zip_of(deflate_bomb("flf2a$ 1 1 1 0 1\n", 'x', repeats)));
+  dir.write("bomb.tlf.gz", gzip_of(deflate_bomb("tlf2a$ 1 1 1 0 1\n", 'x', repeats)));
+
+  // Fonts taken: measured while the run waits for its input.
+  const struct {
+    const char* file;
+    long long bytes;
+  } taken[] = {{"near.flf", static_cast<long long>(near.size())},
+               {"near.flf.gz", static_cast<long long>(near.size()) / 8},
+               {"endless.flf", 15 * kMiB}};
+  for (const auto& c : taken) {
+    const std::optional<long> peak = peak_while_waiting({"-f", "./" + std::string(c.file), "-"}, "", c.bytes);
+    ASSERT_TRUE(peak.has_value()) << c.file << ": never came to wait for input";
+    EXPECT_LT(*peak, kPeakLimitKb) << c.file << ": peak resident " << *peak << " kB";
+  }
+  // Fonts refused: measured at the end of the run.
+  for (const char* file : {"past.flf", "past.flf.gz", "huge.flf", "bomb.flf", "bomb.tlf.gz"}) {
+    const std::optional<long> peak = peak_at_end({"-f", "./" + std::string(file), "A"});
+    ASSERT_TRUE(peak.has_value()) << file << ": did not end by itself";
+    EXPECT_LT(*peak, kPeakLimitKb) << file << ": peak resident " << *peak << " kB";
   }
 }
 
