@@ -31,7 +31,8 @@ define install_missing
 	@missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" != 0 ]; then \
-	    echo "missing Debian packages (install them as root):$$missing" >&2; exit 1; fi; \
+	    echo "missing Debian packages:$$missing" >&2; \
+	    echo "'make $(2)' as root installs them (sudo make $(2), or as root: make $(2))" >&2; exit 1; fi; \
 	  echo "installing:$$missing"; \
 	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing >/dev/null || \
 	    { echo "could not install:$$missing" >&2; exit 1; }; \
@@ -39,10 +40,10 @@ define install_missing
 endef
 
 deps-run:
-	$(call install_missing,$(RUN_DEPS))
+	$(call install_missing,$(RUN_DEPS),deps-run)
 
 deps:
-	$(call install_missing,$(RUN_DEPS) $(TEST_DEPS))
+	$(call install_missing,$(RUN_DEPS) $(TEST_DEPS),deps)
 
 # Every run hands CMake its options again, so that what the command line says holds in a
 # tree configured before (`make test WERROR=ON` after `make test` builds with -Werror);
@@ -103,11 +104,11 @@ lint: configure-run deps
 # clang-format 19 would change, format rewrites them.
 CXX_FILES = git ls-files -z '*.cpp' '*.hpp'
 format-check:
-	$(call install_missing,clang-format-19)
+	$(call install_missing,clang-format-19,deps)
 	@$(CXX_FILES) | xargs -0 clang-format-19 --dry-run --Werror
 
 format:
-	$(call install_missing,clang-format-19)
+	$(call install_missing,clang-format-19,deps)
 	$(CXX_FILES) | xargs -0 clang-format-19 -i
 
 # Which layer of src/ includes which, counted in include lines, from the include check.
@@ -122,7 +123,7 @@ install: run-build
 
 # The Debian package bannerly_<version>_<arch>.deb, in this folder.
 package: run-build
-	$(call install_missing,dpkg-dev)
+	$(call install_missing,dpkg-dev file,deps)
 	cd $(RUN_BUILD) && cpack -G DEB -B package >/dev/null
 	cp $(RUN_BUILD)/package/bannerly_*.deb .
 	@ls bannerly_*.deb

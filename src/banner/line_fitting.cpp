@@ -5,6 +5,7 @@
 #include "banner/line_fitting.hpp"
 
 #include <algorithm>
+#include <string_view>
 
 #include "banner/smushing.hpp"
 
@@ -12,6 +13,11 @@ namespace banner {
 namespace {
 
 constexpr char32_t kBlank = U' ';
+constexpr std::size_t kRoom = 128;  // cells a row holds before it grows
+
+std::u32string_view row_of(const fonts::FigGlyph& glyph, int r) {
+  return glyph.row(r);  // empty past the picture's rows
+}
 
 }  // namespace
 
@@ -22,13 +28,25 @@ int glyph_width(const fonts::FigGlyph& glyph) {
 FittedLine::FittedLine(int height, const Fitting& fitting)
     : height_(std::max(height, 0)),
       fitting_(fitting),
-      rows_(static_cast<std::size_t>(height_)),
+      cells_(static_cast<std::size_t>(height_) * kRoom),
+      room_(kRoom),
       trailing_(static_cast<std::size_t>(height_), 0),
+      unmarked_(static_cast<std::size_t>(height_), 0),
       edges_(static_cast<std::size_t>(height_)) {}
 
+void FittedLine::make_room(int width) {
+  if (static_cast<std::size_t>(width) <= room_) return;
+  const std::size_t room = std::max(room_ * 2, static_cast<std::size_t>(width));
+  std::vector<Cell> cells(static_cast<std::size_t>(height_) * room);
+  for (int r = 0; r < height_; ++r)
+    std::copy_n(row(r), width_, cells.begin() + static_cast<std::ptrdiff_t>(r * room));
+  cells_.swap(cells);
+  room_ = room;
+}
+
 void FittedLine::clear() {
-  for (auto& row : rows_) row.clear();
   std::fill(trailing_.begin(), trailing_.end(), 0);
+  std::fill(unmarked_.begin(), unmarked_.end(), 0);
   width_ = 0;
   letters_ = 0;
   last_width_ = 0;
@@ -36,24 +54,34 @@ void FittedLine::clear() {
 }
 
 char32_t FittedLine::glyph_at(const fonts::FigGlyph& glyph, int row, int column) const {
-  if (row >= glyph.height()) return kBlank;
   const std::u32string_view text = glyph.row(row);
   const int at = fitting_.right_to_left ? glyph_width_ - 1 - column : column;
-  return at < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(at)] : kBlank;
+  return at >= 0 && at < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(at)] : kBlank;
 }
 
 void FittedLine::measure(const fonts::FigGlyph& glyph) {
   measured_ = &glyph;
   glyph_width_ = glyph_width(glyph);
+  const bool rtl = fitting_.right_to_left;
   for (int r = 0; r < height_; ++r) {
     RowEdges& e = edges_[static_cast<std::size_t>(r)];
-    int first = 0;
-    while (first < glyph_width_ && glyph_at(glyph, r, first) == kBlank) ++first;
-    int last = glyph_width_ - 1;
-    while (last >= first && glyph_at(glyph, r, last) == kBlank) --last;
-    e.ink = first < glyph_width_;
-    e.lead = first;
-    e.trail = glyph_width_ - 1 - last;
+    const std::u32string_view text = row_of(glyph, r);
+    // Ink columns in the picture's own order; shorter rows are blank to the width.
+    const std::size_t first = text.find_first_not_of(kBlank);
+    if (first == std::u32string_view::npos) {
+      e = RowEdges{glyph_width_, glyph_width_, false, glyph_width_, false};
+      continue;
+    }
+    const std::size_t last = text.find_last_not_of(kBlank);
+    const int before = static_cast<int>(first), after = glyph_width_ - 1 - static_cast<int>(last);
+    e = rtl ? RowEdges{after, before, true, 0, false} : RowEdges{before, after, true, 0, false};
+    constexpr char32_t kUnmarked[] = {kBlank, fonts::kHardblank};
+    const std::u32string_view unmarked(kUnmarked, 2);
+    const std::size_t mark = rtl ? text.find_last_not_of(unmarked) : text.find_first_not_of(unmarked);
+    e.marks = mark != std::u32string_view::npos;
+    e.mark_lead = !e.marks ? glyph_width_
+                  : rtl    ? glyph_width_ - 1 - static_cast<int>(mark)
+                           : static_cast<int>(mark);
   }
 }
 
@@ -61,27 +89,26 @@ int FittedLine::overlap(const fonts::FigGlyph& glyph, bool is_space) {
   measure(glyph);
   const Spacing spacing = fitting_.mode.spacing;
   if (spacing == Spacing::full_width) return 0;
-  if (fitting_.whole_spaces && (is_space || ends_in_space_)) return 0;
-  // A letter less than two columns wide, or one after such a letter, is only fitted.
-  const bool smushing =
-      spacing == Spacing::smushing && !fitting_.letters_apart && glyph_width_ >= 2 && last_width_ >= 2;
+  // A letter less than two columns wide, or one after such a letter, is only
+  // fitted; so is a whole space and the letter after it.
+  const bool smushing = spacing == Spacing::smushing && !fitting_.letters_apart && glyph_width_ >= 2 &&
+                        last_width_ >= 2 && !(fitting_.whole_spaces && (is_space || ends_in_space_));
+  const bool rtl = fitting_.right_to_left;
   int most = glyph_width_;
-  int line_trail = width_, glyph_lead = glyph_width_;  // the least of the rows with ink, for letters_apart
+  int line_trail = width_, glyph_lead = glyph_width_;  // the least of the rows with marks, for letters_apart
   for (int r = 0; r < height_; ++r) {
     const RowEdges& e = edges_[static_cast<std::size_t>(r)];
     const int trail = trailing_[static_cast<std::size_t>(r)];
     const bool line_ink = trail < width_;
     int amount = trail + e.lead;
-    if (smushing && line_ink && e.ink) {
-      const char32_t end =
-          rows_[static_cast<std::size_t>(r)][static_cast<std::size_t>(width_ - 1 - trail)].ch;
+    if (smushing && line_ink && e.ink && amount < most) {
+      const char32_t end = row(r)[width_ - 1 - trail].ch;
       const char32_t start = glyph_at(glyph, r, e.lead);
-      const bool rtl = fitting_.right_to_left;
       if (smushed(rtl ? start : end, rtl ? end : start, fitting_.mode.rules, rtl)) ++amount;
     }
     most = std::min(most, amount);
-    if (line_ink) line_trail = std::min(line_trail, trail);
-    if (e.ink) glyph_lead = std::min(glyph_lead, e.lead);
+    line_trail = std::min(line_trail, unmarked_[static_cast<std::size_t>(r)]);
+    glyph_lead = std::min(glyph_lead, e.mark_lead);
   }
   if (fitting_.letters_apart && line_trail < width_ && glyph_lead < glyph_width_)
     most = std::min(most, line_trail + glyph_lead - 1);
@@ -95,47 +122,63 @@ int FittedLine::width_with(const fonts::FigGlyph& glyph, int overlap) const {
 void FittedLine::add(const fonts::FigGlyph& glyph, bool is_space, std::int32_t letter, int overlap) {
   if (measured_ != &glyph) measure(glyph);
   const int start = width_ - overlap;  // the picture's first column, in setting order
-  const int new_width = start + glyph_width_;
+  const int new_width = std::max(start + glyph_width_, width_);
+  make_room(new_width);
   const bool rtl = fitting_.right_to_left;
+  const int rules = fitting_.mode.rules;
+  // Picture columns k: [from, shared) fall on the line's cells, [shared, width) on new ones.
+  const int from = std::max(0, -start);
+  const int shared = std::clamp(width_ - start, from, glyph_width_);
   for (int r = 0; r < height_; ++r) {
-    auto& row = rows_[static_cast<std::size_t>(r)];
-    row.resize(static_cast<std::size_t>(std::max(new_width, width_)));
-    for (int k = 0; k < glyph_width_; ++k) {
-      const int column = start + k;
-      if (column < 0) continue;  // blanks of the first letter that fitting moved past the margin
-      Cell& cell = row[static_cast<std::size_t>(column)];
-      const char32_t c = glyph_at(glyph, r, k);
+    Cell* cells = row(r);
+    const std::u32string_view text = row_of(glyph, r);
+    const auto text_size = static_cast<int>(text.size());
+    const auto at = [&](int k) {
+      const int i = rtl ? glyph_width_ - 1 - k : k;
+      return i < text_size ? text[static_cast<std::size_t>(i)] : kBlank;
+    };
+    for (int column = width_; column < start; ++column) cells[column] = Cell{};  // kept apart
+    for (int k = from; k < shared; ++k) {
+      const char32_t c = at(k);
+      Cell& cell = cells[start + k];
       if (c == kBlank) {
         if (cell.ch == kBlank) cell.letter = letter;
       } else if (cell.ch == kBlank) {
         cell = Cell{c, letter};
       } else {
         const char32_t left = rtl ? c : cell.ch, right = rtl ? cell.ch : c;
-        cell = Cell{smushed(left, right, fitting_.mode.rules, rtl).value_or(c), letter};
+        cell = Cell{smushed(left, right, rules, rtl).value_or(c), letter};
       }
     }
+    for (int k = shared; k < glyph_width_; ++k) cells[start + k] = Cell{at(k), letter};
     const RowEdges& e = edges_[static_cast<std::size_t>(r)];
     int& trail = trailing_[static_cast<std::size_t>(r)];
     trail = e.ink ? e.trail : trail + (new_width - width_);
+    int& unmarked = unmarked_[static_cast<std::size_t>(r)];
+    if (e.marks) {
+      unmarked = 0;  // counted below from the row's end
+      while (unmarked < new_width && (cells[new_width - 1 - unmarked].ch == kBlank ||
+                                      cells[new_width - 1 - unmarked].ch == fonts::kHardblank))
+        ++unmarked;
+    } else {
+      unmarked += new_width - width_;
+    }
   }
-  width_ = std::max(new_width, width_);
+  width_ = new_width;
   last_width_ = glyph_width_;
   ++letters_;
   ends_in_space_ = is_space;
 }
 
-Canvas FittedLine::canvas() const {
-  Canvas canvas;
+void FittedLine::draw(Canvas& canvas) const {
   canvas.rows.resize(static_cast<std::size_t>(height_));
   for (int r = 0; r < height_; ++r) {
-    const auto& from = rows_[static_cast<std::size_t>(r)];
     CanvasRow& to = canvas.rows[static_cast<std::size_t>(r)];
-    to.assign(from.begin(), from.end());
+    to.assign(row(r), row(r) + width_);
     for (Cell& cell : to)
       if (cell.ch == fonts::kHardblank) cell.ch = kBlank;
     if (fitting_.right_to_left) std::reverse(to.begin(), to.end());
   }
-  return canvas;
 }
 
 }  // namespace banner

@@ -16,9 +16,11 @@ struct Fitting {
   LayoutMode mode;
   bool right_to_left = false;
   // Letters whose ink must never touch (bitmap fonts): fitting and smushing
-  // stop at one blank column between the ink so far and the next letter's.
+  // stop at one blank column between the ink so far and the next letter's
+  // (hardblanks are no ink here).
   bool letters_apart = false;
-  // A word space that keeps its full width: no letter moves into it, nor it into one.
+  // A word space drawn in hardblanks keeps its full width: nothing smushes
+  // into it, so letters fit up to it and no further.
   bool whole_spaces = false;
 };
 
@@ -36,22 +38,31 @@ class FittedLine {
   int width() const { return width_; }
   bool empty() const { return letters_ == 0; }
   void clear();
-  // The banner as shown: left to right, hardblanks as blanks, every row as wide as the line.
-  Canvas canvas() const;
+  // The banner as shown into `canvas` (its rows' room reused): left to right,
+  // hardblanks as blanks, every row as wide as the line.
+  void draw(Canvas& canvas) const;
 
  private:
   struct RowEdges {
-    int lead = 0, trail = 0;  // blanks before and after the ink, in setting order
+    int lead = 0, trail = 0;  // blanks before and after the ink (hardblanks are ink), in setting order
     bool ink = false;
+    int mark_lead = 0;   // blanks and hardblanks before the first visible sub-character
+    bool marks = false;  // a visible sub-character other than a hardblank
   };
   void measure(const fonts::FigGlyph& glyph);
   char32_t glyph_at(const fonts::FigGlyph& glyph, int row, int column) const;
+  Cell* row(int r) { return cells_.data() + static_cast<std::size_t>(r) * room_; }
+  const Cell* row(int r) const { return cells_.data() + static_cast<std::size_t>(r) * room_; }
+  void make_room(int width);
 
   int height_;
   Fitting fitting_;
-  // Cells in setting order: for right-to-left text, column 0 is the rightmost.
-  std::vector<std::vector<Cell>> rows_;
+  // The rows' cells in setting order (for right-to-left text, column 0 is the
+  // rightmost), one row after another, each with room_ cells.
+  std::vector<Cell> cells_;
+  std::size_t room_ = 0;
   std::vector<int> trailing_;  // blanks at the open end of each row; the width for a blank row
+  std::vector<int> unmarked_;  // likewise blanks and hardblanks, for letters_apart
   int width_ = 0;
   int letters_ = 0;
   int last_width_ = 0;  // of the letter added last

@@ -2,7 +2,7 @@
 // the same pair except where they agree, so their order does not matter.
 #include "banner/smushing.hpp"
 
-#include <string_view>
+#include <array>
 
 #include "banner/layout_mode.hpp"
 #include "fonts/fig_font.hpp"
@@ -10,16 +10,23 @@
 namespace banner {
 namespace {
 
-bool among(std::u32string_view set, char32_t c) {
-  return set.find(c) != std::u32string_view::npos;
-}
+// The hierarchy's six classes, lowest first ("|", "/\\", "[]", "{}", "()", "<>"),
+// for the characters that have one; -1 for every other. These are also the
+// characters an underscore gives way to.
+constexpr std::array<signed char, 128> kClass = [] {
+  std::array<signed char, 128> c{};
+  c.fill(-1);
+  c['|'] = 0;
+  c['/'] = c['\\'] = 1;
+  c['['] = c[']'] = 2;
+  c['{'] = c['}'] = 3;
+  c['('] = c[')'] = 4;
+  c['<'] = c['>'] = 5;
+  return c;
+}();
 
-// The hierarchy's six classes, lowest first; -1 for others.
 int hierarchy_class(char32_t c) {
-  static constexpr std::u32string_view kClasses[] = {U"|", U"/\\", U"[]", U"{}", U"()", U"<>"};
-  for (int i = 0; i < 6; ++i)
-    if (among(kClasses[i], c)) return i;
-  return -1;
+  return c < kClass.size() ? kClass[c] : -1;
 }
 
 std::optional<char32_t> by_rules(char32_t left, char32_t right, int rules) {
@@ -29,20 +36,14 @@ std::optional<char32_t> by_rules(char32_t left, char32_t right, int rules) {
     return std::nullopt;
   }
   if ((rules & rule::equal) && left == right) return left;
+  const int l = hierarchy_class(left), r = hierarchy_class(right);
   if (rules & rule::underscore) {
-    constexpr std::u32string_view kReplacing = U"|/\\[]{}()<>";
-    if (left == U'_' && among(kReplacing, right)) return right;
-    if (right == U'_' && among(kReplacing, left)) return left;
+    if (left == U'_' && r >= 0) return right;
+    if (right == U'_' && l >= 0) return left;
   }
-  if (rules & rule::hierarchy) {
-    const int l = hierarchy_class(left), r = hierarchy_class(right);
-    if (l >= 0 && r >= 0 && l != r) return l > r ? left : right;
-  }
-  if (rules & rule::opposite_pair) {
-    constexpr std::u32string_view kOpening = U"[]{}()", kClosing = U"][}{)(";
-    const std::size_t at = kOpening.find(left);
-    if (at != std::u32string_view::npos && kClosing[at] == right) return U'|';
-  }
+  if ((rules & rule::hierarchy) && l >= 0 && r >= 0 && l != r) return l > r ? left : right;
+  // Brackets, braces and parentheses are the classes 2 to 4; two of one class that differ face each other.
+  if ((rules & rule::opposite_pair) && l >= 2 && l <= 4 && l == r && left != right) return U'|';
   if (rules & rule::big_x) {
     if (left == U'/' && right == U'\\') return U'|';
     if (left == U'\\' && right == U'/') return U'Y';

@@ -61,7 +61,7 @@ void Typesetter::overflow(const Placed& p) {
 
 void Typesetter::emit(std::size_t count) {
   if (count == placed_.size()) {
-    sink_(line_.canvas());
+    line_.draw(banner_);
   } else {
     scratch_.clear();
     for (std::size_t i = 0; i < count; ++i) {
@@ -69,8 +69,9 @@ void Typesetter::emit(std::size_t count) {
       const bool blank = c.ch == kBlank;
       scratch_.add(*c.glyph, blank, c.letter, scratch_.overlap(*c.glyph, blank));
     }
-    sink_(scratch_.canvas());
+    scratch_.draw(banner_);
   }
+  sink_(banner_);
   emitted_ = true;
   line_.clear();
   placed_.clear();

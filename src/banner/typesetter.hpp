@@ -20,7 +20,8 @@ struct Setting {
 
 class Typesetter {
  public:
-  using Sink = std::function<void(Canvas)>;
+  // Takes each finished banner; it may change it, and it is not kept past the call.
+  using Sink = std::function<void(Canvas&)>;
   // The font must outlive the typesetter.
   Typesetter(const fonts::FigFont& font, const Setting& setting, Sink sink);
 
@@ -47,6 +48,7 @@ class Typesetter {
   Sink sink_;
   FittedLine line_;
   FittedLine scratch_;  // the shorter line when a banner breaks before its last letters
+  Canvas banner_;       // handed to the sink, its room kept from one banner to the next
   std::vector<Placed> placed_;
   bool dropping_blanks_ = false;  // blanks where a line broke are not carried over
   bool emitted_ = false;          // the text's line has given a banner already

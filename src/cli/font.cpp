@@ -10,7 +10,6 @@
 #include <cstring>
 
 #include "cli/engine.hpp"
-#include "cli/fig_banner.hpp"
 #include "core/unique_fd.hpp"
 #include "fonts/font_file.hpp"
 
@@ -42,6 +41,21 @@ std::string unreadable_reason(const std::filesystem::path& file) {
   const bool regular = ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode);
   return regular ? "read error" : "not a regular file";
 }
+
+namespace {
+
+// Whether some picture of the font has a visible cell.
+bool has_ink(const fonts::FigFont& font) {
+  for (const char32_t ch : font.codes()) {
+    const fonts::FigGlyph& g = *font.glyph(ch);
+    for (int r = 0; r < g.height(); ++r)
+      for (const char32_t c : g.row(r))
+        if (c != U' ' && c != fonts::kHardblank) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 LoadedFont load_any_font(const std::filesystem::path& file, std::unique_ptr<Font> table) {
   LoadedFont loaded;

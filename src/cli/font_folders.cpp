@@ -170,8 +170,10 @@ std::vector<FontName> read_name_index(const Path& folder) {
     if (line.empty() || line[0] == '#') return;
     std::vector<std::string> cells = split_tabs(line);
     if (cells.size() < 2) return;
+    constexpr std::size_t kLayoutColumn = 7;
     FontName entry{core::ascii_upper(trimmed(cells[0])), trimmed(cells[1]),
-                   cells.size() > 2 ? trimmed(cells[2]) : ""};
+                   cells.size() > 2 ? trimmed(cells[2]) : "",
+                   cells.size() > kLayoutColumn ? trimmed(cells[kLayoutColumn]) : ""};
     if (entry.code.size() != 2 || entry.name.empty()) return;
     names.push_back(std::move(entry));
   };
@@ -204,6 +206,15 @@ std::vector<FontName> read_name_index(const Path& folder) {
     }
   }
   return names;
+}
+
+std::optional<FontName> index_entry(const Path& font_file) {
+  const auto code = code_of(font_file.filename().string());
+  if (!code) return std::nullopt;
+  for (FontName& entry :
+       read_name_index(font_file.parent_path().empty() ? Path(".") : font_file.parent_path()))
+    if (entry.code == *code) return std::move(entry);
+  return std::nullopt;
 }
 
 namespace {

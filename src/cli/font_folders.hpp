@@ -18,9 +18,10 @@ inline constexpr const char* kNameIndex = "font-names.tsv";
 
 // One line of a folder's name index.
 struct FontName {
-  std::string code;  // upper case, e.g. "ST"
-  std::string name;  // e.g. "Standard"
-  std::string look;  // a short description
+  std::string code;    // upper case, e.g. "ST"
+  std::string name;    // e.g. "Standard"
+  std::string look;    // a short description
+  std::string layout;  // how standard output sets it: "fitting", "fitting rules=N" or "pixels"
 };
 
 // The installed font folder, found from the executable's location:
@@ -47,9 +48,9 @@ std::vector<std::pair<std::string, Path>> font_files(const Path& folder);
 std::vector<Path> fig_font_files(const Path& folder);
 
 // A folder's name index: UTF-8, tab-separated, # comments; code, name, look,
-// further columns ignored. Empty when the folder has none, or it is no
-// regular file. Only its first kLargestNameIndex bytes are read, and lines
-// longer than kLongestNameLine are passed over.
+// the source's columns, then the layout. Empty when the folder has none, or
+// it is no regular file. Only its first kLargestNameIndex bytes are read, and
+// lines longer than kLongestNameLine are passed over.
 inline constexpr std::size_t kLargestNameIndex = std::size_t{1} << 20;
 inline constexpr std::size_t kLongestNameLine = 4096;
 std::vector<FontName> read_name_index(const Path& folder);
@@ -61,6 +62,9 @@ std::vector<FontName> read_name_index(const Path& folder);
 // then as NAME.flf and NAME.tlf. Names match without regard to case.
 // nullopt when no folder has it.
 std::optional<Path> pick_font(const std::string& value, const std::vector<Path>& folders);
+
+// The line of the index beside a font file that names its code, if any.
+std::optional<FontName> index_entry(const Path& font_file);
 
 // The code of a file name of the program's form, FONT-xx.DAT in any case.
 std::optional<std::string> code_of(std::string_view file_name);

@@ -9,12 +9,11 @@
 #include <memory>
 #include <set>
 
-#include "cli/fig_banner.hpp"
+#include "cli/figures.hpp"
 #include "cli/font.hpp"
 #include "cli/font_folders.hpp"
-#include "cli/layout.hpp"
+#include "cli/standard_font.hpp"
 #include "core/ascii.hpp"
-#include "core/cp437.hpp"
 #include "core/printable.hpp"
 
 namespace cli {
@@ -39,57 +38,45 @@ std::string joined(const std::vector<std::string>& words) {
   return text;
 }
 
-std::u32string unicode(std::string_view utf8) {
-  std::u32string out;
-  for (std::size_t pos = 0; pos < utf8.size();) out += core::next_utf8(utf8, pos);
-  return out;
-}
-
 class Gallery {
  public:
   Gallery(const Options& options, int width, Output& out)
-      : options_(options),
-        text_(joined(options.words)),
-        layout_{width, options.placement, options.separator},
-        fig_layout_{width, options.placement_given ? std::optional(options.placement) : std::nullopt},
-        out_(out) {}
+      : options_(options), text_(joined(options.words)), width_(width), out_(out) {}
 
-  // Loads a font and draws the sample in it under its heading; a font that
-  // cannot be read is listed with the reason.
+  // Loads a font and draws the sample in it under its heading ("NAME, N
+  // rows" and the look); a font that cannot be read is listed with the reason.
   void entry(const Path& file, const std::string& heading, const std::string& look, const std::string& sample,
-             std::string_view warn_name) {
+             const std::string& warn_name) {
     LoadedFont font = load_any_font(file, std::move(table_));
-    table_ = std::move(font.dat);
     ++listed_;
-    const std::string text = text_.empty() ? sample : text_;
     if (!font.problem.empty()) {
-      out_.unicode_line(unicode(heading + ": cannot be read (" + font.problem + ")"));
+      table_ = std::move(font.dat);
+      out_.text_line(heading + ": cannot be read (" + font.problem + ")");
       out_.line("");
       return;
     }
-    if (font.fig) {
-      out_.unicode_line(unicode(heading + ", " + std::to_string(font.fig->height) + " rows" + look));
-      fig_line(*font.fig, warn_name, text, options_.upper, fig_layout_, warnings_, out_);
-      if (options_.separator) out_.line("");
-      return;
-    }
-    out_.unicode_line(unicode(heading + ", " + std::to_string(height_of(*table_)) + " rows" + look));
-    bytes_.clear();
-    text_bytes(*table_, warn_name, text, options_.upper, layout_, warnings_, bytes_);
-    out_.saved_text(bytes_);
+    const int height = font.fig ? font.fig->height : height_of(*font.dat);
+    out_.text_line(heading + ", " + std::to_string(height) + " rows" + look);
+    // Ours are seen as a FigFont of their own (in seen_), so the table can go back at once.
+    const SetFont set = set_font(font, warn_name, file, seen_);
+    table_ = std::move(font.dat);
+    Figures figures(set, options_, width_, warnings_,
+                    [this](banner::Canvas& banner) { out_.banner(banner); });
+    figures.line(text_.empty() ? sample : text_, false);
+    figures.finish();
+    out_.line("");  // the gallery's own spacing, between one font and the next
   }
-  void heading(const std::string& utf8) { out_.unicode_line(unicode(utf8)); }
+  void heading(const std::string& utf8) { out_.text_line(utf8); }
   int listed() const { return listed_; }
 
  private:
   const Options& options_;
   std::string text_;
-  Layout layout_;
-  FigLayout fig_layout_;
+  int width_;
   Output& out_;
   std::unique_ptr<Font> table_;
+  fonts::FigFont seen_;
   Warnings warnings_;
-  std::string bytes_;
   int listed_ = 0;
 };
 

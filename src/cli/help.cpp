@@ -23,23 +23,45 @@ Rendering:
                          NAME.tlf: -f slant is our Slant, -f slant.flf is
                          figlet's (default: ST, Standard)
   -d, --dir DIR          look for fonts in DIR first (may be repeated)
-  -w, --width COLUMNS    no row wider than COLUMNS-1 (default: the terminal's
-                         width, else 80); a wider line breaks at blanks
-  -l, --left             no indentation (default)
-  -c, --centre, --center centre each banner as the program's C key does
-  -r, --right            rows end at column COLUMNS-1
+  -w, --width COLUMNS    banners at most COLUMNS-1 wide (default: the
+                         terminal's width, else 80); a wider line breaks at
+                         its blanks
+  -l, --left             flush left (the default for left-to-right text)
+  -c, --centre, --center (COLUMNS - width) / 2 blanks before each row
+  -r, --right            rows end at column COLUMNS-1 (the default for
+                         right-to-left text)
   -u, --upper            upper-case a-z, as the program does when typing
-  -W, --full-width       letters side by side, each as wide as it is drawn
-                         (figlet's -W; a FIGlet or TOIlet font is always set so)
-  -n, --no-separator     no empty line after each banner
+
+Layout, as figlet sets letters (standard output; default: the font's own,
+our fonts made from FIGlet fonts fitted, our bitmap fonts at full width):
+  -W, --full-width       each letter as wide as it is drawn
+  -k, --kern             letters moved together until they touch
+  -s, --smush            one column closer where the font's rules join two
+                         strokes (a font without rules keeps its layout)
+  -S, --smush-force      smushed even where the font asks for no smushing
+  -o, --overlap          the later letter's strokes over the earlier's
+  -m, --layout N         figlet's layout number: -2 the font's own, -1 full
+                         width, 0 fitting, 1 to 63 smushing by those rules
+  -R, --right-to-left    text set right to left
+      --left-to-right    text set left to right
+  -X, --font-direction   text set in the font's own direction (the default)
+  -p, --paragraph        a line end inside a paragraph is a blank
+  -n, --normal           every line end ends a banner (the default); with -a
+      --no-separator     no separator line after each save
+      --fit[=FONTS]      the first of FONTS (comma-separated; default: the
+                         bundled fonts), tallest and then widest first, in
+                         which each line of the text fits one banner
+A bitmap font's letters always keep a blank column between their ink.
 
 Output (standard output, UTF-8 by default):
       --cp437            code page 437 bytes instead of UTF-8 (not to a terminal)
       --html             one HTML <pre> block
       --prefix TEXT      begin every line with TEXT, e.g. '# ' or '// '
   -a, --append FILE      append each banner to FILE exactly as the program
-                         saves it (code page 437, CR LF, 80 columns), for
-                         example to BL.TXT; nothing on standard output
+                         saves it (code page 437, CR LF, 80 columns, full
+                         width, -c as its C key), for example to BL.TXT;
+                         nothing on standard output; takes none of -k -s -S
+                         -o -m -R -p --fit
       --wait SECONDS     give up a save after waiting SECONDS for FILE while
                          another program holds it (default: wait as long as
                          it takes)
@@ -54,7 +76,9 @@ Other modes:
   -V, --version          the version
 
 Options may follow TEXT; -- ends them. Without TEXT, each line of standard
-input is drawn (a terminal too, until Ctrl+D).
+input is drawn (a terminal too, until Ctrl+D). figlet's -x is the default
+here (-x is --export) and its -L is --left-to-right (-L is --list); its -t
+-v -I -C -D -E -N are refused, each saying what to use instead.
 )";
 
 constexpr const char* kStatuses = R"(

@@ -59,7 +59,7 @@ bool LineReader::fill() {
 
 std::optional<LineReader::Line> LineReader::next() {
   line_.clear();
-  bool too_long = false, any = false;
+  bool too_long = false, any = false, ended = false;
   for (;;) {
     if (pos_ == end_ && !fill()) {
       if (!any) return std::nullopt;
@@ -78,27 +78,28 @@ std::optional<LineReader::Line> LineReader::next() {
     pos_ += take;
     if (lf) {
       ++pos_;
+      ended = true;
       break;
     }
   }
   if (!too_long && !line_.empty() && line_.back() == '\r') line_.pop_back();
   if (line_.size() > kLongestLine) too_long = true;
   if (too_long) line_.clear();
-  return Line{line_, too_long};
+  return Line{line_, too_long, ended};
 }
 
 void Warnings::no_picture(char32_t ch, std::string_view font) {
-  if (no_picture_.emplace(ch, std::string(font)).second)
+  if (no_picture_.emplace(ch, std::string(font)).second && !quiet_)
     warn("no picture for '" + shown(ch) + "' (" + code_point(ch) + ") in font " + std::string(font) +
          "; left out");
 }
 
 void Warnings::control(char32_t ch) {
-  if (control_.insert(ch).second) warn("control character " + code_point(ch) + " left out");
+  if (control_.insert(ch).second && !quiet_) warn("control character " + code_point(ch) + " left out");
 }
 
 void Warnings::too_wide(char32_t ch, int columns) {
-  if (too_wide_.insert(ch).second)
+  if (too_wide_.insert(ch).second && !quiet_)
     warn("'" + shown(ch) + "' is wider than " + std::to_string(columns) + " columns; left out");
 }
 

@@ -24,6 +24,7 @@ class LineReader {
   struct Line {
     std::string_view text;
     bool too_long = false;
+    bool ended = true;  // false for a last line without its LF
   };
   // The next line, or nullopt at the end (or on a read error, see error()).
   std::optional<Line> next();
@@ -44,14 +45,16 @@ class LineReader {
   std::string line_;
 };
 
-// Warnings, each given once.
+// Warnings, each given once; a quiet one gives none (trying fonts out).
 class Warnings {
  public:
+  explicit Warnings(bool quiet = false) : quiet_(quiet) {}
   void no_picture(char32_t ch, std::string_view font);
   void control(char32_t ch);
   void too_wide(char32_t ch, int columns);
 
  private:
+  bool quiet_;
   std::set<std::pair<char32_t, std::string>> no_picture_;
   std::set<char32_t> control_, too_wide_;
 };

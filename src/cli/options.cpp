@@ -12,11 +12,21 @@ namespace {
 
 enum class Id {
   width,
+  full_width,
+  kern,
+  smush,
+  smush_force,
+  overlap,
+  layout_number,
+  right_to_left,
+  left_to_right,
+  font_direction,
+  paragraph,
+  fit,
   left,
   centre,
   right,
   upper,
-  full_width,
   font,
   dir,
   cp437,
@@ -47,6 +57,16 @@ constexpr std::array kOptions = {
     OptionDef{'r', "right", Value::none, Id::right},
     OptionDef{'u', "upper", Value::none, Id::upper},
     OptionDef{'W', "full-width", Value::none, Id::full_width},
+    OptionDef{'k', "kern", Value::none, Id::kern},
+    OptionDef{'s', "smush", Value::none, Id::smush},
+    OptionDef{'S', "smush-force", Value::none, Id::smush_force},
+    OptionDef{'o', "overlap", Value::none, Id::overlap},
+    OptionDef{'m', "layout", Value::required, Id::layout_number},
+    OptionDef{'R', "right-to-left", Value::none, Id::right_to_left},
+    OptionDef{0, "left-to-right", Value::none, Id::left_to_right},
+    OptionDef{'X', "font-direction", Value::none, Id::font_direction},
+    OptionDef{'p', "paragraph", Value::none, Id::paragraph},
+    OptionDef{0, "fit", Value::optional, Id::fit},
     OptionDef{'f', "font", Value::required, Id::font},
     OptionDef{'d', "dir", Value::required, Id::dir},
     OptionDef{0, "cp437", Value::none, Id::cp437},
@@ -55,11 +75,34 @@ constexpr std::array kOptions = {
     OptionDef{'a', "append", Value::required, Id::append},
     OptionDef{0, "wait", Value::required, Id::wait},
     OptionDef{'n', "no-separator", Value::none, Id::no_separator},
+    OptionDef{0, "normal", Value::none, Id::no_separator},
     OptionDef{'L', "list", Value::none, Id::list},
     OptionDef{'x', "export", Value::optional, Id::exporting},
     OptionDef{'h', "help", Value::none, Id::help},
     OptionDef{'V', "version", Value::none, Id::version},
 };
+
+// figlet's options that have no place here, each with what to use instead.
+struct Refused {
+  char short_name;
+  std::string_view instead;
+};
+
+constexpr std::array kRefused = {
+    Refused{'t', "the width follows the terminal by default"},
+    Refused{'v', "use -V"},
+    Refused{'I', "use -V for the version, --help for the font folders, --list for the fonts"},
+    Refused{'C', "input is read as UTF-8, so every character a font holds can be typed"},
+    Refused{'D', "type the German letters themselves: input is read as UTF-8"},
+    Refused{'E', "there is no -D to turn off: input is read as UTF-8"},
+    Refused{'N', "there are no control files to clear: input is read as UTF-8"},
+};
+
+const Refused* find_refused(char c) {
+  for (const Refused& r : kRefused)
+    if (r.short_name == c) return &r;
+  return nullptr;
+}
 
 const OptionDef* find_short(char c) {
   for (const OptionDef& s : kOptions)
@@ -84,13 +127,25 @@ const OptionDef* find_long(std::string_view name, bool& ambiguous) {
 struct Reader {
   Options o;
   std::string error;
+  bool hint = true;
   bool list_seen = false, export_seen = false, width_seen = false;
   bool placement_seen = false, upper_seen = false, separator_seen = false;
   std::string encoding_name;
+  std::string not_for_append;  // the first option given that a save cannot take
 
   bool fail(std::string message) {
     if (error.empty()) error = std::move(message);
     return false;
+  }
+
+  void standard_output_only(const std::string& shown) {
+    if (not_for_append.empty()) not_for_append = shown;
+  }
+
+  bool layout(const std::string& shown, banner::LayoutRequest request) {
+    o.layout = request;
+    if (request.choice != banner::LayoutChoice::full_width) standard_output_only(shown);
+    return true;
   }
 
   bool take(const OptionDef& s, const std::string& shown, const std::optional<std::string>& value) {
@@ -105,19 +160,56 @@ struct Reader {
         width_seen = true;
         return true;
       }
+      case Id::full_width:
+        return layout(shown, {banner::LayoutChoice::full_width});
+      case Id::kern:
+        return layout(shown, {banner::LayoutChoice::fitting});
+      case Id::smush:
+        return layout(shown, {banner::LayoutChoice::smushing});
+      case Id::smush_force:
+        return layout(shown, {banner::LayoutChoice::forced_smushing});
+      case Id::overlap:
+        return layout(shown, {banner::LayoutChoice::overlapping});
+      case Id::layout_number: {
+        int n = 0;
+        const auto [end, ec] = std::from_chars(value->data(), value->data() + value->size(), n);
+        const auto request = ec == std::errc() && end == value->data() + value->size()
+                                 ? banner::layout_number(n)
+                                 : std::nullopt;
+        if (!request)
+          return fail("invalid layout number '" + *value + "' for " + shown + " (a number from " +
+                      std::to_string(banner::kLowestLayoutNumber) + " to " +
+                      std::to_string(banner::kHighestLayoutNumber) + ")");
+        return layout(shown, *request);
+      }
+      case Id::right_to_left:
+        o.direction = Direction::right_to_left;
+        standard_output_only(shown);
+        return true;
+      case Id::left_to_right:
+        o.direction = Direction::left_to_right;
+        return true;
+      case Id::font_direction:
+        o.direction = Direction::font;
+        return true;
+      case Id::paragraph:
+        o.paragraph = true;
+        standard_output_only(shown);
+        return true;
+      case Id::fit:
+        o.fit = value.value_or("");
+        standard_output_only(shown);
+        return true;
       case Id::left:
       case Id::centre:
       case Id::right:
         o.placement = s.id == Id::left     ? Placement::left
                       : s.id == Id::centre ? Placement::centre
                                            : Placement::right;
-        placement_seen = o.placement_given = true;
+        placement_seen = true;
         return true;
       case Id::upper:
         o.upper = upper_seen = true;
-        return true;
-      case Id::full_width:
-        o.full_width = true;
         return true;
       case Id::font:
         if (value->empty()) return fail("empty font name for " + shown);
@@ -152,7 +244,9 @@ struct Reader {
         return true;
       }
       case Id::no_separator:
+        // figlet's normal mode on standard output; no separator line in a save.
         o.separator = false;
+        o.paragraph = false;
         separator_seen = true;
         return true;
       case Id::list:
@@ -181,6 +275,14 @@ struct Reader {
     if (o.wait && !o.append) return fail("--wait goes with --append (how long a save waits for the file)");
     if (o.append && width_seen)
       return fail("--width cannot be used with --append (saves are 80 columns wide)");
+    if (o.append && !not_for_append.empty())
+      return fail(
+          not_for_append +
+          " cannot be used with --append (BL.TXT holds full-width banners as the program saves them)");
+    if (o.fit && o.font)
+      return fail("--fit picks the font itself; give the fonts to choose from as --fit=FONT,FONT,...");
+    if (o.fit && (list_seen || export_seen))
+      return fail(std::string("--fit cannot be used with ") + (list_seen ? "--list" : "--export"));
     if (o.append && (o.encoding != Encoding::utf8 || o.prefix))
       return fail(
           "--cp437, --html and --prefix cannot be used with --append (saves are the program's format)");
@@ -247,6 +349,11 @@ Parsed parse_options(const std::vector<std::string>& args) {
     }
     // One or more short options; the first that takes a value takes the rest.
     for (std::size_t k = 1; k < arg.size() && r.error.empty(); ++k) {
+      if (const Refused* refused = find_refused(arg[k])) {
+        r.fail(std::string("-") + arg[k] + ": " + std::string(refused->instead));
+        r.hint = false;
+        break;
+      }
       const OptionDef* s = find_short(arg[k]);
       if (!s) {
         r.fail(std::string("unknown option '-") + arg[k] + "'");
@@ -274,7 +381,7 @@ Parsed parse_options(const std::vector<std::string>& args) {
     }
   }
   if (r.error.empty()) r.check();
-  return Parsed{std::move(r.o), std::move(r.error)};
+  return Parsed{std::move(r.o), std::move(r.error), r.hint};
 }
 
 }  // namespace cli

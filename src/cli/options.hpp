@@ -6,38 +6,47 @@
 #include <string>
 #include <vector>
 
+#include "banner/layout_mode.hpp"
+
 namespace cli {
 
 enum class Mode { render, list, exporting, help, version };
 enum class Placement { left, centre, right };
 enum class Encoding { utf8, cp437, html };
+enum class Direction { font, left_to_right, right_to_left };
 
 struct Options {
-  Mode mode = Mode::render;
-  std::vector<std::string> words;  // TEXT (render, list) or the file (export)
-  bool from_input = false;         // "-": lines from standard input
-  std::optional<int> width;        // -w
-  Placement placement = Placement::left;
-  bool placement_given = false;  // -l, -c or -r; else a FIGlet font's direction decides
-  bool full_width = false;       // -W: letters side by side as drawn
-  bool upper = false;
-  std::optional<std::string> font;  // -f
+  // Largest first, so that the record packs without holes.
+  std::optional<double> wait;       // --wait: seconds a save waits for the file; none: no limit
+  std::vector<std::string> words;   // TEXT (render, list) or the file (export)
   std::vector<std::string> dirs;    // -d, in order
-  Encoding encoding = Encoding::utf8;
+  std::optional<std::string> fit;   // --fit: the candidate fonts, "" for the bundled ones
+  std::optional<std::string> font;  // -f
   std::optional<std::string> prefix;
   std::optional<std::string> append;  // -a FILE
-  std::optional<double> wait;         // --wait: seconds a save waits for the file; none: no limit
-  bool separator = true;              // -n turns it off
+  Mode mode = Mode::render;
+  Direction direction = Direction::font;  // -X --left-to-right -R (standard output)
+  Encoding encoding = Encoding::utf8;
+  std::optional<int> width;  // -w
+  // -l -c -r; without one, standard output follows the direction and -a is flush left.
+  std::optional<Placement> placement;
+  banner::LayoutRequest layout;  // -W -k -s -S -o -m (standard output)
+  bool from_input = false;       // "-": lines from standard input
+  bool paragraph = false;        // -p (standard output); -n turns it off
+  bool upper = false;
+  bool separator = true;  // -n turns it off (with -a)
 };
 
 inline constexpr int kMinWidth = 2;
 inline constexpr int kMaxWidth = 10000;
 
 // The options, or the message for a bad option or value (without the
-// "Try 'bannerly --help'" line).
+// "Try 'bannerly --help'" line, which goes with it unless the message names
+// what to use instead).
 struct Parsed {
   Options options;
   std::string error;
+  bool hint = true;
 };
 Parsed parse_options(const std::vector<std::string>& args);
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 
+#include "cli/forms/cell_text.hpp"
 #include "core/cp437.hpp"
 #include "core/posix_io.hpp"
 
@@ -48,9 +49,6 @@ Output::Output(int fd, Encoding encoding, const std::optional<std::string>& pref
   if (prefix_utf8) {
     prefix_ = core::cp437(*prefix_utf8);
     prefix_blank_ = std::string(without_trailing_blanks(prefix_));
-    for (std::size_t pos = 0; pos < prefix_utf8->size();)
-      prefix_unicode_ += core::next_utf8(*prefix_utf8, pos);
-    prefix_unicode_blank_ = prefix_unicode_.substr(0, prefix_unicode_.find_last_not_of(U' ') + 1);
   }
   buffer_.reserve(kFlushAt + 4096);
 }
@@ -110,29 +108,29 @@ void Output::text_line(std::string_view utf8) {
   line(core::cp437(utf8));
 }
 
-void Output::unicode_line(std::u32string_view cells) {
+void Output::cells_line(const banner::CanvasRow& row) {
   if (!begun_) begin();
-  while (!cells.empty() && cells.back() == U' ') cells.remove_suffix(1);
-  put_unicode(cells.empty() ? prefix_unicode_blank_ : prefix_unicode_);
-  put_unicode(cells);
+  std::size_t end = row.size();
+  while (end > 0 && row[end - 1].ch == U' ') --end;
+  put(end == 0 ? prefix_blank_ : prefix_);
+  const bool html = encoding_ == Encoding::html;
+  const bool cp437 = encoding_ == Encoding::cp437;
+  for (std::size_t i = 0; i < end; ++i) {
+    // A font's picture may hold control characters, which would act on the terminal.
+    const char32_t c = row[i].ch < 0x20 || (row[i].ch >= 0x7F && row[i].ch < 0xA0) ? U'?' : row[i].ch;
+    if (c < 0x80 && !(html && (c == U'&' || c == U'<' || c == U'>')))
+      buffer_ += static_cast<char>(c);
+    else if (c < 0x80)
+      buffer_ += c == U'&' ? "&amp;" : c == U'<' ? "&lt;" : "&gt;";
+    else
+      forms::put_char(buffer_, c, cp437 ? forms::Text::cp437 : forms::Text::utf8);
+  }
   buffer_ += '\n';
   if (buffer_.size() >= kFlushAt) flush();
 }
 
-void Output::put_unicode(std::u32string_view cells) {
-  for (char32_t c : cells) {
-    if (c < 0x20 || (c >= 0x7F && c < 0xA0)) c = U'?';
-    if (c < 0x80 && encoding_ == Encoding::html && (c == '&' || c == '<' || c == '>')) {
-      buffer_ += c == '&' ? "&amp;" : c == '<' ? "&lt;" : "&gt;";
-    } else if (c < 0x80) {
-      buffer_ += static_cast<char>(c);
-    } else if (encoding_ == Encoding::cp437) {
-      const auto code = core::unicode_to_cp437(c);
-      buffer_ += static_cast<char>(code ? *code : '?');
-    } else {
-      core::append_utf8(buffer_, c);
-    }
-  }
+void Output::banner(const banner::Canvas& canvas) {
+  for (const banner::CanvasRow& row : canvas.rows) cells_line(row);
 }
 
 bool Output::saved_text(std::string_view bytes) {

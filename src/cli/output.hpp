@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "banner/canvas.hpp"
 #include "cli/options.hpp"
 
 namespace cli {
@@ -28,10 +29,11 @@ class Output {
   void line(std::string_view cp437);
   // One line of the face's own text, given in UTF-8 (headings).
   void text_line(std::string_view utf8);
-  // One line of Unicode text, as FIGlet fonts draw beyond code page 437.
-  // Control characters become '?', since they would act on the terminal;
-  // with --cp437 so does a character that has no code there.
-  void unicode_line(std::u32string_view cells);
+  // One row of a banner, without its trailing blanks; a control character is
+  // '?', and so in --cp437 is a character without a code page 437 code.
+  void cells_line(const banner::CanvasRow& row);
+  // Every row of a banner.
+  void banner(const banner::Canvas& canvas);
   // The lines of bytes in the program's file format (CR LF, code page 437),
   // in pieces of any size, a line of any length written as it comes; false
   // once an end-of-file byte 26 has been met, after which nothing more is taken.
@@ -45,7 +47,6 @@ class Output {
  private:
   void begin();
   void put(std::string_view cp437);
-  void put_unicode(std::u32string_view cells);
   void saved_piece(std::string_view text);
   void release_held();
   void end_saved_line();
@@ -53,7 +54,6 @@ class Output {
   Encoding encoding_;
   std::string prefix_;  // code page 437
   std::string prefix_blank_;
-  std::u32string prefix_unicode_, prefix_unicode_blank_;
   bool begun_ = false, finished_ = false, saved_ended_ = false;
   // The saved-text line in progress: whether its prefix is written, and the
   // blanks and CR at its end, held back until more of the line follows (a

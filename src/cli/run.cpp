@@ -16,7 +16,8 @@
 #include "cli/cli.hpp"
 #include "cli/engine.hpp"
 #include "cli/export.hpp"
-#include "cli/fig_banner.hpp"
+#include "cli/figures.hpp"
+#include "cli/fit.hpp"
 #include "cli/font.hpp"
 #include "cli/font_folders.hpp"
 #include "cli/gallery.hpp"
@@ -25,6 +26,7 @@
 #include "cli/layout.hpp"
 #include "cli/options.hpp"
 #include "cli/output.hpp"
+#include "cli/standard_font.hpp"
 #include "core/printable.hpp"
 #include "core/scoped_signal.hpp"
 
@@ -66,23 +68,26 @@ std::string folder_list(const std::vector<Path>& folders) {
   return list;
 }
 
-// The one font of a run; nullopt after saying why there is none.
-std::optional<LoadedFont> load_font(const Options& o, std::string& font_name) {
+// The one font of a run, read from `file`, and the name warnings give it
+// (a code for ours, the file name for a FIGlet or TOIlet font); nullopt after
+// saying why there is none.
+std::optional<LoadedFont> load_font(const Options& o, std::string& font_name, Path& file) {
   const std::vector<Path> folders = font_folders(o.dirs);
   font_name = o.font.value_or(kDefaultFont);
-  const auto file = pick_font(font_name, folders);
-  if (!file) {
+  const auto found = pick_font(font_name, folders);
+  if (!found) {
     say("font '" + font_name + "' not found in: " + folder_list(folders));
     return std::nullopt;
   }
-  LoadedFont font = load_any_font(*file);
+  file = *found;
+  LoadedFont font = load_any_font(file);
   if (!font.problem.empty()) {
-    say("cannot use " + file->string() + " as a font: " + font.problem + "; " + kFontKinds);
+    say("cannot use " + file.string() + " as a font: " + font.problem + "; " + kFontKinds);
     return std::nullopt;
   }
   if (font.fig)
-    font_name = file->filename().string();
-  else if (auto code = code_of(file->filename().string()))
+    font_name = file.filename().string();
+  else if (auto code = code_of(file.filename().string()))
     font_name = *code;
   return font;
 }
@@ -100,7 +105,7 @@ void each_input_line(LineReader& reader, int& status, Each each) {
       status = kFailed;
       continue;
     }
-    if (!each(line->text)) return;
+    if (!each(*line)) return;
   }
   if (reader.error() != 0) {
     say(std::string("cannot read standard input: ") + std::strerror(reader.error()));
@@ -131,7 +136,7 @@ std::string lines_saved(long saved) {
 
 int append_road(const Options& o, const Font& font, const std::string& font_name) {
   const Path file = output_file_for(*o.append);
-  const Layout layout{kSaveWidth, o.placement, o.separator};
+  const Layout layout{kSaveWidth, o.placement.value_or(Placement::left), o.separator};
   Warnings warnings;
   std::string bytes;
   long saved = 0;
@@ -165,7 +170,8 @@ int append_road(const Options& o, const Font& font, const std::string& font_name
     const core::ScopedSignalAction stops({SIGTERM, SIGINT, SIGHUP}, stop_the_batch);
     LineReader reader(STDIN_FILENO);
     reader.stop_reading = batch_stopped;
-    each_input_line(reader, status, [&](std::string_view text) { return !batch_stopped() && save(text); });
+    each_input_line(reader, status,
+                    [&](const LineReader::Line& line) { return !batch_stopped() && save(line.text); });
   }
   const std::string unsynced = sync_saves(later);
   if (const int signal_number = stop_signal) {
@@ -187,50 +193,77 @@ int append_road(const Options& o, const Font& font, const std::string& font_name
   return status;
 }
 
-// Banners to standard output, of the text or of each input line, each line
-// drawn by `draw`.
-template <typename Draw>
-int render_road(const Options& o, Output& out, Draw draw) {
+// The text of the run, when it must be read whole before it is drawn.
+constexpr std::size_t kLongestWholeText = std::size_t{1} << 20;
+
+// TEXT given as words may be as long as a line of standard input.
+bool words_fit(const Options& o) {
+  if (joined(o.words).size() <= kLongestLine) return true;
+  say("the text is longer than " + std::to_string(kLongestLine) + " bytes");
+  return false;
+}
+
+int render_road(const Options& o, const SetFont& font, const std::vector<TextLine>* whole) {
+  if (!whole && !words_fit(o)) return kFailed;
+  Output out(STDOUT_FILENO, o.encoding, o.prefix);
+  Warnings warnings;
+  Figures figures(font, o, output_width(o), warnings, [&out](banner::Canvas& banner) { out.banner(banner); });
   int status = 0;
-  if (!o.words.empty()) {
-    const std::string text = joined(o.words);
-    if (text.size() > kLongestLine) {
-      say("the text is longer than " + std::to_string(kLongestLine) + " bytes");
-      return kFailed;
-    }
-    draw(text);
+  if (whole) {
+    for (const TextLine& line : *whole) figures.line(line.text, line.ended);
+  } else if (!o.words.empty()) {
+    figures.line(joined(o.words), false);
   } else {
     LineReader reader(STDIN_FILENO);
     // What is drawn is shown before the next line is waited for.
     reader.before_read = [&out] { out.flush(); };
-    each_input_line(reader, status, [&draw](std::string_view text) {
-      draw(text);
+    each_input_line(reader, status, [&](const LineReader::Line& line) {
+      figures.line(line.text, line.ended);
       return true;
     });
   }
+  figures.finish();
   out.finish();
   return status;
 }
 
-int dat_road(const Options& o, const Font& font, const std::string& font_name) {
-  const Layout layout{output_width(o), o.placement, o.separator};
-  Output out(STDOUT_FILENO, o.encoding, o.prefix);
-  Warnings warnings;
-  std::string bytes;
-  return render_road(o, out, [&](std::string_view text) {
-    bytes.clear();
-    text_bytes(font, font_name, text, o.upper, layout, warnings, bytes);
-    out.saved_text(bytes);
+// The text read whole: the words, or standard input up to kLongestWholeText bytes.
+bool whole_text(const Options& o, std::vector<TextLine>& text, int& status) {
+  if (!o.words.empty()) {
+    text.push_back({joined(o.words), false});
+    return words_fit(o);
+  }
+  LineReader reader(STDIN_FILENO);
+  std::size_t bytes = 0;
+  bool fits = true;
+  each_input_line(reader, status, [&](const LineReader::Line& line) {
+    bytes += line.text.size() + 1;
+    if (bytes > kLongestWholeText) return fits = false;
+    text.push_back({std::string(line.text), line.ended});
+    return true;
   });
+  if (!fits) say("--fit takes at most " + std::to_string(kLongestWholeText) + " bytes of standard input");
+  return fits;
 }
 
-int fig_road(const Options& o, const fonts::FigFont& font, const std::string& font_name) {
-  const FigLayout layout{output_width(o), o.placement_given ? std::optional(o.placement) : std::nullopt};
-  Output out(STDOUT_FILENO, o.encoding, o.prefix);
-  Warnings warnings;
-  return render_road(o, out, [&](std::string_view text) {
-    fig_line(font, font_name, text, o.upper, layout, warnings, out);
-  });
+int fit_road(const Options& o) {
+  std::vector<TextLine> text;
+  int status = 0;
+  if (!whole_text(o, text, status)) return kFailed;
+  const FitChoice choice = fit_font(o, text, output_width(o));
+  if (!choice.file) {
+    say(choice.problem);
+    return kFailed;
+  }
+  Options chosen = o;
+  chosen.font = choice.file->string();
+  std::string font_name;
+  Path file;
+  const std::optional<LoadedFont> font = load_font(chosen, font_name, file);
+  if (!font) return kFailed;
+  fonts::FigFont seen;
+  const int drawn = render_road(chosen, set_font(*font, font_name, file, seen), &text);
+  return drawn != 0 ? drawn : status;
 }
 
 int run_mode(const Options& o) {
@@ -254,22 +287,29 @@ int run_mode(const Options& o) {
     case Mode::render:
       break;
   }
+  if (o.fit) return fit_road(o);
   std::string font_name;
-  const std::optional<LoadedFont> font = load_font(o, font_name);
+  Path file;
+  const std::optional<LoadedFont> font = load_font(o, font_name, file);
   if (!font) return kFailed;
   if (font->fig && o.append)
     return bad_usage("--append takes our fonts (FONT-xx.DAT) only, and " + font_name +
                      " is a FIGlet or TOIlet font: the saved file holds the program's six-row code page 437 "
                      "banners");
-  if (font->fig) return fig_road(o, *font->fig, font_name);
-  return o.append ? append_road(o, *font->dat, font_name) : dat_road(o, *font->dat, font_name);
+  if (o.append) return append_road(o, *font->dat, font_name);
+  fonts::FigFont seen;
+  return render_road(o, set_font(*font, font_name, file, seen), nullptr);
 }
 
 }  // namespace
 
 int run(const std::vector<std::string>& args) {
   const Parsed parsed = parse_options(args);
-  if (!parsed.error.empty()) return bad_usage(parsed.error);
+  if (!parsed.error.empty()) {
+    if (parsed.hint) return bad_usage(parsed.error);
+    say(parsed.error);
+    return kBadUsage;
+  }
   const Options& o = parsed.options;
   // Its bytes 1-31 and 127 are pictures in a file, but commands to a terminal.
   if (o.encoding == Encoding::cp437 && o.mode != Mode::help && o.mode != Mode::version &&

@@ -68,6 +68,12 @@ std::string Keyboard::next_key() {
   }
 }
 
+void Keyboard::drop_typed_ahead() {
+  pending_.clear();
+  while (terminal_.next_key(0)) {
+  }
+}
+
 void Keyboard::wait_for_key() {
   // In front: the rest of a function-key text is already waiting behind it.
   if (pending_.empty()) pending_.push_front(next_key());

@@ -38,6 +38,9 @@ class Keyboard {
   void wait_for_key();
   // Waits for a key without spinning and returns it (never "").
   std::string next_key();
+  // Drops every key typed so far, function-key characters still to come
+  // included: what a question reads then was pressed after it was asked.
+  void drop_typed_ahead();
   // Prints the prompt at the cursor and lets the user type and edit a line.
   std::string read_line(std::string_view prompt);
 

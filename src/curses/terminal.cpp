@@ -55,6 +55,7 @@ namespace {
 constexpr const char* kTooSmallLines[] = {
     "BANNERLY needs a terminal of at least 80 columns and 25 rows.",
     "This one has %d columns and %d rows: please enlarge it.",
+    "Ctrl+C leaves the program.",
 };
 
 constexpr int kInterruptStatus = 130;     // Ctrl+C, as the shell reports an interrupted program
@@ -200,6 +201,10 @@ struct CursesTerminal::Impl {
   std::uint64_t latest_generation = 0;
   int shown_cursor_mode = -1;
   bool suspended = false;
+  // A child went on on the terminal's own screen (the shell): what it left
+  // there is cleared when the program ends, on every way out.
+  bool own_screen_lent = false;
+  std::string reset_text;
 };
 
 CursesTerminal::Impl::Impl(int input, int output, const std::string& type)
@@ -209,9 +214,13 @@ CursesTerminal::Impl::Impl(int input, int output, const std::string& type)
   in_file = open_stream(input_fd, "r");
   out_file = open_stream(output_fd, "w");
   screen.reset(newterm(type.empty() ? nullptr : type.c_str(), out_file.get(), in_file.get()));
-  if (!screen) {
-    const char* name = type.empty() ? std::getenv("TERM") : type.c_str();
-    throw std::runtime_error(std::string("unknown terminal type \"") + (name ? name : "") + "\"");
+  const char* name = type.empty() ? std::getenv("TERM") : type.c_str();
+  if (!screen) throw std::runtime_error(std::string("unknown terminal type \"") + (name ? name : "") + "\"");
+  // A terminal that cannot place the cursor would show a blank screen that waits for keys.
+  if (capability("cup") == nullptr) {
+    endwin();
+    throw std::runtime_error(std::string("terminal type \"") + (name ? name : "") +
+                             "\" cannot place the cursor; the full-screen program needs one that can");
   }
   raw();  // Ctrl+C, Ctrl+S, Ctrl+Q and Ctrl+Z reach the program as keys
   noecho();
@@ -229,8 +238,9 @@ CursesTerminal::Impl::Impl(int input, int output, const std::string& type)
     paste_off = "\x1b[?2004l";
   }
   decoder.set_paste_markers(capability_text("PS"), capability_text("PE"));
-  guard.set_reset_text(paste_off + capability_text("Se") + capability_text("sgr0") +
-                       capability_text("cnorm") + capability_text("rmcup"));
+  reset_text = paste_off + capability_text("Se") + capability_text("sgr0") + capability_text("cnorm") +
+               capability_text("rmcup");
+  guard.set_reset_text(reset_text);
   send_now(output_fd, paste_on);
 }
 
@@ -240,6 +250,7 @@ CursesTerminal::Impl::~Impl() {
     endwin();
     if (has_cursor_style) send_now(output_fd, capability_text("Se"));
   }
+  if (own_screen_lent) send_now(output_fd, capability_text("clear"));
   guard.disarm();
   guard.discard_typeahead();
 }
@@ -326,7 +337,7 @@ void CursesTerminal::Impl::draw(const Frame& frame) {
 void CursesTerminal::Impl::draw_notice() {
   werase(stdscr);
   const int top = std::max(0, LINES / 2 - 1);
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < static_cast<int>(std::size(kTooSmallLines)); ++i) {
     char line[128];
     std::snprintf(line, sizeof line, kTooSmallLines[i], COLS, LINES);
     const int length = static_cast<int>(std::strlen(line));
@@ -562,6 +573,8 @@ void CursesTerminal::suspend_showing(const TextScreen& screen) {
   const std::string picture = t.plain_picture(screen);
   suspend();
   send_now(t.output_fd, picture);
+  if (!t.own_screen_lent) t.guard.set_reset_text(t.reset_text + capability_text("clear"));
+  t.own_screen_lent = true;
 }
 
 void CursesTerminal::resume() {

@@ -39,9 +39,16 @@ std::string shell_word(const std::string& text) {
   return quoted + "'";
 }
 
-// The bundled fonts' files as a cp source: FOLDER/*, the star outside any quotes.
-std::string all_files_of(const fs::path& folder) {
-  return shell_word(folder.string() + "/") + "*";
+constexpr std::string_view kShowFile = "GLYPHS.PAK";
+
+// The program's own files of the bundled folder as a cp source: its fonts
+// (FOLDER/FONT-*.DAT, the star outside any quotes) and the demonstration's
+// show, but not the notices and the index that lie beside them.
+std::string program_files_of(const fs::path& folder) {
+  std::string files = shell_word(folder.string() + "/") + "FONT-*.DAT";
+  std::error_code ec;
+  if (fs::is_regular_file(folder / kShowFile, ec)) files += " " + shell_word((folder / kShowFile).string());
+  return files;
 }
 
 }  // namespace
@@ -60,7 +67,7 @@ std::string no_fonts_hint(const fs::path& folder, const std::optional<fs::path>&
     return hint + "Copy some there, or make them with bannerly-fontsmith, and start the program there.\n";
   const fs::path fonts = real_path(*bundled_fonts);
   return hint + "The bundled fonts are in " + fonts.string() + "; to copy them there:\n  cp " +
-         all_files_of(fonts) + " " + shell_word(here) + "\n";
+         program_files_of(fonts) + " " + shell_word(here) + "\n";
 }
 
 std::string catalog_stop_report(const fs::path& folder, const std::optional<fs::path>& bundled_fonts) {
@@ -70,7 +77,7 @@ std::string catalog_stop_report(const fs::path& folder, const std::optional<fs::
                        " in the folder it runs in.\nStart it in a folder of your own";
   if (!bundled_fonts) return report + ".";
   return report + ", with a copy of the fonts:\n  mkdir -p ~/banners && cp " +
-         all_files_of(real_path(*bundled_fonts)) + " ~/banners && cd ~/banners && bannerly";
+         program_files_of(real_path(*bundled_fonts)) + " ~/banners && cd ~/banners && bannerly";
 }
 
 }  // namespace program

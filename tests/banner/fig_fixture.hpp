@@ -54,7 +54,7 @@ using Rows = std::vector<std::string>;
 inline std::vector<banner::Canvas> canvases(const fonts::FigFont& f, const banner::Setting& setting,
                                             std::string_view text) {
   std::vector<banner::Canvas> out;
-  banner::Typesetter setter(f, setting, [&out](banner::Canvas c) { out.push_back(std::move(c)); });
+  banner::Typesetter setter(f, setting, [&out](banner::Canvas& c) { out.push_back(c); });
   std::int32_t letter = 0;
   for (const char c : text) {
     if (c == '\n')

@@ -35,9 +35,10 @@ const fonts::FigFont& letters() {
   return f;
 }
 
-// A bitmap font: ink '#', its word space blank.
+// A bitmap font: ink '#', its word space in hardblanks, as a DAT font is set.
 const fonts::FigFont& pixels() {
-  static const fonts::FigFont f = fig_fixture::font(2, {{' ', picture({"  ", "  "})},
+  static const fonts::FigFont f = fig_fixture::font(2, {{' ', picture({"$$", "$$"})},
+                                                        {'o', picture({"  ", "  "})},
                                                         {'P', picture({"## ", "#  "})},
                                                         {'Q', picture({"  #", " ##"})},
                                                         {'F', picture({"##", "##"})}});
@@ -72,16 +73,21 @@ constexpr LayoutMode smush(int rules) {
   return LayoutMode{Spacing::smushing, rules};
 }
 
-struct SetCase {
-  const char* name;
-  FontId font;
+// How a case is set: the mode, the width, the direction and the DAT font rules.
+struct How {
   LayoutMode mode;
-  std::string text;
-  std::vector<Rows> banners;
   int width = 80;
   bool right_to_left = false;
   bool apart = false;
   bool whole_spaces = false;
+};
+
+struct SetCase {
+  const char* name;
+  FontId font;
+  How how;
+  std::string text;
+  std::vector<Rows> banners;
 };
 
 void PrintTo(const SetCase& c, std::ostream* os) {
@@ -93,95 +99,88 @@ class Typeset : public ::testing::TestWithParam<SetCase> {};
 TEST_P(Typeset, GivesTheBanners) {
   const SetCase& c = GetParam();
   banner::Setting setting;
-  setting.fitting = banner::Fitting{c.mode, c.right_to_left, c.apart, c.whole_spaces};
-  setting.width = c.width;
+  setting.fitting = banner::Fitting{c.how.mode, c.how.right_to_left, c.how.apart, c.how.whole_spaces};
+  setting.width = c.how.width;
   EXPECT_EQ(fig_fixture::banners(font_of(c.font), setting, c.text + "\n"), c.banners);
 }
 
 const Rows kW{"WWWWW", "WWWWW"};
+const How kRtl{kFull, 80, true};
+const How kApart{kFit, 80, false, true};
+const How kWhole{kFit, 80, false, false, true};
+
+How wide(int width) {
+  return How{kFull, width};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Layout, Typeset,
     ::testing::Values(
-        SetCase{"FullWidthSetsPicturesSideBySide", FontId::letters, kFull, "ab", {{"a   b", "aa bb"}}},
-        SetCase{"FittingMovesALetterUntilOneRowTouches", FontId::letters, kFit, "ab", {{"a  b", "aabb"}}},
-        SetCase{"FittingMovesTheFirstLetterToTheMargin", FontId::letters, kFit, ".", {{"", "."}}},
-        SetCase{"FullWidthKeepsTheFirstLettersBlanks", FontId::letters, kFull, ".", {{"", " ."}}},
+        SetCase{"FullWidthSetsPicturesSideBySide", FontId::letters, {kFull}, "ab", {{"a   b", "aa bb"}}},
+        SetCase{"FittingMovesALetterUntilOneRowTouches", FontId::letters, {kFit}, "ab", {{"a  b", "aabb"}}},
+        SetCase{"FittingMovesTheFirstLetterToTheMargin", FontId::letters, {kFit}, ".", {{"", "."}}},
+        SetCase{"FullWidthKeepsTheFirstLettersBlanks", FontId::letters, {kFull}, ".", {{"", " ."}}},
         SetCase{"SmushingJoinsByARuleOneColumnFurther",
                 FontId::letters,
-                smush(rule::equal),
+                {smush(rule::equal)},
                 "xy",
                 {{"x|y", "x|y"}}},
         SetCase{"SmushingWithoutAMatchingRuleFits",
                 FontId::letters,
-                smush(rule::underscore),
+                {smush(rule::underscore)},
                 "xy",
                 {{"x||y", "x||y"}}},
-        SetCase{"SmushingByBigX", FontId::letters, smush(rule::big_x), "/\\", {{"x|x", "x|x"}}},
+        SetCase{"SmushingByBigX", FontId::letters, {smush(rule::big_x)}, "/\\", {{"x|x", "x|x"}}},
         SetCase{
-            "UniversalSmushingShowsTheLaterLetter", FontId::letters, kUniversal, "/\\", {{"x\\x", "x\\x"}}},
+            "UniversalSmushingShowsTheLaterLetter", FontId::letters, {kUniversal}, "/\\", {{"x\\x", "x\\x"}}},
         SetCase{
-            "UniversalSmushingLetsVisibleCoverBlanks", FontId::letters, kUniversal, "ab", {{"a b", "abb"}}},
-        SetCase{
-            "RightToLeftSetsEachLetterOnTheLeft", FontId::letters, kFull, "ab", {{" ba", "bbaa"}}, 80, true},
+            "UniversalSmushingLetsVisibleCoverBlanks", FontId::letters, {kUniversal}, "ab", {{"a b", "abb"}}},
+        SetCase{"RightToLeftSetsEachLetterOnTheLeft", FontId::letters, kRtl, "ab", {{" ba", "bbaa"}}},
         SetCase{"RightToLeftSmushingShowsTheLaterOnTheLeft",
                 FontId::letters,
-                kUniversal,
+                {kUniversal, 80, true},
                 "ab",
-                {{" b", "bba"}},
-                80,
-                true},
-        SetCase{"HardblanksHoldLettersApartAndShowAsBlanks", FontId::letters, kFit, "h|", {{"h ||", "h ||"}}},
+                {{" b", "bba"}}},
         SetCase{
-            "HardblanksSmushOnlyByTheirRule", FontId::letters, smush(rule::equal), "h|", {{"h ||", "h ||"}}},
-        SetCase{"UniversalSmushingCoversHardblanks", FontId::letters, kUniversal, "h|", {{"h||", "h||"}}},
-        SetCase{"LettersUnderTwoColumnsAreOnlyFitted", FontId::letters, kUniversal, "ii", {{"ii", "ii"}}},
-        SetCase{"ABlankPictureVanishesWhenFitted", FontId::letters, kFit, "aob", {{"a  b", "aabb"}}},
-        SetCase{"AnEmptyLineIsABannerOfBlankRows", FontId::letters, kFit, "", {{"", ""}}},
-        SetCase{"FittedInkMergesFreely", FontId::pixels, kFit, "PQ", {{"###", "###"}}},
+            "HardblanksHoldLettersApartAndShowAsBlanks", FontId::letters, {kFit}, "h|", {{"h ||", "h ||"}}},
+        SetCase{"HardblanksSmushOnlyByTheirRule",
+                FontId::letters,
+                {smush(rule::equal)},
+                "h|",
+                {{"h ||", "h ||"}}},
+        SetCase{"UniversalSmushingCoversHardblanks", FontId::letters, {kUniversal}, "h|", {{"h||", "h||"}}},
+        SetCase{"LettersUnderTwoColumnsAreOnlyFitted", FontId::letters, {kUniversal}, "ii", {{"ii", "ii"}}},
+        SetCase{"ABlankPictureVanishesWhenFitted", FontId::letters, {kFit}, "aob", {{"a  b", "aabb"}}},
+        SetCase{"AnEmptyLineIsABannerOfBlankRows", FontId::letters, {kFit}, "", {{"", ""}}},
+        SetCase{"FittedInkMergesFreely", FontId::pixels, {kFit}, "PQ", {{"###", "###"}}},
         SetCase{"LettersApartKeepABlankColumnBetweenTheirInk",
                 FontId::pixels,
-                kFit,
+                kApart,
                 "PQ",
-                {{"##  #", "#  ##"}},
-                80,
-                false,
-                true},
-        SetCase{"LettersApartPushTouchingLettersApart",
-                FontId::pixels,
-                kFit,
-                "FF",
-                {{"## ##", "## ##"}},
-                80,
-                false,
-                true},
+                {{"##  #", "#  ##"}}},
+        SetCase{"LettersApartPushTouchingLettersApart", FontId::pixels, kApart, "FF", {{"## ##", "## ##"}}},
         SetCase{"LettersApartNeverSmush",
                 FontId::pixels,
-                kUniversal,
+                {kUniversal, 80, false, true},
                 "PQ",
-                {{"##  #", "#  ##"}},
-                80,
-                false,
-                true},
-        SetCase{"ABlankSpaceVanishesWhenFitted", FontId::pixels, kFit, "F F", {{"####", "####"}}},
-        SetCase{"WholeSpacesKeepTheirWidth",
+                {{"##  #", "#  ##"}}},
+        SetCase{"ABlankPictureBetweenLettersVanishes", FontId::pixels, {kFit}, "FoF", {{"####", "####"}}},
+        SetCase{"LettersFitUpToAWholeSpace", FontId::pixels, kWhole, "P Q", {{"##   #", "#   ##"}}},
+        SetCase{"NothingSmushesIntoAWholeSpace",
                 FontId::pixels,
-                kFit,
-                "F F",
-                {{"##  ##", "##  ##"}},
-                80,
-                false,
-                true,
-                true},
-        SetCase{"NothingMovesIntoAWholeSpace",
-                FontId::pixels,
-                kUniversal,
+                {kUniversal, 80, false, false, true},
                 "P Q",
-                {{"##     #", "#     ##"}},
-                80,
-                false,
-                false,
-                true}),
+                {{"##   #", "#   ##"}}},
+        SetCase{"AWholeSpaceIsNoInkToKeepApartFrom",
+                FontId::pixels,
+                {kFit, 80, false, true, true},
+                "F F",
+                {{"##  ##", "##  ##"}}},
+        SetCase{"WithoutWholeSpacesTheSpaceIsSmushedOver",
+                FontId::pixels,
+                {kUniversal},
+                "F F",
+                {{"####", "####"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -189,53 +188,42 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SetCase{"ABannerFitsAtOneColumnLessThanTheWidth",
                 FontId::widths,
-                kFull,
+                wide(12),
                 "W W",
-                {{"WWWWW WWWWW", "WWWWW WWWWW"}},
-                12},
-        SetCase{"OneColumnMoreBreaksIt", FontId::widths, kFull, "W W", {kW, kW}, 11},
+                {{"WWWWW WWWWW", "WWWWW WWWWW"}}},
+        SetCase{"OneColumnMoreBreaksIt", FontId::widths, wide(11), "W W", {kW, kW}},
         SetCase{"ALineBreaksAtItsLastBlanks",
                 FontId::widths,
-                kFull,
+                wide(13),
                 "W W W",
-                {{"WWWWW WWWWW", "WWWWW WWWWW"}, kW},
-                13},
-        SetCase{"BlanksAtTheBreakAreDropped", FontId::widths, kFull, "W   W", {kW, kW}, 8},
+                {{"WWWWW WWWWW", "WWWWW WWWWW"}, kW}},
+        SetCase{"BlanksAtTheBreakAreDropped", FontId::widths, wide(8), "W   W", {kW, kW}},
         SetCase{"AWordWiderThanALineBreaksBeforeTheLetterThatDoesNotFit",
                 FontId::widths,
-                kFull,
+                wide(5),
                 "iiiiiiiii",
-                {{"iiii", "iiii"}, {"iiii", "iiii"}, {"i", "i"}},
-                5},
-        SetCase{"ALongWordAfterABlankStartsALineOfItsOwn",
-                FontId::widths,
-                kFull,
-                "i WW",
-                {{"i", "i"}, kW, kW},
-                8},
+                {{"iiii", "iiii"}, {"iiii", "iiii"}, {"i", "i"}}},
+        SetCase{
+            "ALongWordAfterABlankStartsALineOfItsOwn", FontId::widths, wide(8), "i WW", {{"i", "i"}, kW, kW}},
         SetCase{"LeadingBlanksAreNoPlaceToBreak",
                 FontId::widths,
-                kFull,
+                wide(5),
                 "  iiii",
-                {{"  ii", "  ii"}, {"ii", "ii"}},
-                5},
+                {{"  ii", "  ii"}, {"ii", "ii"}}},
         SetCase{"ALetterWiderThanALineStandsWholeOnItsOwn",
                 FontId::widths,
-                kFull,
+                wide(3),
                 "iWi",
-                {{"i", "i"}, kW, {"i", "i"}},
-                3},
-        SetCase{"TheNarrowestWidthStillDrawsEveryLetter", FontId::widths, kFull, "WW", {kW, kW}, 2},
-        SetCase{"BlanksWiderThanALineGiveOneBanner", FontId::widths, kFull, "      ", {{"", ""}}, 4},
-        SetCase{"BlanksAfterABreakGiveNoMoreBanners", FontId::widths, kFull, "W    ", {kW}, 7},
-        SetCase{"EveryLineOfTheTextIsABanner", FontId::widths, kFull, "W\n\nW", {kW, {"", ""}, kW}},
+                {{"i", "i"}, kW, {"i", "i"}}},
+        SetCase{"TheNarrowestWidthStillDrawsEveryLetter", FontId::widths, wide(2), "WW", {kW, kW}},
+        SetCase{"BlanksWiderThanALineGiveOneBanner", FontId::widths, wide(4), "      ", {{"", ""}}},
+        SetCase{"BlanksAfterABreakGiveNoMoreBanners", FontId::widths, wide(7), "W    ", {kW}},
+        SetCase{"EveryLineOfTheTextIsABanner", FontId::widths, wide(80), "W\n\nW", {kW, {"", ""}, kW}},
         SetCase{"RightToLeftBreaksTheSameWay",
                 FontId::widths,
-                kFull,
+                {kFull, 9, true},
                 "W i W",
-                {{"i WWWWW", "i WWWWW"}, kW},
-                9,
-                true}),
+                {{"i WWWWW", "i WWWWW"}, kW}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Typeset, ASmushedCellBelongsToTheLaterLetter) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ class CommandLine : public ::testing::TestWithParam<Case> {
   CommandLine() {
     dir.write("FONT-FX.DAT", font_file(fx_glyph));
     dir.write("FONT-FY.DAT", font_file(fy_glyph));
+    dir.write("FONT-FW.DAT",
+              font_file([](int code, int) { return std::string(2, static_cast<char>(code)); }));
     dir.write("font-names.tsv", kNameIndex);
   }
   TempDir dir;
@@ -66,12 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"DoubleDashEndsOptions", {"-f", "FX", "--", "-u"}, "", fx_banner("-u")},
         Case{"CaseIsKept", {"-f", "FX", "ab"}, "", fx_banner("ab")},
         // Only a-z: the program's line entry leaves ä as it is.
-        Case{
-            "UpperCasesAtoZ", {"-f", "FX", "-u", "ab\xC3\xA4"}, "", rows("AA BB \xC3\xA4\xC3\xA4", 3) + "\n"},
+        Case{"UpperCasesAtoZ", {"-f", "FX", "-u", "ab\xC3\xA4"}, "", rows("AA BB \xC3\xA4\xC3\xA4", 3)},
         Case{"EachInputLine",
              {"-f", "FX"},
              "A\r\nB\n\nC",
-             fx_banner("A") + fx_banner("B") + "\n" + fx_banner("C")},
+             fx_banner("A") + fx_banner("B") + kFxBlank + fx_banner("C")},
         Case{"DashReadsInput", {"-f", "FX", "-"}, "AB\n", fx_banner("AB")},
         Case{"TabIsABlank", {"-f", "FX"}, "A\tB\n", fx_banner("A B")},
         Case{"ControlBytesLeftOut",
@@ -85,18 +87,26 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              fx_banner("A"),
              "no picture for '\xE2\x82\xAC'"},
-        Case{"NothingLeftIsAnEmptyLine", {"-f", "FX", "#"}, "", "\n", "no picture for '#'"},
-        Case{"Utf8Out",
-             {"-f", "FX", "\xC3\x84\xC2\xA3"},
-             "",
-             rows("\xC3\x84\xC3\x84 \xC2\xA3\xC2\xA3", 3) + "\n"},
-        Case{"Cp437Out", {"-f", "FX", "--cp437", "\xC3\x84"}, "", rows("\x8E\x8E", 3) + "\n"},
+        Case{"NothingLeftIsABlankBanner", {"-f", "FX", "#"}, "", kFxBlank, "no picture for '#'"},
+        Case{"Utf8Out", {"-f", "FX", "\xC3\x84\xC2\xA3"}, "", rows("\xC3\x84\xC3\x84 \xC2\xA3\xC2\xA3", 3)},
+        Case{"Cp437Out", {"-f", "FX", "--cp437", "\xC3\x84"}, "", rows("\x8E\x8E", 3)},
         Case{"Html",
              {"-f", "FX", "--html", "<&>"},
              "",
-             "<pre>\n" + rows("&lt;&lt; &amp;&amp; &gt;&gt;", 3) + "\n</pre>\n"},
-        Case{"Prefix", {"-f", "FX", "--prefix", "# ", "A"}, "", rows("# AA", 3) + "#\n"},
-        Case{"NoSeparator", {"-f", "FX", "-n"}, "A\n\nB\n", rows("AA", 3) + "\n" + rows("BB", 3)}));
+             "<pre>\n" + rows("&lt;&lt; &amp;&amp; &gt;&gt;", 3) + "</pre>\n"},
+        Case{"Prefix", {"-f", "FX", "--prefix", "# ", "A"}, "", rows("# AA", 3)},
+        Case{"PrefixOnBlankRows", {"-f", "FY", "--prefix", "# "}, "\n", rows("#", 6)},
+        // Paragraph mode: a line end is a blank unless a line end or a blank follows.
+        Case{"ParagraphJoinsLines", {"-f", "FX", "-p"}, "A\nB\n", rows("AA   BB", 3)},
+        Case{"ParagraphKeepsBreaksBeforeBlankLines",
+             {"-f", "FX", "-p"},
+             "A\n\nB\n C\n",
+             fx_banner("A") + kFxBlank + fx_banner("B") + fx_banner(" C")},
+        Case{"NormalModeCancelsParagraphs",
+             {"-f", "FX", "-p", "-n"},
+             "A\nB\n",
+             fx_banner("A") + fx_banner("B")},
+        Case{"EveryRowAtFullHeight", {"-f", "FY", "A"}, "", rows("A", 6)}));
 
 INSTANTIATE_TEST_SUITE_P(
     WidthAndPlacement, CommandLine,
@@ -115,20 +125,33 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              fx_banner("AB") + fx_banner("CD") + fx_banner("E")},
         Case{"ExactlyFullWidthFits", {"-f", "FX", "-w", "7", "AB"}, "", fx_banner("AB")},
-        Case{"CharacterWiderThanTheWidthLeftOut",
+        // Wider than a whole line: on a line of its own, never cut or lost.
+        Case{"ACharacterWiderThanTheWidthStandsAlone",
              {"-f", "FX", "-w", "8", "A@B"},
              "",
-             fx_banner("AB"),
-             "'@' is wider than 7 columns; left out"},
-        // Banner width 6: floor(20/2 - 6/2) = 7, indented by 6; width 3: floor(8.5) = 8.
-        Case{"CentreEven", {"-f", "FX", "-w", "20", "-c", "AB"}, "", fx_banner("AB", std::string(6, ' '))},
-        Case{"CentreOdd", {"-f", "FX", "-w", "20", "--center", "A"}, "", fx_banner("A", std::string(7, ' '))},
+             fx_banner("A") + fx_banner("@") + fx_banner("B")},
+        Case{"WidthTwoDrawsEveryCharacter",
+             {"-f", "FX", "-w", "2", "AB"},
+             "",
+             fx_banner("A") + fx_banner("B")},
+        // The banner's width counts its trailing blanks: (20 - 6) / 2 = 7; (20 - 3) / 2 rounded down = 8.
+        Case{"CentreEven", {"-f", "FX", "-w", "20", "-c", "AB"}, "", fx_banner("AB", std::string(7, ' '))},
+        Case{"CentreOdd", {"-f", "FX", "-w", "20", "--center", "A"}, "", fx_banner("A", std::string(8, ' '))},
         Case{"RightEndsAtWidthLessOne",
              {"-f", "FX", "-w", "20", "-r", "AB"},
              "",
              fx_banner("AB", std::string(13, ' '))},
         Case{"LastPlacementWins", {"-f", "FX", "-w", "20", "-r", "-l", "AB"}, "", fx_banner("AB")},
-        Case{"BundledShortOptions", {"-uw20", "-cfFX", "ab"}, "", fx_banner("AB", std::string(6, ' '))},
+        Case{"BundledShortOptions", {"-uw20", "-cfFX", "ab"}, "", fx_banner("AB", std::string(7, ' '))},
+        Case{"RightToLeftSetsTheFirstCharacterRightmost",
+             {"-f", "FX", "-R", "AB"},
+             "",
+             fx_banner("BA", std::string(80 - 1 - 6, ' '))},
+        Case{"RightToLeftBundledAndPlacedLeft", {"-f", "FX", "-lR", "AB"}, "", fx_banner("BA")},
+        Case{
+            "LeftToRightUndoesRightToLeft", {"-f", "FX", "-R", "--left-to-right", "AB"}, "", fx_banner("AB")},
+        Case{"FullWidthBundledWithAttachedFont", {"-Wfbogus", "-fFX", "AB"}, "", fx_banner("AB")},
+        Case{"LayoutNumberWithItsValueAttached", {"-m-1", "-fFX", "AB"}, "", fx_banner("AB")},
         Case{"LongOptionValueWithEquals",
              {"--font=FX", "--width=20", "--right", "A"},
              "",
@@ -138,10 +161,26 @@ INSTANTIATE_TEST_SUITE_P(
     Fonts, CommandLine,
     ::testing::Values(
         Case{"ByNameWithoutRegardToCase", {"-f", "fixture", "A"}, "", fx_banner("A")},
-        Case{"ByAnotherName", {"-f", "TALL", "A"}, "", rows("A", 6) + "\n"},
-        Case{"ByCodeInEitherCase", {"-f", "fy", "A"}, "", rows("A", 6) + "\n"},
+        Case{"ByAnotherName", {"-f", "TALL", "A"}, "", rows("A", 6)},
+        Case{"ByCodeInEitherCase", {"-f", "fy", "A"}, "", rows("A", 6)},
         Case{"ByFileName", {"-f", "font-fx.dat", "A"}, "", fx_banner("A")},
-        Case{"ByPath", {"-f", "./FONT-FY.DAT", "A"}, "", rows("A", 6) + "\n"},
+        Case{"ByPath", {"-f", "./FONT-FY.DAT", "A"}, "", rows("A", 6)},
+        // --fit: the tallest font, then the widest, in which the text fits one banner.
+        Case{"FitTakesTheTallestThatFits", {"--fit=FX,FY", "AB"}, "", rows("AB", 6)},
+        Case{"FitTakesTheWidestOfTheTallest", {"--fit=FY,FW", "AB"}, "", rows("AABB", 6)},
+        Case{"FitTakesANarrowerOneWhereTheWidestDoesNotFit",
+             {"--fit=FW,FY", "-w", "4", "AB"},
+             "",
+             rows("AB", 6)},
+        Case{"FitWithoutAFittingFontTakesTheLastAndBreaks",
+             {"--fit=FY,FX", "-w", "2", "AB"},
+             "",
+             fx_banner("A") + fx_banner("B")},
+        Case{"FitReadsAllOfStandardInputFirst",
+             {"--fit=FW,FY", "-w", "4"},
+             "A\nBC\n",
+             rows("A", 6) + rows("BC", 6)},
+        Case{"FitWithAFontNotFound", {"--fit=FX,QQ", "A"}, "", "", "font 'QQ' for --fit not found", 1},
         Case{"NotFound", {"-f", "Nowhere", "A"}, "", "", "font 'Nowhere' not found in: ., ", 1},
         Case{"PathNotFound", {"-f", "./FONT-QQ.DAT", "A"}, "", "", "font './FONT-QQ.DAT' not found", 1}));
 
@@ -175,7 +214,88 @@ INSTANTIATE_TEST_SUITE_P(
              "no folder 'no-such-folder' for --dir",
              2},
         Case{"ExportTwoFiles", {"-x", "A.TXT", "B.TXT"}, "", "", "--export takes one file", 2},
-        Case{"ListWithFont", {"-L", "-f", "FX"}, "", "", "--font cannot be used with --list", 2}));
+        Case{"ListWithFont", {"-L", "-f", "FX"}, "", "", "--font cannot be used with --list", 2},
+        Case{"LayoutNumberOutOfRange",
+             {"-m", "64", "A"},
+             "",
+             "",
+             "invalid layout number '64' for -m (a number from -2 to 63)\n" + kTry,
+             2},
+        Case{"LayoutNumberNotANumber",
+             {"--layout=x", "A"},
+             "",
+             "",
+             "invalid layout number 'x' for --layout",
+             2},
+        Case{"FitWithFont", {"--fit", "-f", "FX", "A"}, "", "", "--fit picks the font itself", 2}));
+
+// What a save cannot hold is refused with -a: BL.TXT holds full-width banners as the program saves them.
+INSTANTIATE_TEST_SUITE_P(
+    AppendRefusals, CommandLine,
+    ::testing::Values(
+        Case{"Kern",
+             {"-a", "OUT.TXT", "-k", "A"},
+             "",
+             "",
+             "bannerly: -k cannot be used with --append (BL.TXT holds full-width banners as the program "
+             "saves them)\n" +
+                 kTry,
+             2},
+        Case{"Smush", {"-s", "-a", "OUT.TXT", "A"}, "", "", "-s cannot be used with --append", 2},
+        Case{"SmushForce",
+             {"-a", "OUT.TXT", "--smush-force", "A"},
+             "",
+             "",
+             "--smush-force cannot be used with --append",
+             2},
+        Case{"Overlap", {"-a", "OUT.TXT", "-o", "A"}, "", "", "-o cannot be used with --append", 2},
+        Case{"LayoutNumber", {"-a", "OUT.TXT", "-m", "0", "A"}, "", "", "-m cannot be used with --append", 2},
+        Case{"RightToLeft", {"-a", "OUT.TXT", "-R", "A"}, "", "", "-R cannot be used with --append", 2},
+        Case{"Paragraph", {"-pa", "OUT.TXT", "A"}, "", "", "-p cannot be used with --append", 2},
+        Case{"Fit", {"-a", "OUT.TXT", "--fit=FX", "A"}, "", "", "--fit cannot be used with --append", 2}));
+
+// figlet's options that are not ours: one line naming what to use instead.
+INSTANTIATE_TEST_SUITE_P(
+    FigletOptions, CommandLine,
+    ::testing::Values(
+        Case{"Terminal", {"-t", "A"}, "", "", "bannerly: -t: the width follows the terminal by default\n", 2},
+        Case{"Version", {"-v"}, "", "", "bannerly: -v: use -V\n", 2},
+        Case{"InfoCode",
+             {"-I2"},
+             "",
+             "",
+             "bannerly: -I: use -V for the version, --help for the font folders, --list for the fonts\n",
+             2},
+        Case{"ControlFile",
+             {"-C", "utf8", "A"},
+             "",
+             "",
+             "bannerly: -C: input is read as UTF-8, so every character a font holds can be typed\n",
+             2},
+        Case{"German",
+             {"-D", "A"},
+             "",
+             "",
+             "bannerly: -D: type the German letters themselves: input is read as UTF-8\n",
+             2},
+        Case{"NotGerman",
+             {"-E", "A"},
+             "",
+             "",
+             "bannerly: -E: there is no -D to turn off: input is read as UTF-8\n",
+             2},
+        Case{"NoControlFiles",
+             {"-N", "A"},
+             "",
+             "",
+             "bannerly: -N: there are no control files to clear: input is read as UTF-8\n",
+             2},
+        Case{"InABundle",
+             {"-kct", "A"},
+             "",
+             "",
+             "bannerly: -t: the width follows the terminal by default\n",
+             2}));
 
 INSTANTIATE_TEST_SUITE_P(
     Export, CommandLine,
@@ -192,10 +312,21 @@ INSTANTIATE_TEST_SUITE_P(
              "<pre>\n// A&lt;\n//\n</pre>\n"},
         Case{"LastLineWithoutLineEnd", {"--export=-"}, "A\r\nB", "A\nB\n"}));
 
+// A figlet option that is not ours gets its one line, and no hint to look at --help.
+TEST_F(CommandLine, FigletOptionsGetOneLineEach) {
+  for (const char* option : {"-t", "-v", "-I1", "-Cutf8", "-D", "-E", "-N"}) {
+    const Result r = run({option, "A"});
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << option << ": " << r.err;
+    EXPECT_EQ(r.err.rfind(std::string("bannerly: ") + std::string(option, 2) + ": ", 0), 0u) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.status, 2);
+  }
+}
+
 // A line may be 4096 bytes; one more is refused, and the run goes on.
 TEST_F(CommandLine, LinesLongerThan4096BytesAreRefused) {
   const Result fits = run({"-f", "FX"}, std::string(4096, '#') + "\r\n");
-  EXPECT_EQ(fits.out, "\n");
+  EXPECT_EQ(fits.out, kFxBlank);
   EXPECT_EQ(fits.status, 0);
   const Result refused = run({"-f", "FX"}, std::string(4097, 'A') + "\nB\n");
   EXPECT_EQ(refused.out, fx_banner("B"));
@@ -248,7 +379,7 @@ TEST_F(CommandLine, FontsInFoldersGivenWithDirComeFirst) {
   TempDir other(false);
   other.write("FONT-FX.DAT", font_file(fy_glyph));
   const Result r = run({"-d", other.path().string(), "-f", "FX", "A"});
-  EXPECT_EQ(r.out, rows("A", 6) + "\n");
+  EXPECT_EQ(r.out, rows("A", 6));
   // A name belongs to the index of its own folder: "Fixture" is still the one beside it.
   const Result named = run({"-d", other.path().string(), "-f", "Fixture", "A"});
   EXPECT_EQ(named.out, fx_banner("A"));

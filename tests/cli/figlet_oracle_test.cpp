@@ -1,8 +1,8 @@
-// figlet as the oracle, in its full-width mode: every font of /usr/share/figlet
-// (the figlet and toilet-fonts packages; .flc files are control files, not
-// fonts) with every printable ASCII character, at -w 200. bannerly -W must
-// print the rows figlet -W prints, trailing blanks aside. One table of fonts
-// and texts.
+// figlet as the oracle, at full width (-W) and in the font's own layout:
+// every font of /usr/share/figlet (the figlet and toilet-fonts packages; .flc
+// files are control files, not fonts) with every printable ASCII character,
+// at -w 200. bannerly must print the rows figlet prints, trailing blanks
+// aside. One table of layouts, fonts and texts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,7 +61,7 @@ std::string first_difference(const std::string& ours, const std::string& theirs)
          row(theirs, line) + "'";
 }
 
-TEST(FigletOracle, FullWidthRowsAreFigletsForEveryFontAndPrintableCharacter) {
+TEST(FigletOracle, RowsAreFigletsForEveryFontAndPrintableCharacter) {
   ASSERT_TRUE(fs::is_directory(kFigletFonts)) << "the figlet and toilet-fonts packages are test dependencies";
   std::string printable;
   for (char c = ' '; c <= '~'; ++c) printable += c;
@@ -72,20 +72,23 @@ TEST(FigletOracle, FullWidthRowsAreFigletsForEveryFontAndPrintableCharacter) {
   texts.push_back("The quick brown fox jumps over the lazy dog, 1234567890 times!");
   const std::vector<fs::path> fonts = figlet_fonts();
   ASSERT_GE(fonts.size(), 39u) << "Debian's figlet and toilet-fonts hold 39 fonts";
+  // Full width, and the font's own layout (what neither program is told).
+  const std::vector<std::vector<std::string>> layouts = {{"-W"}, {}};
 
-  for (const fs::path& font : fonts)
-    for (const std::string& text : texts) {
-      const Result theirs = run(
-          Invocation{.args = {"-W", "-w", "200", "-f", font.string(), text}, .program = "/usr/bin/figlet"});
-      const Result ours = run({"-W", "-w", "200", "-f", font.string(), text});
-      ASSERT_EQ(theirs.status, 0) << "figlet failed on " << font << ": " << theirs.err;
-      EXPECT_EQ(ours.status, 0) << font << ": " << ours.err;
-      EXPECT_EQ(ours.err, "") << font;
-      const std::string a = without_trailing_blanks(ours.out), b = without_trailing_blanks(theirs.out);
-      EXPECT_EQ(a, b) << font << " '" << text << "' " << first_difference(a, b);
-    }
-  RecordProperty("fonts", static_cast<int>(fonts.size()));
-  RecordProperty("texts", static_cast<int>(texts.size()));
+  for (const std::vector<std::string>& layout : layouts)
+    for (const fs::path& font : fonts)
+      for (const std::string& text : texts) {
+        std::vector<std::string> args = layout;
+        args.insert(args.end(), {"-w", "200", "-f", font.string(), text});
+        const Result theirs = run(Invocation{.args = args, .program = "/usr/bin/figlet"});
+        const Result ours = run(args);
+        const std::string shown = (layout.empty() ? "" : layout[0] + " ") + font.string() + " '" + text + "'";
+        ASSERT_EQ(theirs.status, 0) << "figlet failed on " << shown << ": " << theirs.err;
+        EXPECT_EQ(ours.status, 0) << shown << ": " << ours.err;
+        EXPECT_EQ(ours.err, "") << shown;
+        const std::string a = without_trailing_blanks(ours.out), b = without_trailing_blanks(theirs.out);
+        EXPECT_EQ(a, b) << shown << " " << first_difference(a, b);
+      }
 }
 
 }  // namespace

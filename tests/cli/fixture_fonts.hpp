@@ -40,12 +40,13 @@ inline std::string font_file(const std::function<std::string(int, int)>& glyph) 
   return out;
 }
 
-// The banner of `text` in FX as the face prints it: rows 1-3, then an empty line.
+// The banner of `text` in FX as standard output prints it, at full width:
+// rows 1-3, the rows its pictures draw in.
 inline std::string fx_banner(const std::string& text, const std::string& indent = "") {
   std::string row;
   for (const char c : text) row += fx_glyph(static_cast<unsigned char>(c), 1);
   while (!row.empty() && row.back() == ' ') row.pop_back();
-  return indent + row + "\n" + indent + row + "\n" + indent + row + "\n\n";
+  return indent + row + "\n" + indent + row + "\n" + indent + row + "\n";
 }
 
 // A FIGlet (or, with tlf2a, TOIlet) font of height 3: rows 1 and 2 of each
@@ -68,6 +69,9 @@ inline std::string fig_banner(const std::string& text, const std::string& indent
   while (!row.empty() && row.back() == ' ') row.pop_back();
   return indent + row + "\n" + indent + row + "\n\n";
 }
+
+// An empty banner in FX: its three rows blank.
+inline const std::string kFxBlank = "\n\n\n";
 
 inline const char* kNameIndex =
     "# code\tname\tlook\n"

@@ -78,7 +78,7 @@ TEST(NameIndex, AnIndexWithoutLineEndsIsReadInSmallMemory) {
   long_lines.write("font-names.tsv", std::string(5000, 'x') + "\nFY\tFar\tone past a long line\n");
   const Result near =
       run(Invocation{.args = {"-d", long_lines.path().string(), "-f", "Far", "A"}, .time_limit_seconds = 20});
-  EXPECT_EQ(near.out, "A\nA\nA\nA\nA\nA\n\n");
+  EXPECT_EQ(near.out, "A\nA\nA\nA\nA\nA\n");
 }
 
 }  // namespace

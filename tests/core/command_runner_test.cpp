@@ -5,15 +5,20 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "core/failure.hpp"
@@ -414,6 +419,34 @@ TEST_F(RunnerTest, WhileAChildRunsCtrlCIsTheChildsOnly) {
 // no start-up files left behind.
 class InteractiveShell : public RunnerTest, public testing::WithParamInterface<std::string> {};
 
+// Runs `body` in a child process with a session and a pseudo-terminal of its
+// own: an interactive shell's job control then takes that terminal, never the
+// one the tests were started from (which would stop `make test` there). What
+// `body` found wrong comes back ("" for nothing).
+std::string in_own_session(const std::function<std::string()>& body) {
+  int found[2];
+  if (::pipe(found) != 0) return "no pipe";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(found[0]);
+    int master = -1, slave = -1;
+    const bool own = ::setsid() >= 0 && ::openpty(&master, &slave, nullptr, nullptr, nullptr) == 0 &&
+                     ::ioctl(slave, TIOCSCTTY, 0) == 0;
+    const std::string faults = own ? body() : "no terminal of its own";
+    [[maybe_unused]] const ssize_t n = ::write(found[1], faults.data(), faults.size());
+    ::_exit(0);
+  }
+  ::close(found[1]);
+  std::string faults;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(found[0], buffer, sizeof buffer)) > 0;)
+    faults.append(buffer, static_cast<std::size_t>(n));
+  ::close(found[0]);
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) faults += "the child did not end by itself";
+  return faults;
+}
+
 // Runs the empty command with these lines as the shell's input; true when
 // the line after EXIT was never run.
 bool exit_leaves_the_shell(core::CommandRunner& runner, const TempDir& dir) {
@@ -436,13 +469,19 @@ TEST_P(InteractiveShell, ExitInCapitalsLeavesIt) {
   const EnvVar home_var("HOME", home.path().string());
   const EnvVar env("ENV", std::nullopt);
   screen.print_at(1, 1, "Type EXIT to return to BANNERLY");
-  EXPECT_TRUE(exit_leaves_the_shell(runner, dir));
+  const std::string faults = in_own_session([&] {
+    std::string found;
+    if (!exit_leaves_the_shell(runner, dir)) found += "EXIT did not leave the shell; ";
+    if (terminal.suspends() != 1) found += std::to_string(terminal.suspends()) + " suspends; ";
+    // The shell goes on on the program's screen, under the hint.
+    if (!terminal.lent_screen() ||
+        !has_text(*terminal.lent_screen(), 1, 1, "Type EXIT to return to BANNERLY"))
+      found += "the shell was not lent the program's screen; ";
+    if (!failures.empty()) found += "a failure was reported; ";
+    return found;
+  });
+  EXPECT_EQ(faults, "");
   EXPECT_TRUE(fs::is_empty(tmp.path()));
-  EXPECT_EQ(terminal.suspends(), 1);
-  // The shell goes on on the program's screen, under the hint.
-  ASSERT_TRUE(terminal.lent_screen().has_value());
-  EXPECT_TRUE(has_text(*terminal.lent_screen(), 1, 1, "Type EXIT to return to BANNERLY"));
-  EXPECT_TRUE(failures.empty());
 }
 
 // With TMPDIR naming a folder that is not there, the start-up file that
@@ -455,8 +494,11 @@ TEST_P(InteractiveShell, ExitWorksWhenTmpdirIsMissing) {
   const EnvVar tmpdir("TMPDIR", (dir.path() / "no-such-folder").string());
   const EnvVar home_var("HOME", home.path().string());
   const EnvVar env("ENV", std::nullopt);
-  EXPECT_TRUE(exit_leaves_the_shell(runner, dir));
-  EXPECT_TRUE(failures.empty());
+  const std::string faults = in_own_session([&] {
+    if (!exit_leaves_the_shell(runner, dir)) return "EXIT did not leave the shell";
+    return failures.empty() ? "" : "a failure was reported";
+  });
+  EXPECT_EQ(faults, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shells, InteractiveShell, testing::Values("/bin/sh", "/bin/bash", "/usr/bin/zsh"),

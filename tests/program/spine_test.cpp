@@ -84,6 +84,8 @@ TEST(StartUp, MissingCatalogStopsTheProgramBeforeTheHandlerIsArmed) {
 // the way to the bundled fonts, named by their real path.
 TEST(StartUp, AFolderWithoutFontsGetsTheHintForTheEnd) {
   TempDir bundled(false);
+  // Beside the fonts: their notices and index, which the copy leaves out, and the show, which it takes.
+  for (const char* file : {"README.md", "NOTICE", "font-names.tsv", "GLYPHS.PAK"}) bundled.write(file, "x");
   TempDir dir;
   std::filesystem::create_symlink(bundled.path(), dir.path() / "link to fonts");
   const std::string here = std::filesystem::canonical(dir.path()).string();
@@ -110,7 +112,8 @@ TEST(StartUp, AFolderWithoutFontsGetsTheHintForTheEnd) {
     }
     EXPECT_EQ(run.program.closing_hint, "bannerly: there are no font files (FONT-xx.DAT) in " + here +
                                             ".\nThe bundled fonts are in " + fonts +
-                                            "; to copy them there:\n  cp " + fonts + "/* " + here + "\n");
+                                            "; to copy them there:\n  cp " + fonts + "/FONT-*.DAT " + fonts +
+                                            "/GLYPHS.PAK " + here + "\n");
   }
 }
 

@@ -188,7 +188,7 @@ TEST_F(WorkScreen, BlTxtHoldsEverySaveWithItsOffsetAndSeparator) {
   EXPECT_EQ(dir.read("BL.TXT"), expected);
 
   type("D");
-  type("Y");
+  answer("Y");
   type(" ");
   resume();
   EXPECT_FALSE(std::filesystem::exists("BL.TXT"));

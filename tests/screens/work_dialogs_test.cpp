@@ -30,6 +30,7 @@ class Question : public WorkScreen, public ::testing::WithParamInterface<BoxCase
 
 TEST_P(Question, StandsOverTheMenuInWhiteOnRedAndOnlyYOrNAnswerIt) {
   type(GetParam().key);
+  p.terminal.pause(kAfterTheQuestion);
   for (const std::string& key : {std::string("\x1b"), left_key(), std::string("x"), std::string("\r"),
                                  core::extended_key(core::scan::f11)})
     press(key);
@@ -53,7 +54,7 @@ class QuitAnswer : public WorkScreen, public ::testing::WithParamInterface<const
 
 TEST_P(QuitAnswer, YEndsTheProgramThroughTheClosingScreen) {
   type("Q");
-  type(GetParam());
+  answer(GetParam());
   type("  ");  // the closing screen waits for a key
   EXPECT_EQ(start_with("HI"), 0);
   EXPECT_EQ(state().work.answer_key, screens::Answer::yes);
@@ -87,7 +88,7 @@ TEST_P(DeleteAnswer, TheBoxSaysWhatHappenedToTheFile) {
   const DeleteCase& c = GetParam();
   prepare();
   type("D");
-  type("y");
+  answer("y");
   EXPECT_FALSE(start_with("HI"));  // waits on the box
   EXPECT_TRUE(shows(15, 21, box_edge("┌", "┐"), 15, c.bg));
   EXPECT_TRUE(shows(16, 21, c.row16, 15, c.bg));
@@ -107,7 +108,7 @@ class DeleteThenSave : public DeleteAnswer {};
 TEST_P(DeleteThenSave, TheSaveStatusFollowsWhatHappened) {
   prepare();
   type("D");
-  type("y");
+  answer("y");
   type(" ");
   start_with("HI");
   EXPECT_TRUE(shows(15, 27, "◄──", 12, 1));
@@ -183,6 +184,38 @@ TEST_F(WorkScreen, LoadingNewFontsChoosesAgainFromTheCatalogAndKeepsTheHistory) 
   EXPECT_TRUE(core::is_on(state().first_save_done));
   EXPECT_EQ(state().banner.blank_line_mode, banner::BlankLine::down);
   EXPECT_EQ(p.terminal.tones().size(), 1u);
+}
+
+// A question is answered only by a key pressed after it is asked: "day"
+// pasted on a terminal that does not mark pastes opens the delete question,
+// and its "ay" was typed before the question showed.
+class TypedAhead : public WorkScreen, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TypedAhead, NeverAnswersAQuestion) {
+  const std::string typed = GetParam();
+  dir.write("BL.TXT", "OLD\r\n");
+  type(typed);
+  EXPECT_FALSE(start_with("HI"));  // waits on the question
+  EXPECT_TRUE(shows(17, 21,
+                    typed[0] == 'd' ? "│    \"BL.TXT\" FROM THE DISK?  [Y/N]   │"
+                                    : "│         THE PROGRAM?  [Y/N]         │",
+                    15, 4));
+  EXPECT_EQ(p.terminal.keys_left(), 0u);
+  EXPECT_EQ(dir.read("BL.TXT"), "OLD\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Pastes, TypedAhead, ::testing::Values("day", "dY", "qy", "qY", "dnY"));
+
+// Elsewhere keys typed ahead still count, and a key after the question answers it.
+TEST_F(WorkScreen, KeysTypedAheadStillMoveAndAnAnswerAfterTheQuestionCounts) {
+  dir.write("BL.TXT", "OLD\r\n");
+  press(right_key());
+  type("d");
+  answer("y");
+  type(" ");
+  EXPECT_FALSE(start_with("HI"));
+  EXPECT_TRUE(shows(2, 5, banner_row(1, "HI"), 15, 1));
+  EXPECT_FALSE(std::filesystem::exists("BL.TXT"));
 }
 
 }  // namespace

@@ -83,6 +83,13 @@ class WorkScreen : public ::testing::Test {
   program::ProgramState& state() { return p.program.state; }
   const core::TextScreen& screen() const { return p.program.screen; }
   void type(std::string_view text) { p.terminal.type(text); }
+  // Typed once the program shows what it asks, not ahead of it: a question
+  // drops the keys typed before it.
+  void answer(std::string_view text) {
+    p.terminal.pause(kAfterTheQuestion);
+    type(text);
+  }
+  static constexpr double kAfterTheQuestion = 0.5;
   void press(const std::string& key) { p.terminal.press(key); }
 
   // Renders `line` as a typed line and runs the keys queued so far; the run

@@ -158,7 +158,7 @@ TEST_P(DeclinedDialog, RestoresOnlyTheMiddleOfTheMenu) {
   s.print_at(12, 55, "#");
   s.print_at(21, 40, "#");
   type(GetParam());
-  type("n");
+  answer("n");
   EXPECT_FALSE(resume());
   EXPECT_TRUE(shows(3, 70, "#", 14));
   EXPECT_TRUE(shows(12, 55, "#", 14));

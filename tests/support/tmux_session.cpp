@@ -236,6 +236,11 @@ void TmuxSession::paste(std::string_view utf8) const {
   tmux({"paste-buffer", "-p", "-d", "-b", "pasted", "-t", "main"});
 }
 
+void TmuxSession::plain_paste(std::string_view utf8) const {
+  tmux({"set-buffer", "-b", "pasted", std::string(utf8)});
+  tmux({"paste-buffer", "-d", "-b", "pasted", "-t", "main"});
+}
+
 std::vector<std::string> TmuxSession::rows() const {
   std::vector<std::string> rows;
   for (const std::string& line : split_lines(tmux({"capture-pane", "-p", "-N", "-t", "main"}))) {

@@ -41,6 +41,9 @@ class TmuxSession {
   // Text pasted as a terminal pastes it: bracketed when the program asked
   // for that, line ends as CR.
   void paste(std::string_view utf8) const;
+  // Text pasted as a terminal without bracketed paste pastes it: all at
+  // once, unmarked, as if typed.
+  void plain_paste(std::string_view utf8) const;
 
   // The 25 rows as UTF-8 text, each padded to 80 columns.
   std::vector<std::string> rows() const;

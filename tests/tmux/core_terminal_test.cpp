@@ -229,6 +229,17 @@ TEST_F(CoreTerminal, ResizesRedrawAndASmallTerminalShowsANotice) {
   EXPECT_EQ(s->wait_for_exit(), 0);
 }
 
+// The notice of a terminal too small is no dead end: it names the key that
+// leaves, and that key does.
+TEST_F(CoreTerminal, TheTooSmallNoticeNamesTheKeyThatLeaves) {
+  auto s = start("keys");
+  s->resize(70, 20);
+  ASSERT_TRUE(s->wait_for_text("please enlarge it")) << s->dump();
+  EXPECT_TRUE(s->wait_for_text("Ctrl+C leaves the program.")) << s->dump();
+  s->send_keys({"C-c"});
+  EXPECT_EQ(s->wait_for_exit(), 130);
+}
+
 // Keys typed the moment the terminal is big enough again are not lost with
 // those typed behind the notice.
 TEST_F(CoreTerminal, KeysTypedRightAfterEnlargingArrive) {

@@ -258,4 +258,89 @@ TEST(ShellEscape, StartsOnAClearedScreenUnderItsHint) {
   }
 }
 
+// After a shell escape the program ends on a cleared screen: nothing of the
+// shell's transcript stays behind. Without one, the terminal shows again what
+// it showed before the program.
+TEST(ShellEscape, TheProgramEndsOnAClearedScreenOnlyAfterAShell) {
+  if (const auto why = testing_support::tmux_missing_reason(); !why.empty()) GTEST_SKIP() << why;
+  if (!fs::exists(build_dir() / "bannerly")) GTEST_SKIP() << "the program is not built in " << build_dir();
+  TempDir folder(false);
+  folder.write("FONT-AA.DAT", work_test::font_file(1));
+  folder.write("FONT-BB.DAT", work_test::font_file(2));
+  for (const bool shell : {true, false}) {
+    SCOPED_TRACE(shell ? "after a shell" : "without one");
+    TmuxSession tmux(folder.path(), "echo BEFORE THE PROGRAM; env -u COMSPEC SHELL=/bin/sh PS1='$ ' '" +
+                                        (build_dir() / "bannerly").string() +
+                                        "'; echo \"ENDED $?\"; sleep 60");
+    ASSERT_TRUE(tmux.wait_for_text("<R>UN PROGRAM")) << tmux.dump();
+    tmux.send_keys({"r"});
+    for (const char* typed : {"1", "2", "hello"}) {
+      ASSERT_TRUE(tmux.wait_for_text(typed[0] == '1' ? "FONT DATA FILES ON THIS DISK" : "PRESS"))
+          << tmux.dump();
+      tmux.send_text(typed);
+      tmux.send_keys({"Enter"});
+    }
+    ASSERT_TRUE(tmux.wait_for_text_at(22, 24, "<D>ELETE    <Z>DOS-SHELL   <Q>UIT")) << tmux.dump();
+    if (shell) {
+      tmux.send_keys({"z"});
+      ASSERT_TRUE(tmux.wait_for_text_at(2, 1, "$ ")) << tmux.dump();
+      tmux.send_text("echo IN THE SHELL");
+      tmux.send_keys({"Enter"});
+      ASSERT_TRUE(tmux.wait_for_text_at(3, 1, "IN THE SHELL")) << tmux.dump();
+      tmux.send_text("EXIT");
+      tmux.send_keys({"Enter"});
+      ASSERT_TRUE(tmux.wait_for_text_at(22, 24, "<D>ELETE    <Z>DOS-SHELL   <Q>UIT")) << tmux.dump();
+    }
+    tmux.send_keys({"q"});
+    ASSERT_TRUE(tmux.wait_for_text("DO YOU WANT TO EXIT")) << tmux.dump();
+    tmux.send_keys({"y"});
+    ASSERT_TRUE(tmux.wait_for_text("PRESS ANY KEY")) << tmux.dump();
+    tmux.send_keys({"Space"});
+    ASSERT_TRUE(tmux.wait_for_text("ENDED 0")) << tmux.dump();
+    const std::string text = tmux.joined_text();
+    EXPECT_EQ(text.find("Type EXIT to return to BANNERLY"), std::string::npos) << tmux.dump();
+    EXPECT_EQ(text.find("IN THE SHELL"), std::string::npos) << tmux.dump();
+    EXPECT_EQ(text.find("BEFORE THE PROGRAM") == std::string::npos, shell) << tmux.dump();
+  }
+}
+
+// On a terminal that does not mark pastes, a pasted "day" is three keys: D
+// asks whether to delete BL.TXT, and the "ay" typed before the question
+// showed does not answer it. Nor does a pasted "qy" end the program.
+TEST(PlainPaste, NeverAnswersTheDeleteOrQuitQuestion) {
+  if (const auto why = testing_support::tmux_missing_reason(); !why.empty()) GTEST_SKIP() << why;
+  if (!fs::exists(build_dir() / "bannerly")) GTEST_SKIP() << "the program is not built in " << build_dir();
+  TempDir folder(false);
+  folder.write("FONT-AA.DAT", work_test::font_file(1));
+  folder.write("FONT-BB.DAT", work_test::font_file(2));
+  folder.write("BL.TXT", "OLD\r\n");
+  TmuxSession tmux(folder.path(),
+                   "TERM=vt100 '" + (build_dir() / "bannerly").string() + "'; echo \"ENDED $?\"; sleep 60");
+  ASSERT_TRUE(tmux.wait_for_text("<R>UN PROGRAM")) << tmux.dump();
+  tmux.send_keys({"r"});
+  for (const char* typed : {"1", "2", "hello"}) {
+    ASSERT_TRUE(tmux.wait_for_text(typed[0] == '1' ? "FONT DATA FILES ON THIS DISK" : "PRESS"))
+        << tmux.dump();
+    tmux.send_text(typed);
+    tmux.send_keys({"Enter"});
+  }
+  const char* const menu = "<D>ELETE    <Z>DOS-SHELL   <Q>UIT";
+  ASSERT_TRUE(tmux.wait_for_text_at(22, 24, menu)) << tmux.dump();
+  const struct {
+    const char* pasted;
+    const char* question;
+  } pastes[] = {{"day", "DO YOU WANT TO DELETE THE FILE"}, {"qy", "DO YOU WANT TO EXIT"}};
+  for (const auto& paste : pastes) {
+    SCOPED_TRACE(paste.pasted);
+    tmux.plain_paste(paste.pasted);
+    ASSERT_TRUE(tmux.wait_for_text(paste.question)) << tmux.dump();
+    // Still asking once the keys have long been read.
+    EXPECT_FALSE(tmux.wait_for_text("ENDED", 1)) << tmux.dump();
+    EXPECT_FALSE(tmux.wait_for_text("FILE  DELETED", 0)) << tmux.dump();
+    EXPECT_EQ(folder.read("BL.TXT"), "OLD\r\n");
+    tmux.send_keys({"n"});
+    ASSERT_TRUE(tmux.wait_for_text_at(16, 27, "LEFT       CENTER      RIGHT")) << tmux.dump();
+  }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "support/temp_dir.hpp"
@@ -65,7 +66,7 @@ TEST_F(WrongFolder, WithoutFontsTheEndTellsWhereTheFontsAre) {
   const std::string fonts = fs::canonical(source_dir() / "fonts").string();
   const std::string expected = "bannerly: there are no font files (FONT-xx.DAT) in " + here +
                                ".\nThe bundled fonts are in " + fonts + "; to copy them there:\n  cp " +
-                               fonts + "/* " + here + "\nENDED 0\n";
+                               fonts + "/FONT-*.DAT " + fonts + "/GLYPHS.PAK " + here + "\nENDED 0\n";
   EXPECT_NE(pane_text(tmux).find(folded(expected)), std::string::npos) << tmux.dump();
   EXPECT_EQ(tmux.pane_format("#{alternate_on}"), "0");
 }
@@ -100,7 +101,8 @@ TEST_F(WrongFolder, AFolderThatCannotBeWrittenStopsTheStartWithTheReason) {
   const bool fonts_reachable =
       std::system((as_user + "test -d " + quoted(build_dir() / "fonts")).c_str()) == 0;
   const std::string advice = fonts_reachable ? ", with a copy of the fonts:\n  mkdir -p ~/banners && cp " +
-                                                   fonts + "/* ~/banners && cd ~/banners && bannerly"
+                                                   fonts + "/FONT-*.DAT " + fonts +
+                                                   "/GLYPHS.PAK ~/banners && cd ~/banners && bannerly"
                                              : ".";
   const std::string expected = "bannerly: cannot write in " + here +
                                ": the program keeps its font catalog FONTS.DIR in the folder it runs in.\n"
@@ -108,6 +110,27 @@ TEST_F(WrongFolder, AFolderThatCannotBeWrittenStopsTheStartWithTheReason) {
                                advice + "\nENDED 1\n";
   EXPECT_NE(pane_text(tmux).find(folded(expected)), std::string::npos) << tmux.dump();
   EXPECT_FALSE(fs::exists(folder.path() / "FONTS.DIR"));
+}
+
+// A terminal that cannot place the cursor gets one line and status 1 instead
+// of a blank screen that waits for keys, as an unknown terminal type does.
+TEST_F(WrongFolder, ATerminalWithoutCursorAddressingIsRefused) {
+  for (const char* type : {"dumb", "no-such-terminal"}) {
+    SCOPED_TRACE(type);
+    TmuxSession tmux(folder.path(), std::string("TERM=") + type + " " + quoted(build_dir() / "bannerly") +
+                                        "; echo \"ENDED $?\"; sleep 60");
+    ASSERT_TRUE(tmux.wait_for_text("ENDED 1")) << tmux.dump();
+    // One line, as the program wrote it (the terminal's wrapping undone), then the shell's.
+    std::vector<std::string> written;
+    std::istringstream lines(tmux.joined_text());
+    for (std::string line; std::getline(lines, line);)
+      if (line.find_first_not_of(' ') != std::string::npos) written.push_back(line);
+    ASSERT_EQ(written.size(), 2u) << tmux.dump();
+    const std::string why =
+        type[0] == 'd' ? "terminal type \"dumb\" cannot place the cursor" : "unknown terminal type";
+    EXPECT_EQ(written[0].rfind("bannerly: " + why, 0), 0u) << tmux.dump();
+    EXPECT_EQ(written[1].rfind("ENDED 1", 0), 0u) << tmux.dump();
+  }
 }
 
 }  // namespace

@@ -217,7 +217,8 @@ TEST(Check, CommandNamesEachFileAndFailsOnAnyFault) {
 TEST(Check, ConvertCommandWritesAFileThatShowReads) {
   testing_support::TempDir dir;
   std::string fontsmith = (testing_support::build_dir() / "bannerly-fontsmith").string();
-  std::string source = fontsmith_tests::fixture("tiny.flf").string();
+  dir.write("sound.flf", fontsmith_tests::sound_art_source());
+  std::string source = (dir.path() / "sound.flf").string();
   ASSERT_EQ(std::system(("'" + fontsmith + "' convert '" + source + "' -o FONT-TY.DAT --trim").c_str()), 0);
   ASSERT_EQ(std::system(("'" + fontsmith + "' show FONT-TY.DAT ab >shown.txt").c_str()), 0);
   auto p = fontsmith_tests::read_back(dir.read("FONT-TY.DAT"));

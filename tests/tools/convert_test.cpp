@@ -236,6 +236,22 @@ TEST(ConvertedFont, FigletFontsAreReadInLatin1OrUtf8) {
   }
 }
 
+TEST(ConvertedFont, QuotationMarkStaysApartFromTheApostrophe) {
+  // A row cannot hold a quotation mark, so it becomes an apostrophe; drawn
+  // with itself where the apostrophe is drawn with itself, each becomes two.
+  using G = std::map<char32_t, std::vector<std::string>>;
+  fontsmith::ConvertOptions o;
+  o.trim = true;
+  auto ringed = fontsmith_tests::read_back(fontsmith_tests::convert_bytes(
+      fontsmith_tests::art_font(3, G{{U'"', {" _ ", "(\")"}}, {U'\'', {" _ ", "(')"}}}), o));
+  EXPECT_EQ(ringed['"'][2], "(\'\') ");
+  EXPECT_EQ(ringed['\''][2], "(') ");
+  // Drawn otherwise, it keeps its cells.
+  auto apart = fontsmith_tests::read_back(fontsmith_tests::convert_bytes(
+      fontsmith_tests::art_font(3, G{{U'"', {"\" \""}}, {U'\'', {" \""}}}), o));
+  EXPECT_EQ(apart['"'][1], "' ' ");
+}
+
 TEST(ConvertedFont, TallSourceKeepsEveryGlyphsTopAndBottomInk) {
   // Eight rows, capitals of seven without repeated rows (as banner.flf draws K).
   const std::vector<std::string> k = {"#   #", "#  # ", "# #  ", "##   ", "# #  ", "#  # ", "#   #", ""};

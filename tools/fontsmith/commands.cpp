@@ -8,6 +8,7 @@
 
 #include "art_font.hpp"
 #include "bitmap_font.hpp"
+#include "checked_convert.hpp"
 #include "core/ascii.hpp"
 #include "core/cp437.hpp"
 #include "dat_file.hpp"
@@ -44,8 +45,7 @@ bool listed_name(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::string convert_source(const ConvertOptions& options, std::vector<std::string>* notes,
-                           std::vector<std::string>* warnings) {
+Conversion convert_font(const ConvertOptions& options) {
   auto unpacked = fonts::unpack(read_bytes(options.source));
   if (!unpacked)
     throw Error(options.source.string() + ": the compressed file is damaged or holds more than 16 MiB");
@@ -65,9 +65,15 @@ std::string convert_source(const ConvertOptions& options, std::vector<std::strin
     throw Error(options.source.string() + " is not a FIGlet, TOIlet, BDF or PSF font");
   }
   BuiltFont font = build_font(source, options);
-  if (notes) *notes = font.notes;
-  if (warnings) *warnings = font.warnings;
-  return dat_bytes(encode(font));
+  return {dat_bytes(encode(font)), font.notes, font.warnings, font.source_capitals};
+}
+
+std::string convert_source(const ConvertOptions& options, std::vector<std::string>* notes,
+                           std::vector<std::string>* warnings) {
+  Conversion made = convert_font(options);
+  if (notes) *notes = std::move(made.notes);
+  if (warnings) *warnings = std::move(made.warnings);
+  return std::move(made.bytes);
 }
 
 std::vector<std::string> source_header(const std::filesystem::path& source) {
@@ -90,15 +96,27 @@ int run_header(const std::filesystem::path& source, std::ostream& out, std::ostr
   }
 }
 
-int run_convert(const ConvertOptions& options, bool show_notes, std::ostream& out, std::ostream& err) {
+int run_convert(const ConvertOptions& options, bool show_notes, bool force, std::ostream& out,
+                std::ostream& err) {
+  const std::string name = options.output.filename().string();
+  auto say = [&](const std::string& text) { err << program_name() << ": " << name << ": " << text << "\n"; };
   try {
-    std::vector<std::string> notes, warnings;
-    std::string bytes = convert_source(options, &notes, &warnings);
-    write_file(options.output, bytes);
-    for (const std::string& w : warnings)
-      err << program_name() << ": " << options.output.filename().string() << ": warning: " << w << "\n";
+    const CheckedConversion c = convert_checked(options);
+    for (const std::string& w : c.made.warnings) say("warning: " + w);
+    for (const std::string& f : c.faults) say(f);
+    if (!c.faults.empty() && !force) {
+      say("not written: the font fails the check (--force writes it anyway)");
+      for (const std::string& a : c.advice) say(a);
+      return 1;
+    }
+    write_file(options.output, c.made.bytes);
+    if (!c.faults.empty()) {
+      say("written with " + std::to_string(c.faults.size()) + (c.faults.size() == 1 ? " fault" : " faults") +
+          ", as --force asks");
+      for (const std::string& a : c.advice) say(a);
+    }
     if (show_notes)
-      for (const std::string& n : notes) out << options.output.filename().string() << ": " << n << "\n";
+      for (const std::string& n : c.made.notes) out << name << ": " << n << "\n";
     if (!listed_name(options.output))
       err << program_name() << ": note: the program offers only files named FONT-xx.DAT\n";
     return 0;

@@ -11,7 +11,10 @@
 
 namespace fontsmith {
 
-int run_convert(const ConvertOptions& options, bool show_notes, std::ostream& out, std::ostream& err);
+// Converts, checks what it made and writes it only when it passes (with
+// `force`, anyway), listing its faults and the options that would mend them.
+int run_convert(const ConvertOptions& options, bool show_notes, bool force, std::ostream& out,
+                std::ostream& err);
 // Checks font data files; with `verbose`, also lists each font's warnings
 // (letters and digits nearly alike) on `out`.
 int run_check(const std::vector<std::filesystem::path>& files, bool verbose, std::ostream& out,
@@ -40,6 +43,16 @@ int run_table(const TableRequest& request, std::ostream& out, std::ostream& err)
 // notice of a BDF font (none for a PSF font); throws Error.
 std::vector<std::string> source_header(const std::filesystem::path& source);
 int run_header(const std::filesystem::path& source, std::ostream& out, std::ostream& err);
+
+// A source font converted: the font data file's bytes, the notes on how
+// missing characters were filled, the warnings on what the font lost
+// against its source, and how many capitals the source draws itself.
+struct Conversion {
+  std::string bytes;
+  std::vector<std::string> notes, warnings;
+  int source_capitals = 0;
+};
+Conversion convert_font(const ConvertOptions& options);
 
 // Reads and converts a source font file into the bytes of a font data file,
 // with the notes on how missing characters were filled and the warnings on

@@ -134,6 +134,13 @@ BuiltFont build_font(const SourcePictures& source, const ConvertOptions& options
 
   font.pictures[kSampleCode] = sample_picture(font.pictures);
 
+  for (char32_t c = U'A'; c <= U'Z'; ++c) {
+    auto own = source.pictures.find(c);
+    font.source_capitals +=
+        source.drawings.count(c) > 0 ||
+        (own != source.pictures.end() && own->second.has_ink() && !is_self_picture(own->second, c));
+  }
+
   // Our own drawings replace what fitting lost.
   std::string names;
   for (char32_t c : source.lost_strokes)

@@ -25,6 +25,7 @@ struct BuiltFont {
   std::array<Picture, kLastCode + 1> pictures{};  // by code; 0 unused
   std::vector<std::string> notes;                 // how missing characters were filled
   std::vector<std::string> warnings;              // what the font lost against its source
+  int source_capitals = 0;                        // capitals drawn by the source (or our drawings)
 };
 
 BuiltFont build_font(const SourcePictures& source, const ConvertOptions& options);

@@ -37,7 +37,9 @@ built-in public-domain bitmaps at the capitals' height and stroke weight (the
 pictographs of codes 1-31 and 127, and signs). Code 155 holds the font's "ABC"
 sample. A taller source is fitted into six rows keeping every horizontal
 stroke (E's bars, the bar of H, e's crossbar) where some choice of rows
-does; convert warns, naming the letters, where none does.
+does; convert warns, naming the letters, where none does. The font made is
+checked as check does: one that fails is not written (status 1), and its
+faults are listed with the option that mends them where one does.
 
 text-art fonts (FIGlet, TOIlet):
   --window N        keep source rows N to N+5 of a taller font (default: the
@@ -74,6 +76,7 @@ every font:
   --drawings FILE   our own pictures of some characters, in the font's own
                     grid, replacing the source's (see the font README)
   --notes           list how each missing character was filled
+  --force           write the font even where it fails the check
 
 check validates font data files: 942 readable fields, allowed bytes only, no
 quotation mark inside a row, rows at most 79 columns, a character's rows of
@@ -223,12 +226,14 @@ std::optional<std::string> set_valued(const std::string& a, ArgReader& in, fonts
 
 int convert(const std::vector<std::string>& args) {
   fontsmith::ConvertOptions o;
-  bool notes = false;
+  bool notes = false, force = false;
   ArgReader in(args);
   while (!in.done()) {
     const std::string& a = in.next();
     if (a == "--notes") {
       notes = true;
+    } else if (a == "--force") {
+      force = true;
     } else if (set_flag(a, o)) {
       continue;
     } else if (const auto wrong = set_valued(a, in, o)) {
@@ -243,7 +248,7 @@ int convert(const std::vector<std::string>& args) {
   }
   if (o.source.empty()) return usage("convert needs a source font");
   if (o.output.empty()) return usage("convert needs -o FONT-xx.DAT");
-  return fontsmith::run_convert(o, notes, std::cout, std::cerr);
+  return fontsmith::run_convert(o, notes, force, std::cout, std::cerr);
 }
 
 }  // namespace

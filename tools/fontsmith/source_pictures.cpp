@@ -280,8 +280,7 @@ std::string drawing_fault(const ConvertOptions& options, char32_t ch, const std:
 }  // namespace
 
 SourcePictures art_pictures(const ArtFont& font, const ConvertOptions& options) {
-  std::map<char32_t, std::vector<Row>> glyphs;
-  for (const auto& [ch, rows] : font.glyphs) {
+  auto rewritten = [&](const std::vector<Row>& rows) {
     std::vector<Row> mapped;
     std::size_t width = 0;
     for (const Row& r : rows) {
@@ -289,8 +288,10 @@ SourcePictures art_pictures(const ArtFont& font, const ConvertOptions& options) 
       width = std::max(width, mapped.back().size());
     }
     for (Row& r : mapped) r.resize(width, U' ');
-    glyphs[ch] = std::move(mapped);
-  }
+    return mapped;
+  };
+  std::map<char32_t, std::vector<Row>> glyphs;
+  for (const auto& [ch, rows] : font.glyphs) glyphs[ch] = rewritten(rows);
   const InkRows caps = capital_rows(glyphs, font.height);
 
   int start = 0;
@@ -309,6 +310,14 @@ SourcePictures art_pictures(const ArtFont& font, const ConvertOptions& options) 
   }
 
   SourcePictures out;
+  auto fitted = [&](const std::vector<Row>& rows) {
+    Row blank(rows.empty() ? 0 : rows[0].size(), U' ');
+    std::vector<Row> six = fit_window(rows, start, kRows, blank, row_has_ink, art_stroke_cell);
+    Picture p;
+    std::copy(six.begin(), six.end(), p.rows.begin());
+    if (options.trim && p.has_ink()) cut_columns(p, leading_blank(p), trailing_blank(p));
+    return p;
+  };
   for (const auto& [ch, rows] : glyphs) {
     if (auto bad = control_only(rows)) {
       std::string text;
@@ -318,15 +327,23 @@ SourcePictures art_pictures(const ArtFont& font, const ConvertOptions& options) 
       out.notes.push_back(text + ", which a row cannot hold; left out");
       continue;
     }
-    Row blank(rows.empty() ? 0 : rows[0].size(), U' ');
-    std::vector<Row> six = fit_window(rows, start, kRows, blank, row_has_ink, art_stroke_cell);
-    Picture p;
-    std::copy(six.begin(), six.end(), p.rows.begin());
-    if (options.trim && p.has_ink()) cut_columns(p, leading_blank(p), trailing_blank(p));
+    Picture p = fitted(rows);
     if (keeps_strokes(ch) &&
         lost_strokes(rows, std::vector<Row>(p.rows.begin(), p.rows.end()), art_stroke_cell) > 0)
       out.lost_strokes += ch;
     out.pictures[ch] = std::move(p);
+  }
+  // A quotation mark drawn with quotation marks, each become an apostrophe,
+  // can come out as the apostrophe's picture: each becomes two instead.
+  if (auto quote = font.glyphs.find(U'"'), apostrophe = font.glyphs.find(U'\'');
+      quote != font.glyphs.end() && apostrophe != font.glyphs.end() && out.pictures.count(U'"') &&
+      out.pictures[U'"'] == out.pictures[U'\'']) {
+    std::vector<Row> doubled = quote->second;
+    for (Row& r : doubled)
+      for (std::size_t at = 0; (at = r.find(U'"', at)) != Row::npos; at += 2) r.replace(at, 1, U"''");
+    out.pictures[U'"'] = fitted(rewritten(doubled));
+    out.notes.push_back(
+        "\": its quotation marks drawn as two apostrophes each, which it would otherwise share");
   }
   for (char32_t c = U'A'; c <= U'Z'; ++c)
     if (auto it = out.pictures.find(c); it != out.pictures.end())

@@ -1,6 +1,7 @@
-// Each colouring builds its table of colours for one banner (one entry per
-// column, row or hue step) and then gives every cell an index into it, so
-// that the costly colour arithmetic runs once per column, not once per cell.
+// Each colouring has a table of colours (one entry per column or row of a
+// gradient, per hue step of the rainbow, per colour asked for) and gives
+// every ink cell an index into it, so that the costly colour arithmetic runs
+// once per table, not once per cell.
 #include "cli/colour/colouring.hpp"
 
 #include <algorithm>
@@ -29,68 +30,44 @@ struct Extent {
   bool empty() const { return x1 < x0; }
 };
 
+// Each row scanned from both ends to its first and last ink, frames passed over.
 Extent ink_extent(const Canvas& canvas) {
   Extent e{1 << 30, -1, 1 << 30, -1};
+  const auto shows = [](const Cell& c) { return is_ink(c.ch) && !is_frame(c); };
   for (std::size_t y = 0; y < canvas.rows.size(); ++y) {
     const auto& row = canvas.rows[y];
-    for (std::size_t x = 0; x < row.size(); ++x) {
-      if (!is_ink(row[x].ch) || is_frame(row[x])) continue;
-      e.x0 = std::min(e.x0, static_cast<int>(x));
-      e.x1 = std::max(e.x1, static_cast<int>(x));
-      e.y0 = std::min(e.y0, static_cast<int>(y));
-      e.y1 = std::max(e.y1, static_cast<int>(y));
-    }
+    std::size_t first = 0, end = row.size();
+    while (first < end && !shows(row[first])) ++first;
+    if (first == end) continue;
+    while (!shows(row[end - 1])) --end;
+    e.x0 = std::min(e.x0, static_cast<int>(first));
+    e.x1 = std::max(e.x1, static_cast<int>(end) - 1);
+    e.y0 = std::min(e.y0, static_cast<int>(y));
+    e.y1 = static_cast<int>(y);
   }
   return e;
 }
 
-// The colour table and the rule that picks an entry for an ink cell.
-class InkTable {
- public:
-  InkTable(const Scheme& scheme, const Extent& extent, std::vector<Colour>& colours)
-      : scheme_(scheme), extent_(extent) {
-    switch (scheme.ink) {
-      case InkColouring::none:
-        return;
-      case InkColouring::plain:
-      case InkColouring::letters:
-        colours = scheme.colours;
-        return;
-      case InkColouring::gradient: {
-        const int first = scheme.vertical ? extent.y0 : extent.x0;
-        const int last = extent.empty() ? first : scheme.vertical ? extent.y1 : extent.x1;
-        for (int at = first; at <= last; ++at)
-          colours.push_back(gradient_colour(
-              scheme.colours, last == first ? 0.0 : static_cast<double>(at - first) / (last - first)));
-        return;
-      }
-      case InkColouring::rainbow:
-        for (int d = 0; d < kRainbowPeriod; ++d) colours.push_back(rainbow_colour(d, 0));
-        return;
+// Fills the rows: every cell of the box blank on the background, then each
+// ink cell with its character and the entry `index` gives it.
+template <typename Index>
+void fill(const Canvas& canvas, std::size_t box, std::int32_t bg, Index index, Painted& painted) {
+  painted.rows.resize(canvas.rows.size());
+  for (std::size_t y = 0; y < canvas.rows.size(); ++y) {
+    const auto& row = canvas.rows[y];
+    auto& out = painted.rows[y];
+    const std::size_t length = trimmed_length(row);
+    out.resize(std::max(length, box));
+    // Without branches on the cells, which alternate between ink and blank.
+    for (std::size_t x = 0; x < length; ++x) {
+      const Cell& cell = row[x];
+      const bool ink = is_ink(cell.ch);
+      const std::int32_t i = is_frame(cell) ? 0 : index(cell, static_cast<int>(x), static_cast<int>(y));
+      out[x] = PaintedCell{ink ? cell.ch : U' ', ink ? i : kNoColour, bg};
     }
+    for (std::size_t x = length; x < out.size(); ++x) out[x] = PaintedCell{U' ', kNoColour, bg};
   }
-
-  std::int32_t index(const Cell& cell, int x, int y) const {
-    if (is_frame(cell)) return scheme_.ink == InkColouring::none ? kNoColour : 0;
-    switch (scheme_.ink) {
-      case InkColouring::none:
-        return kNoColour;
-      case InkColouring::plain:
-        return 0;
-      case InkColouring::letters:
-        return cell.letter < 0 ? 0 : cell.letter % static_cast<std::int32_t>(scheme_.colours.size());
-      case InkColouring::gradient:
-        return scheme_.vertical ? y - extent_.y0 : x - extent_.x0;
-      case InkColouring::rainbow:
-        return (x + y) % kRainbowPeriod;
-    }
-    return kNoColour;
-  }
-
- private:
-  const Scheme& scheme_;
-  const Extent& extent_;
-};
+}
 
 }  // namespace
 
@@ -119,34 +96,75 @@ Colour rainbow_colour(int x, int y) {
   return Colour{to_rgb(from_oklch(kRainbowLightness, kRainbowChroma, hue)), std::nullopt};
 }
 
+Painter::Painter(Scheme scheme) : scheme_(std::move(scheme)) {
+  if (scheme_.ink == InkColouring::gradient) return;
+  auto table = std::make_shared<ColourTable>();
+  if (scheme_.ink == InkColouring::rainbow)
+    for (int d = 0; d < kRainbowPeriod; ++d) table->colours.push_back(rainbow_colour(d, 0));
+  else if (scheme_.ink != InkColouring::none)
+    table->colours = scheme_.colours;
+  if (scheme_.background) table->colours.push_back(*scheme_.background);
+  fixed_ = std::move(table);
+}
+
+// A gradient's entries from its first column (or row) of ink to its last, then the background.
+std::shared_ptr<const ColourTable> Painter::table_for(int first, int last) {
+  if (fixed_) return fixed_;
+  auto& kept = by_extent_[{first, last}];
+  if (kept) return kept;
+  auto table = std::make_shared<ColourTable>();
+  for (int at = first; at <= last; ++at)
+    table->colours.push_back(gradient_colour(
+        scheme_.colours, last == first ? 0.0 : static_cast<double>(at - first) / (last - first)));
+  if (scheme_.background) table->colours.push_back(*scheme_.background);
+  kept = std::move(table);
+  return kept;
+}
+
+const Painted& Painter::paint(const Canvas& canvas) {
+  const std::size_t box = scheme_.background ? box_width(canvas) : 0;
+  Extent extent;
+  if (scheme_.ink == InkColouring::gradient) {
+    extent = ink_extent(canvas);
+    if (extent.empty()) extent = Extent{0, 0, 0, 0};
+    painted_.table = scheme_.vertical ? table_for(extent.y0, extent.y1) : table_for(extent.x0, extent.x1);
+  } else {
+    painted_.table = fixed_;
+  }
+  const std::int32_t bg =
+      scheme_.background ? static_cast<std::int32_t>(painted_.table->colours.size()) - 1 : kNoColour;
+  const auto n = static_cast<std::int32_t>(scheme_.colours.size());
+  switch (scheme_.ink) {
+    case InkColouring::none:
+      fill(canvas, box, bg, [](const Cell&, int, int) { return kNoColour; }, painted_);
+      // A frame has the ink of the terminal too.
+      for (auto& row : painted_.rows)
+        for (auto& cell : row) cell.fg = kNoColour;
+      break;
+    case InkColouring::plain:
+      fill(canvas, box, bg, [](const Cell&, int, int) { return 0; }, painted_);
+      break;
+    case InkColouring::letters:
+      fill(
+          canvas, box, bg, [n](const Cell& c, int, int) { return c.letter < 0 ? 0 : c.letter % n; },
+          painted_);
+      break;
+    case InkColouring::gradient:
+      if (scheme_.vertical)
+        fill(canvas, box, bg, [y0 = extent.y0](const Cell&, int, int y) { return y - y0; }, painted_);
+      else
+        fill(canvas, box, bg, [x0 = extent.x0](const Cell&, int x, int) { return x - x0; }, painted_);
+      break;
+    case InkColouring::rainbow:
+      fill(canvas, box, bg, [](const Cell&, int x, int y) { return (x + y) % kRainbowPeriod; }, painted_);
+      break;
+  }
+  return painted_;
+}
+
 Painted paint(const Canvas& canvas, const Scheme& scheme) {
-  Painted painted;
-  const Extent extent = ink_extent(canvas);
-  const InkTable table(scheme, extent, painted.colours);
-  std::size_t box = 0;
-  std::int32_t bg = kNoColour;
-  if (scheme.background) {
-    box = box_width(canvas);
-    bg = static_cast<std::int32_t>(painted.colours.size());
-    painted.colours.push_back(*scheme.background);
-  }
-  painted.rows.resize(canvas.rows.size());
-  for (std::size_t y = 0; y < canvas.rows.size(); ++y) {
-    const auto& row = canvas.rows[y];
-    auto& out = painted.rows[y];
-    const std::size_t length = trimmed_length(row);
-    out.resize(std::max(length, box));
-    for (std::size_t x = 0; x < length; ++x) {
-      const Cell& cell = row[x];
-      PaintedCell& p = out[x];
-      p.bg = bg;
-      if (!is_ink(cell.ch)) continue;
-      p.ch = cell.ch;
-      p.fg = table.index(cell, static_cast<int>(x), static_cast<int>(y));
-    }
-    for (std::size_t x = length; x < out.size(); ++x) out[x].bg = bg;
-  }
-  return painted;
+  Painter painter(scheme);
+  return painter.paint(canvas);
 }
 
 }  // namespace cli::colour

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,17 +34,42 @@ inline constexpr std::int32_t kNoColour = -1;
 
 struct PaintedCell {
   char32_t ch = U' ';
-  std::int32_t fg = kNoColour;  // index in Painted::colours; only ink cells have one
+  std::int32_t fg = kNoColour;  // index in the colour table; only ink cells have one
   std::int32_t bg = kNoColour;
+};
+
+// The colours a banner's cells index. A table is shared by every banner
+// that needs the same one, so a writer can keep what it made of it.
+struct ColourTable {
+  std::vector<Colour> colours;
 };
 
 // A coloured banner: trailing blanks removed from each row, except that a
 // background pads every row to the box of the widest one.
 struct Painted {
   std::vector<std::vector<PaintedCell>> rows;
-  std::vector<Colour> colours;
+  std::shared_ptr<const ColourTable> table;
+  const Colour& colour(std::int32_t index) const { return table->colours[static_cast<std::size_t>(index)]; }
 };
 
+// Colours banner after banner by one scheme. The tables are made once for
+// each extent of ink and kept, and the rows' memory is used again, since a
+// stream of lines gives thousands of banners alike.
+class Painter {
+ public:
+  explicit Painter(Scheme scheme);
+  // The coloured banner, valid until the next call.
+  const Painted& paint(const banner::Canvas& canvas);
+
+ private:
+  std::shared_ptr<const ColourTable> table_for(int first, int last);
+  Scheme scheme_;
+  std::shared_ptr<const ColourTable> fixed_;  // the table of a colouring that does not depend on the extent
+  std::map<std::pair<int, int>, std::shared_ptr<const ColourTable>> by_extent_;
+  Painted painted_;
+};
+
+// One banner alone.
 Painted paint(const banner::Canvas& canvas, const Scheme& scheme);
 
 // The gradient's colour a fraction t (0-1) of the way through its stops;

@@ -5,11 +5,7 @@
 
 namespace cli::forms {
 
-void put_char(std::string& out, char32_t ch, Text text) {
-  if (ch < 0x80) {
-    out += static_cast<char>(ch);
-    return;
-  }
+void put_wide_char(std::string& out, char32_t ch, Text text) {
   if (text == Text::utf8) {
     core::append_utf8(out, ch);
     return;

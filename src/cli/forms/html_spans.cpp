@@ -2,6 +2,7 @@
 // cuts its sequences; a span never crosses a line end.
 #include "cli/forms/html_spans.hpp"
 
+#include <unordered_map>
 #include <vector>
 
 #include "core/cp437.hpp"
@@ -38,25 +39,24 @@ struct Run {
 
 // Table entries of the same colour are one entry, so that equal neighbours share a span.
 std::vector<std::int32_t> first_of_each_colour(const colour::Painted& painted) {
-  std::vector<std::int32_t> first(painted.colours.size());
+  const auto& colours = painted.table->colours;
+  std::vector<std::int32_t> first(colours.size());
+  std::unordered_map<std::uint32_t, std::int32_t> seen;
   for (std::size_t i = 0; i < first.size(); ++i) {
-    first[i] = static_cast<std::int32_t>(i);
-    for (std::size_t j = 0; j < i; ++j)
-      if (painted.colours[j].rgb == painted.colours[i].rgb) {
-        first[i] = static_cast<std::int32_t>(j);
-        break;
-      }
+    const colour::Rgb c = colours[i].rgb;
+    first[i] = seen.try_emplace(std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b,
+                                static_cast<std::int32_t>(i))
+                   .first->second;
   }
   return first;
 }
 
 void open_span(std::string& out, const colour::Painted& painted, const Run& run) {
   out += "<span style=\"";
-  if (run.ink != kNoColour)
-    out += "color:" + colour::hex(painted.colours[static_cast<std::size_t>(run.ink)].rgb);
+  if (run.ink != kNoColour) out += "color:" + colour::hex(painted.colour(run.ink).rgb);
   if (run.ink != kNoColour && run.background != kNoColour) out += ';';
   if (run.background != kNoColour)
-    out += "background-color:" + colour::hex(painted.colours[static_cast<std::size_t>(run.background)].rgb);
+    out += "background-color:" + colour::hex(painted.colour(run.background).rgb);
   out += "\">";
 }
 

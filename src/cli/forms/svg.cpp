@@ -31,7 +31,7 @@ std::string number(double v) {
 }
 
 std::string paint_of(const Painted& p, std::int32_t colour) {
-  return colour == kNoColour ? "currentColor" : colour::hex(p.colours[static_cast<std::size_t>(colour)].rgb);
+  return colour == kNoColour ? "currentColor" : colour::hex(p.colour(colour).rgb);
 }
 
 void rect(std::string& out, double x, double y, double w, double h, std::string_view fill, double opacity) {

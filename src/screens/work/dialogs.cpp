@@ -87,6 +87,9 @@ Step back_to_working_screen(Program& p) {
 
 void yes_no_wait(Program& p) {
   p.screen.set_colour(kLightCyan, kBlue);
+  // Keys typed before the question (a paste on a terminal that does not mark
+  // pastes, or keys typed ahead) never answer it.
+  p.keyboard.drop_typed_ahead();
   for (;;) {
     const std::string key = p.keyboard.next_key();
     const std::string answer = key.size() == 1 ? upper_case_letters(key) : key;

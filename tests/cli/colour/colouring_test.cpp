@@ -22,12 +22,12 @@ Scheme gradient(std::vector<Colour> stops, bool vertical = false) {
 // The colour of a cell's ink as #rrggbb, "" for none.
 std::string ink(const Painted& p, std::size_t x, std::size_t y) {
   const std::int32_t i = p.rows.at(y).at(x).fg;
-  return i == kNoColour ? "" : hex(p.colours.at(static_cast<std::size_t>(i)).rgb);
+  return i == kNoColour ? "" : hex(p.table->colours.at(static_cast<std::size_t>(i)).rgb);
 }
 
 std::string background(const Painted& p, std::size_t x, std::size_t y) {
   const std::int32_t i = p.rows.at(y).at(x).bg;
-  return i == kNoColour ? "" : hex(p.colours.at(static_cast<std::size_t>(i)).rgb);
+  return i == kNoColour ? "" : hex(p.table->colours.at(static_cast<std::size_t>(i)).rgb);
 }
 
 TEST(Colouring, GradientEndsExactAndItsMiddleTheOklabMidpoint) {
@@ -49,7 +49,7 @@ TEST(Colouring, GradientThroughSeveralStopsMeetsEachExactly) {
   EXPECT_EQ(ink(p, 2, 0), "#55ff55");
   EXPECT_EQ(ink(p, 4, 0), "#0000ff");
   // A stop given as a palette number keeps it, for the terminal's own entry.
-  EXPECT_EQ(p.colours.at(static_cast<std::size_t>(p.rows[0][4].fg)).palette, 21);
+  EXPECT_EQ(p.colour(p.rows[0][4].fg).palette, 21);
 }
 
 TEST(Colouring, VerticalGradientRunsFromTheFirstInkRowToTheLast) {

@@ -1,0 +1,133 @@
+// Reading the text's characters for the typesetter, and figlet's two ways
+// of taking line ends: in normal mode each ends a banner; in paragraph mode
+// one is a blank unless a line end comes just before it, or a blank, a tab
+// or another line end just after it.
+#include "cli/figures.hpp"
+
+#include <utility>
+
+#include "core/cp437.hpp"
+
+namespace cli {
+namespace {
+
+constexpr char32_t kTab = U'\t';
+constexpr char32_t kBlank = U' ';
+constexpr char32_t kDelete = 0x7F;
+
+bool control(char32_t ch) {
+  return ch < 0x20 || (ch >= kDelete && ch < 0xA0);
+}
+
+// What figlet counts as a space after a line end.
+bool space_after(std::string_view next) {
+  if (next.empty()) return true;  // another line end
+  const char c = next.front();
+  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+banner::Fitting fitting_for(const SetFont& font, const Options& options) {
+  banner::Fitting fitting;
+  fitting.mode = banner::chosen_layout(banner::font_layout(*font.font), options.layout);
+  fitting.right_to_left =
+      options.direction == Direction::right_to_left ||
+      (options.direction == Direction::font && font.font->direction == fonts::PrintDirection::right_to_left);
+  fitting.letters_apart = font.letters_apart;
+  fitting.whole_spaces = font.whole_spaces;
+  return fitting;
+}
+
+}  // namespace
+
+banner::Setting setting_for(const SetFont& font, const Options& options, int width) {
+  return banner::Setting{fitting_for(font, options), width};
+}
+
+banner::Justification justification_for(const SetFont& font, const Options& options) {
+  if (options.placement) {
+    switch (*options.placement) {
+      case Placement::left:
+        return banner::Justification::left;
+      case Placement::centre:
+        return banner::Justification::centre;
+      case Placement::right:
+        return banner::Justification::right;
+    }
+  }
+  // Left-to-right text stands flush left, right-to-left text flush right.
+  return fitting_for(font, options).right_to_left ? banner::Justification::right
+                                                  : banner::Justification::left;
+}
+
+Figures::Figures(const SetFont& font, const Options& options, int width, Warnings& warnings, Sink sink)
+    : font_(font),
+      upper_(options.upper),
+      paragraph_(options.paragraph),
+      justification_(justification_for(font, options)),
+      width_(width),
+      warnings_(warnings),
+      sink_(std::move(sink)),
+      setter_(*font.font, setting_for(font, options, width), [this](banner::Canvas& canvas) {
+        banner::justify(canvas, justification_, width_);
+        sink_(canvas);
+      }) {}
+
+void Figures::line(std::string_view utf8, bool ended) {
+  if (end_pending_) {
+    end_pending_ = false;
+    line_end(!pending_after_line_end_ && !space_after(utf8));
+  }
+  open_ = true;  // a line of text, even one of which nothing is drawn, gives its banner
+  characters(utf8);
+  if (!ended) return;
+  if (!paragraph_) {
+    end_line();
+  } else {
+    end_pending_ = true;
+    pending_after_line_end_ = utf8.empty() && !first_line_;
+  }
+  first_line_ = false;
+}
+
+void Figures::finish() {
+  if (end_pending_) {
+    end_pending_ = false;
+    line_end(!pending_after_line_end_);  // nothing follows the last line end
+  }
+  if (open_) end_line();
+}
+
+void Figures::line_end(bool blank) {
+  if (!blank) return end_line();
+  setter_.add(kBlank, letter_++);
+  open_ = true;
+}
+
+void Figures::end_line() {
+  setter_.end_line();
+  open_ = false;
+}
+
+void Figures::characters(std::string_view utf8) {
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const auto byte = static_cast<unsigned char>(utf8[pos]);
+    char32_t ch = byte;
+    if (byte < 0x80)
+      ++pos;
+    else
+      ch = core::next_utf8(utf8, pos);
+    if (ch == kTab) ch = kBlank;
+    if (control(ch)) {
+      warnings_.control(ch);
+      continue;
+    }
+    if (upper_ && ch >= U'a' && ch <= U'z') ch -= U'a' - U'A';
+    if (!font_.font->glyph(ch)) {
+      warnings_.no_picture(ch, font_.name);
+      continue;
+    }
+    setter_.add(ch, letter_++);
+  }
+}
+
+}  // namespace cli

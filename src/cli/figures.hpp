@@ -1,0 +1,65 @@
+// Standard output's banners: lines of UTF-8 text set in one font by the
+// FIGfont layout, broken to the width and justified, each banner handed on
+// to the stages after it (filters, colouring, a writer).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "banner/canvas.hpp"
+#include "banner/justification.hpp"
+#include "banner/typesetter.hpp"
+#include "cli/input.hpp"
+#include "cli/options.hpp"
+#include "fonts/fig_font.hpp"
+
+namespace cli {
+
+// A font as standard output sets it.
+struct SetFont {
+  const fonts::FigFont* font = nullptr;
+  std::string name;  // in warnings
+  // Our DAT fonts: a word space keeps its full width; a bitmap's letters keep their ink apart.
+  bool whole_spaces = false;
+  bool letters_apart = false;
+};
+
+// How the options set text in a font.
+banner::Setting setting_for(const SetFont& font, const Options& options, int width);
+banner::Justification justification_for(const SetFont& font, const Options& options);
+
+class Figures {
+ public:
+  using Sink = std::function<void(banner::Canvas&)>;
+  Figures(const SetFont& font, const Options& options, int width, Warnings& warnings, Sink sink);
+
+  // One line of the text; `ended` when a line end followed it (always, but
+  // for a last line of standard input without one).
+  void line(std::string_view utf8, bool ended = true);
+  // The end of the text: what is set is handed on.
+  void finish();
+
+ private:
+  void characters(std::string_view utf8);
+  void line_end(bool blank);
+  void end_line();
+
+  const SetFont& font_;
+  bool upper_;
+  bool paragraph_;
+  banner::Justification justification_;
+  int width_;
+  Warnings& warnings_;
+  Sink sink_;
+  banner::Typesetter setter_;
+  std::int32_t letter_ = 0;
+  bool open_ = false;  // a line was begun since the last banner ended
+  // Paragraph mode decides a line end by what follows it.
+  bool end_pending_ = false;
+  bool pending_after_line_end_ = false;  // the line before it was empty and not the first
+  bool first_line_ = true;
+};
+
+}  // namespace cli

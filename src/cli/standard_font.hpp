@@ -1,0 +1,32 @@
+// The font standard output sets: one of our DAT fonts seen as a FigFont, with
+// the layout the font index beside it names (a font the index does not know
+// is set as a bitmap), or a FIGlet or TOIlet font as it is.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "cli/figures.hpp"
+#include "cli/font.hpp"
+#include "cli/font_folders.hpp"
+#include "fonts/fig_font.hpp"
+
+namespace cli {
+
+// How a DAT font is set, from its index line's layout column.
+struct DatLayout {
+  bool fitted = false;  // a FIGlet or TOIlet source: fitted by default
+  int rules = 0;        // the source's smushing rules
+};
+DatLayout dat_layout(const std::optional<FontName>& entry);
+
+// The FigFont is kept in `storage`, which must outlive the SetFont.
+SetFont dat_set_font(const Font& font, const std::string& name, const DatLayout& layout,
+                     fonts::FigFont& storage);
+
+// Any font a file gave: a FIGlet or TOIlet font with its own layout, or one of
+// ours with the layout of the index beside `file`. `font` and `storage` must
+// outlive the SetFont.
+SetFont set_font(const LoadedFont& font, const std::string& name, const Path& file, fonts::FigFont& storage);
+
+}  // namespace cli

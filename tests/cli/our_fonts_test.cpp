@@ -1,0 +1,178 @@
+// The bundled fonts on standard output: those made from FIGlet and TOIlet
+// fonts are fitted, the bitmap fonts' letters never merge, every banner has
+// the font's full height with its blank rows, and an empty line is a blank
+// banner of that height.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/run_bannerly.hpp"
+#include "core/cp437.hpp"
+#include "fonts/font_loading.hpp"
+#include "fonts/glyph_table.hpp"
+#include "support/temp_dir.hpp"
+
+namespace cli_test {
+namespace {
+
+using testing_support::source_dir;
+
+struct Bundled {
+  std::string code, layout;
+};
+
+// The index's code and layout columns.
+std::vector<Bundled> bundled_fonts() {
+  std::ifstream in(source_dir() / "fonts" / "font-names.tsv");
+  std::vector<Bundled> fonts;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> cells;
+    std::stringstream split(line);
+    for (std::string cell; std::getline(split, cell, '\t');) cells.push_back(cell);
+    fonts.push_back({cells.at(0), cells.size() > 7 ? cells[7] : ""});
+  }
+  return fonts;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::stringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Columns of the widest row, counted in characters.
+std::size_t width(const std::string& text) {
+  std::size_t widest = 0;
+  for (const std::string& line : lines_of(text)) {
+    std::size_t n = 0;
+    for (const char c : line) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    widest = std::max(widest, n);
+  }
+  return widest;
+}
+
+std::string draw(const std::string& code, std::vector<std::string> options, const std::string& input) {
+  options.insert(options.end(), {"-f", code, "-w", "1000"});
+  const Result r = run(options, input);
+  EXPECT_EQ(r.status, 0) << code << ": " << r.err;
+  return r.out;
+}
+
+class OurFonts : public ::testing::Test {
+ protected:
+  testing_support::TempDir empty;  // the bundled fonts only
+};
+
+TEST_F(OurFonts, FontsFromFigletFontsAreFittedByDefaultAndBitmapsSetAtFullWidth) {
+  for (const Bundled& f : bundled_fonts()) {
+    const std::size_t fitted = width(draw(f.code, {}, "Hello World\n"));
+    const std::size_t full = width(draw(f.code, {"-W"}, "Hello World\n"));
+    if (f.layout.rfind("fitting", 0) == 0)
+      EXPECT_LT(fitted, full) << f.code;
+    else
+      EXPECT_EQ(fitted, full) << f.code;
+  }
+}
+
+// In every layout, each letter of a bitmap font stands where it stands alone,
+// and the column after its ink stays blank: the next letter's ink never
+// touches it.
+TEST_F(OurFonts, BitmapLettersNeverMerge) {
+  const std::string letters = "AHMTWXafgjmwy0147";
+  std::string singles, pairs;
+  for (const char a : letters) {
+    singles += std::string(1, a) + "\n";
+    for (const char b : letters) pairs += std::string{a, b} + "\n";
+  }
+  for (const Bundled& f : bundled_fonts()) {
+    if (f.layout != "pixels") continue;
+    for (const std::vector<std::string>& mode :
+         std::vector<std::vector<std::string>>{{}, {"-k"}, {"-S"}, {"-o"}, {"-m", "63"}}) {
+      const std::vector<std::string> alone = lines_of(draw(f.code, mode, singles));
+      const std::vector<std::string> both = lines_of(draw(f.code, mode, pairs));
+      ASSERT_EQ(alone.size() % letters.size(), 0u) << f.code;
+      const std::size_t height = alone.size() / letters.size();
+      ASSERT_EQ(both.size(), height * letters.size() * letters.size()) << f.code;
+      for (std::size_t i = 0; i < letters.size(); ++i)
+        for (std::size_t j = 0; j < letters.size(); ++j) {
+          // The first letter's columns and the one after them, as it is drawn alone.
+          std::size_t ink_end = 0;
+          for (std::size_t r = 0; r < height; ++r)
+            ink_end = std::max(ink_end, core::cp437(alone[i * height + r]).size());
+          for (std::size_t r = 0; r < height; ++r) {
+            std::string first = core::cp437(alone[i * height + r]);
+            std::string pair = core::cp437(both[(i * letters.size() + j) * height + r]);
+            first.resize(ink_end + 1, ' ');
+            pair.resize(std::max(pair.size(), ink_end + 1), ' ');
+            EXPECT_EQ(pair.substr(0, ink_end + 1), first)
+                << f.code << " " << (mode.empty() ? "default" : mode[0]) << ": " << letters[i] << letters[j];
+          }
+        }
+    }
+  }
+}
+
+// The rows of each picture from the first to the last row any picture of the font draws in.
+std::vector<std::string> expected_rows(const fonts::GlyphTable& table, int code) {
+  int first = 7, last = 0;
+  for (int c = 1; c <= fonts::kLastCode; ++c) {
+    if (c == 155) continue;  // the sample
+    for (int r = 1; r <= 6; ++r)
+      if (table.entry(1, c, r).find_first_not_of(' ') != std::string::npos) {
+        first = std::min(first, r);
+        last = std::max(last, r);
+      }
+  }
+  std::vector<std::string> rows;
+  for (int r = first; r <= last; ++r) {
+    std::string row = core::cp437_to_utf8(table.entry(1, code, r));
+    row.erase(row.find_last_not_of(' ') + 1);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST_F(OurFonts, EveryBannerHasTheFontsFullHeightWithItsBlankRows) {
+  for (const Bundled& f : bundled_fonts()) {
+    fonts::GlyphTable table;
+    ASSERT_TRUE(fonts::load_font_file(table, 1, source_dir() / "fonts" / ("FONT-" + f.code + ".DAT")));
+    std::string input;
+    for (int c = '!'; c <= '~'; ++c) input += std::string(1, static_cast<char>(c)) + "\n";
+    const std::vector<std::string> out = lines_of(draw(f.code, {"-W"}, input));
+    const std::size_t height = expected_rows(table, 'A').size();
+    ASSERT_EQ(out.size(), height * ('~' - '!' + 1)) << f.code;
+    for (int c = '!'; c <= '~'; ++c) {
+      const std::size_t at = static_cast<std::size_t>(c - '!') * height;
+      const std::vector<std::string> banner(out.begin() + static_cast<std::ptrdiff_t>(at),
+                                            out.begin() + static_cast<std::ptrdiff_t>(at + height));
+      EXPECT_EQ(banner, expected_rows(table, c)) << f.code << " '" << static_cast<char>(c) << "'";
+    }
+  }
+}
+
+// The pictures that lost a blank row inside them when blank rows were dropped.
+TEST_F(OurFonts, ABlankRowInsideAPictureStaysInTheBanner) {
+  for (const auto& [code, text] :
+       std::vector<std::pair<std::string, std::string>>{{"CH", "!"}, {"SC", ":"}, {"TI", "ij"}}) {
+    std::vector<std::string> rows = lines_of(draw(code, {}, text + "\n"));
+    while (!rows.empty() && rows.back().empty()) rows.pop_back();
+    while (!rows.empty() && rows.front().empty()) rows.erase(rows.begin());
+    EXPECT_NE(std::find(rows.begin(), rows.end(), ""), rows.end()) << code << " " << text;
+  }
+}
+
+TEST_F(OurFonts, AnEmptyLineIsABlankBannerOfTheFullHeight) {
+  for (const Bundled& f : bundled_fonts()) {
+    const std::string one = draw(f.code, {}, "Hi\n");
+    const std::size_t height = lines_of(one).size();
+    EXPECT_EQ(draw(f.code, {}, "Hi\n\nHi\n"), one + std::string(height, '\n') + one) << f.code;
+  }
+}
+
+}  // namespace
+}  // namespace cli_test

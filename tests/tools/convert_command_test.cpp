@@ -1,0 +1,111 @@
+// fontsmith convert checks the font it made: one that fails is not written
+// (status 1) unless --force asks, its faults are listed, and where an option
+// mends them the option is named, found by converting with it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "commands.hpp"
+#include "fixture_fonts.hpp"
+
+namespace {
+
+using Glyphs = std::map<char32_t, std::vector<std::string>>;
+
+struct ConvertRun {
+  int status = -1;
+  std::string errors;
+  bool written = false;
+};
+
+// Runs fontsmith convert on the source bytes given, in a folder of its own.
+ConvertRun convert(const std::string& source_bytes, const std::string& options,
+                   const char* name = "font.flf") {
+  testing_support::TempDir dir;
+  dir.write(name, source_bytes);
+  const std::string fontsmith = (testing_support::build_dir() / "bannerly-fontsmith").string();
+  const int status = std::system(
+      ("'" + fontsmith + "' convert " + name + " -o FONT-XX.DAT " + options + " 2>err.txt").c_str());
+  ConvertRun r;
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.errors = dir.read("err.txt");
+  r.written = std::filesystem::exists(dir.path() / "FONT-XX.DAT");
+  return r;
+}
+
+bool holds(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+TEST(ConvertCommand, WritesOnlyAFontThatPassesTheCheck) {
+  const ConvertRun sound = convert(fontsmith_tests::sound_art_source(), "--trim");
+  EXPECT_EQ(sound.status, 0);
+  EXPECT_TRUE(sound.written);
+  EXPECT_EQ(sound.errors, "");
+
+  // Three rows and two glyphs: the fallbacks draw H, M and W alike.
+  const Glyphs two = {{U'A', {" /\\", "/--\\", "|  |"}}, {U'B', {"|~\\", "|-<", "|_/"}}};
+  const ConvertRun refused = convert(fontsmith_tests::art_font(3, two), "--trim");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_FALSE(refused.written);
+  EXPECT_TRUE(
+      holds(refused.errors, "FONT-XX.DAT: code 72 H (U+0048) and code 77 M (U+004D) have the same picture"))
+      << refused.errors;
+  EXPECT_TRUE(
+      holds(refused.errors, "FONT-XX.DAT: not written: the font fails the check (--force writes it anyway)"))
+      << refused.errors;
+
+  const ConvertRun forced = convert(fontsmith_tests::art_font(3, two), "--trim --force");
+  EXPECT_EQ(forced.status, 0);
+  EXPECT_TRUE(forced.written);
+  EXPECT_TRUE(holds(forced.errors, "code 72 H (U+0048) and code 77 M (U+004D) have the same picture"))
+      << forced.errors;
+  EXPECT_TRUE(holds(forced.errors, "faults, as --force asks")) << forced.errors;
+}
+
+TEST(ConvertCommand, NamesTheOptionThatMendsTheFaults) {
+  // Eight rows, the capitals in rows 2 to 6 (no two rows alike, so none can
+  // go) and the dots of Ä above them: the window of the capitals' rows pushes
+  // Ä down a row; the first six rows hold it.
+  Glyphs tall = {{U'A', {"", " /\\", "/  \\", "|--|", "| ||", "|  |", "", ""}},
+                 {U'B', {"", "|~~\\", "|  /", "|-< ", "|  \\", "|__/", "", ""}},
+                 {U'C', {"", " __ ", "/   ", "|   ", "|   ", "\\__ ", "", ""}},
+                 {U'Ä', {". .", " /\\", "/  \\", "|--|", "| ||", "|  |", "", ""}}};
+  // A source that draws Ä as AE, as the Æ composed of A and E is drawn.
+  Glyphs ae = {{U'A', {" /\\ ", "/  \\", "|--|", "|  |", "|  |"}},
+               {U'B', {"|~~\\", "|  /", "|-< ", "|  \\", "|__/"}},
+               {U'C', {" __ ", "/   ", "|   ", "|   ", "\\__ "}},
+               {U'E', {" ___", "|   ", "|-- ", "|   ", "|___"}}};
+  ae[U'Ä'] = {" /\\  ___", "/  \\|   ", "|--||-- ", "|  ||   ", "|  ||___"};
+  // A font of the letters themselves in one row, as term.flf is.
+  Glyphs letters;
+  for (char32_t c = U'A'; c <= U'Z'; ++c) letters[c] = {std::string(1, static_cast<char>(c))};
+  struct Case {
+    const char* name;
+    std::string source;
+    const char* advice;
+  };
+  const Case cases[] = {
+      {"another_window", fontsmith_tests::art_font(8, tall),
+       "add --window 1: the accented capitals then end on their capitals' row; the font then passes the "
+       "check"},
+      {"umlauts_as_ae", fontsmith_tests::art_font(5, ae),
+       "add --compose ÄÖÜ: the source draws Ä Ö Ü as AE OE UE"},
+      {"letters_as_themselves", fontsmith_tests::art_font(1, letters),
+       "the source draws none of the capitals as a picture, only as the letter itself in one cell"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ConvertRun r = convert(c.source, "--trim");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(r.written);
+    EXPECT_TRUE(holds(r.errors, std::string("FONT-XX.DAT: ") + c.advice)) << r.errors;
+  }
+  // The option named does mend them.
+  const ConvertRun mended = convert(fontsmith_tests::art_font(8, tall), "--trim --window 1");
+  EXPECT_EQ(mended.status, 0) << mended.errors;
+}
+
+}  // namespace
