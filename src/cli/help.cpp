@@ -22,7 +22,8 @@ Rendering:
                          codes (ST) or names (Standard), then as NAME.flf and
                          NAME.tlf: -f slant is our Slant, -f slant.flf is
                          figlet's (default: ST, Standard)
-  -d, --dir DIR          look for fonts in DIR first (may be repeated)
+  -d, --dir DIR          look for fonts in DIR first (may be repeated; -dDIR
+                         too)
   -w, --width COLUMNS    banners at most COLUMNS-1 wide (default: the
                          terminal's width, else 80); a wider line breaks at
                          its blanks
