@@ -70,7 +70,18 @@ class FittedLine {
   // The picture measured last (by overlap, for the add that follows it), and its edges.
   const fonts::FigGlyph* measured_ = nullptr;
   int glyph_width_ = 0;
-  std::vector<RowEdges> edges_;
+  std::vector<RowEdges> edges_room_;  // its edges, for a font too tall to keep them
+  std::size_t edges_slot_ = 0;        // else where they are kept
+  RowEdges* edges() {
+    return kept_.empty() ? edges_room_.data() : kept_edges_.data() + edges_slot_ * edges_room_.size();
+  }
+  // Edges measured before, by the picture's address in one of kKeptSlots
+  // slots (fonts of at most kTallestKept rows): a text repeats its letters,
+  // and measuring is much of setting one.
+  static constexpr std::size_t kKeptSlots = 256;
+  static constexpr int kTallestKept = 32;
+  std::vector<const fonts::FigGlyph*> kept_;  // per slot; none for a taller font
+  std::vector<RowEdges> kept_edges_;          // height_ per slot
 };
 
 // The widest row of a picture: its width, as shorter rows are blank to it.

@@ -115,7 +115,18 @@ void Output::cells_line(const banner::CanvasRow& row) {
   put(end == 0 ? prefix_blank_ : prefix_);
   const bool html = encoding_ == Encoding::html;
   const bool cp437 = encoding_ == Encoding::cp437;
-  for (std::size_t i = 0; i < end; ++i) {
+  // Printable ASCII, one byte a cell, is written in one go; the rest one by one.
+  const std::size_t start = buffer_.size();
+  buffer_.resize(start + end);
+  char* out = buffer_.data() + start;
+  std::size_t i = 0;
+  for (; i < end; ++i) {
+    const char32_t c = row[i].ch;
+    if (c < 0x20 || c >= 0x7F || (html && (c == U'&' || c == U'<' || c == U'>'))) break;
+    *out++ = static_cast<char>(c);
+  }
+  buffer_.resize(start + i);
+  for (; i < end; ++i) {
     // A font's picture may hold control characters, which would act on the terminal.
     const char32_t c = row[i].ch < 0x20 || (row[i].ch >= 0x7F && row[i].ch < 0xA0) ? U'?' : row[i].ch;
     if (c < 0x80 && !(html && (c == U'&' || c == U'<' || c == U'>')))
