@@ -95,7 +95,7 @@ int list_fonts(const Options& options, int width, Output& out) {
         if (n.code == code) entry = &n;
       const std::string name = entry ? entry->name : code;
       const std::string look = entry && !entry->look.empty() ? ": " + entry->look : "";
-      gallery.entry(file, code + "  " + name, look, name, code);
+      gallery.entry(file, std::string(code).append("  ").append(name), look, name, code);
     }
   }
   // A name is found in the first folder that has it, in any case.
