@@ -31,12 +31,7 @@ FittedLine::FittedLine(int height, const Fitting& fitting)
       cells_(static_cast<std::size_t>(height_) * kRoom),
       room_(kRoom),
       trailing_(static_cast<std::size_t>(height_), 0),
-      unmarked_(static_cast<std::size_t>(height_), 0),
-      edges_room_(static_cast<std::size_t>(height_)) {
-  if (height_ > kTallestKept) return;
-  kept_.assign(kKeptSlots, nullptr);
-  kept_edges_.resize(kKeptSlots * static_cast<std::size_t>(height_));
-}
+      unmarked_(static_cast<std::size_t>(height_), 0) {}
 
 void FittedLine::make_room(int width) {
   if (static_cast<std::size_t>(width) <= room_) return;
@@ -66,38 +61,34 @@ char32_t FittedLine::glyph_at(const fonts::FigGlyph& glyph, int row, int column)
 void FittedLine::measure(const fonts::FigGlyph& glyph) {
   measured_ = &glyph;
   glyph_width_ = glyph_width(glyph);
-  if (!kept_.empty()) {
-    // A font's pictures lie side by side, so consecutive ones take consecutive slots.
-    edges_slot_ = reinterpret_cast<std::uintptr_t>(&glyph) / sizeof(fonts::FigGlyph) % kKeptSlots;
-    if (kept_[edges_slot_] == &glyph) return;
-    kept_[edges_slot_] = &glyph;
-  }
-  RowEdges* const edges = this->edges();
+  // A text repeats its letters: each picture is measured once.
+  auto [known, fresh] = known_.try_emplace(&glyph);
+  std::vector<RowEdges>& edges = known->second;
+  edges_ = edges.data();
+  if (!fresh) return;
+  edges.resize(static_cast<std::size_t>(height_));
+  edges_ = edges.data();
   const bool rtl = fitting_.right_to_left;
   for (int r = 0; r < height_; ++r) {
-    RowEdges& e = edges[r];
+    RowEdges& e = edges[static_cast<std::size_t>(r)];
     const std::u32string_view text = row_of(glyph, r);
-    // Ink columns in the picture's own order, and those of visible marks,
-    // in one pass: this runs for every letter set. Shorter rows are blank to
-    // the width.
-    int first = -1, last = -1, first_mark = -1, last_mark = -1;
-    for (int i = 0; i < static_cast<int>(text.size()); ++i) {
-      const char32_t c = text[static_cast<std::size_t>(i)];
-      if (c == kBlank) continue;
-      if (first < 0) first = i;
-      last = i;
-      if (c == fonts::kHardblank) continue;
-      if (first_mark < 0) first_mark = i;
-      last_mark = i;
-    }
-    if (first < 0) {
+    // Ink columns in the picture's own order; shorter rows are blank to the width.
+    const std::size_t first = text.find_first_not_of(kBlank);
+    if (first == std::u32string_view::npos) {
       e = RowEdges{glyph_width_, glyph_width_, false, glyph_width_, false};
       continue;
     }
-    const int before = first, after = glyph_width_ - 1 - last;
+    const std::size_t last = text.find_last_not_of(kBlank);
+    const int before = static_cast<int>(first), after = glyph_width_ - 1 - static_cast<int>(last);
     e = rtl ? RowEdges{after, before, true, 0, false} : RowEdges{before, after, true, 0, false};
-    e.marks = first_mark >= 0;
-    e.mark_lead = !e.marks ? glyph_width_ : rtl ? glyph_width_ - 1 - last_mark : first_mark;
+    if (!fitting_.letters_apart) continue;  // the marks keep only those letters apart
+    constexpr char32_t kUnmarked[] = {kBlank, fonts::kHardblank};
+    const std::u32string_view unmarked(kUnmarked, 2);
+    const std::size_t mark = rtl ? text.find_last_not_of(unmarked) : text.find_first_not_of(unmarked);
+    e.marks = mark != std::u32string_view::npos;
+    e.mark_lead = !e.marks ? glyph_width_
+                  : rtl    ? glyph_width_ - 1 - static_cast<int>(mark)
+                           : static_cast<int>(mark);
   }
 }
 
@@ -112,9 +103,8 @@ int FittedLine::overlap(const fonts::FigGlyph& glyph, bool is_space) {
   const bool rtl = fitting_.right_to_left;
   int most = glyph_width_;
   int line_trail = width_, glyph_lead = glyph_width_;  // the least of the rows with marks, for letters_apart
-  const RowEdges* const edges = this->edges();
   for (int r = 0; r < height_; ++r) {
-    const RowEdges& e = edges[r];
+    const RowEdges& e = edges_[static_cast<std::size_t>(r)];
     const int trail = trailing_[static_cast<std::size_t>(r)];
     const bool line_ink = trail < width_;
     int amount = trail + e.lead;
@@ -146,7 +136,6 @@ void FittedLine::add(const fonts::FigGlyph& glyph, bool is_space, std::int32_t l
   // Picture columns k: [from, shared) fall on the line's cells, [shared, width) on new ones.
   const int from = std::max(0, -start);
   const int shared = std::clamp(width_ - start, from, glyph_width_);
-  const RowEdges* const edges = this->edges();
   for (int r = 0; r < height_; ++r) {
     Cell* cells = row(r);
     const std::u32string_view text = row_of(glyph, r);
@@ -171,14 +160,15 @@ void FittedLine::add(const fonts::FigGlyph& glyph, bool is_space, std::int32_t l
     if (rtl) {
       for (int k = shared; k < glyph_width_; ++k) cells[start + k] = Cell{at(k), letter};
     } else {
-      // The common case straight from the picture's row, then its blanks to the width.
-      const int drawn = std::clamp(text_size, shared, glyph_width_);
+      // Left to right, the picture's own columns in order, then blanks to its width.
+      const int drawn = std::max(shared, std::min(glyph_width_, text_size));
       for (int k = shared; k < drawn; ++k) cells[start + k] = Cell{text[static_cast<std::size_t>(k)], letter};
-      for (int k = drawn; k < glyph_width_; ++k) cells[start + k] = Cell{kBlank, letter};
+      std::fill(cells + start + drawn, cells + start + glyph_width_, Cell{kBlank, letter});
     }
-    const RowEdges& e = edges[r];
+    const RowEdges& e = edges_[static_cast<std::size_t>(r)];
     int& trail = trailing_[static_cast<std::size_t>(r)];
     trail = e.ink ? e.trail : trail + (new_width - width_);
+    if (!fitting_.letters_apart) continue;
     int& unmarked = unmarked_[static_cast<std::size_t>(r)];
     if (e.marks) {
       unmarked = 0;  // counted below from the row's end
@@ -199,11 +189,9 @@ void FittedLine::draw(Canvas& canvas) const {
   canvas.rows.resize(static_cast<std::size_t>(height_));
   for (int r = 0; r < height_; ++r) {
     CanvasRow& to = canvas.rows[static_cast<std::size_t>(r)];
-    to.resize(static_cast<std::size_t>(width_));
-    std::transform(row(r), row(r) + width_, to.begin(), [](Cell cell) {
+    to.assign(row(r), row(r) + width_);
+    for (Cell& cell : to)
       if (cell.ch == fonts::kHardblank) cell.ch = kBlank;
-      return cell;
-    });
     if (fitting_.right_to_left) std::reverse(to.begin(), to.end());
   }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "banner/canvas.hpp"
@@ -27,6 +28,11 @@ struct Fitting {
 class FittedLine {
  public:
   FittedLine(int height, const Fitting& fitting);
+  // Not copied: edges_ points into known_ (a move keeps it valid).
+  FittedLine(const FittedLine&) = delete;
+  FittedLine& operator=(const FittedLine&) = delete;
+  FittedLine(FittedLine&&) = default;
+  FittedLine& operator=(FittedLine&&) = default;
 
   // Columns by which the picture would overlap the line's end; -1 where a
   // blank column must come between, at most the picture's width.
@@ -70,18 +76,8 @@ class FittedLine {
   // The picture measured last (by overlap, for the add that follows it), and its edges.
   const fonts::FigGlyph* measured_ = nullptr;
   int glyph_width_ = 0;
-  std::vector<RowEdges> edges_room_;  // its edges, for a font too tall to keep them
-  std::size_t edges_slot_ = 0;        // else where they are kept
-  RowEdges* edges() {
-    return kept_.empty() ? edges_room_.data() : kept_edges_.data() + edges_slot_ * edges_room_.size();
-  }
-  // Edges measured before, by the picture's address in one of kKeptSlots
-  // slots (fonts of at most kTallestKept rows): a text repeats its letters,
-  // and measuring is much of setting one.
-  static constexpr std::size_t kKeptSlots = 256;
-  static constexpr int kTallestKept = 32;
-  std::vector<const fonts::FigGlyph*> kept_;  // per slot; none for a taller font
-  std::vector<RowEdges> kept_edges_;          // height_ per slot
+  const RowEdges* edges_ = nullptr;  // in known_
+  std::unordered_map<const fonts::FigGlyph*, std::vector<RowEdges>> known_;
 };
 
 // The widest row of a picture: its width, as shorter rows are blank to it.

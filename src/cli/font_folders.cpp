@@ -23,6 +23,8 @@ namespace cli {
 namespace {
 
 constexpr std::string_view kFontPrefix = "FONT-";
+constexpr std::size_t kIndexChunk = std::size_t{1} << 14;
+constexpr std::size_t kLongestIndexLine = std::size_t{1} << 12;
 constexpr std::string_view kFontSuffix = ".DAT";
 constexpr std::array<std::string_view, 2> kFigSuffixes = {".flf", ".tlf"};
 constexpr const char* kFigletFolder = "/usr/share/figlet";
@@ -161,10 +163,6 @@ std::vector<FontName> read_name_index(const Path& folder) {
   std::vector<FontName> names;
   const auto file = find_nocase(folder, kNameIndex);
   if (!file) return names;
-  // Opened as the fonts are: a FIFO under the index's name must not hang the run.
-  const core::UniqueFd fd(::open(file->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-  struct stat info{};
-  if (!fd.is_open() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return names;
   const auto take = [&names](std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty() || line[0] == '#') return;
@@ -177,34 +175,29 @@ std::vector<FontName> read_name_index(const Path& folder) {
     if (entry.code.size() != 2 || entry.name.empty()) return;
     names.push_back(std::move(entry));
   };
+  // Opened as the fonts are, so that a FIFO under the index's name cannot hang
+  // the open; only a regular file is read.
+  const core::UniqueFd fd(::open(file->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  struct stat info{};
+  if (!fd.is_open() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return names;
+  // A line longer than any entry is passed over as it comes, never held whole.
   std::string line;
   bool too_long = false;
-  std::array<char, 16384> buffer;
-  std::size_t left = kLargestNameIndex;
-  while (left > 0) {
-    const ssize_t got = core::read_some(fd.get(), buffer.data(), std::min(buffer.size(), left));
-    if (got <= 0) {
-      // The last line needs no line end; one cut off by the size limit is not taken.
+  std::array<char, kIndexChunk> buffer{};
+  core::read_chunks(fd.get(), buffer, [&](std::string_view chunk) {
+    for (;;) {
+      const std::size_t end = chunk.find('\n');
+      const std::string_view part = chunk.substr(0, end);
+      too_long = too_long || line.size() + part.size() > kLongestIndexLine;
+      if (!too_long) line += part;
+      if (end == std::string_view::npos) return true;
       if (!too_long) take(line);
-      break;
-    }
-    left -= static_cast<std::size_t>(got);
-    std::string_view piece(buffer.data(), static_cast<std::size_t>(got));
-    for (std::size_t lf; (lf = piece.find('\n')) != std::string_view::npos; piece.remove_prefix(lf + 1)) {
-      if (!too_long && line.size() + lf <= kLongestNameLine) {
-        line.append(piece.substr(0, lf));
-        take(line);
-      }
       line.clear();
       too_long = false;
+      chunk.remove_prefix(end + 1);
     }
-    if (line.size() + piece.size() > kLongestNameLine) {
-      too_long = true;
-      line.clear();
-    } else if (!too_long) {
-      line.append(piece);
-    }
-  }
+  });
+  if (!too_long) take(line);
   return names;
 }
 

@@ -48,11 +48,7 @@ std::vector<std::pair<std::string, Path>> font_files(const Path& folder);
 std::vector<Path> fig_font_files(const Path& folder);
 
 // A folder's name index: UTF-8, tab-separated, # comments; code, name, look,
-// the source's columns, then the layout. Empty when the folder has none, or
-// it is no regular file. Only its first kLargestNameIndex bytes are read, and
-// lines longer than kLongestNameLine are passed over.
-inline constexpr std::size_t kLargestNameIndex = std::size_t{1} << 20;
-inline constexpr std::size_t kLongestNameLine = 4096;
+// the source's columns, then the layout. Empty when the folder has none.
 std::vector<FontName> read_name_index(const Path& folder);
 
 // The font file a -f value names. A value holding '/' is a path: the file

@@ -85,6 +85,36 @@ TEST(Gallery, ListsEachFoldersFigletFontsAfterOurs) {
   EXPECT_EQ(r.out.find("control"), std::string::npos);
 }
 
+// What stands under the index's name that is no file is passed over, in any
+// font folder: the list ends and names its fonts by their codes.
+TEST(Gallery, AnIndexThatIsNoFileIsPassedOver) {
+  const struct {
+    const char* what;
+    bool in_dir;  // in a -d folder, else in the current one
+    bool folder;  // a folder under the index's name, else a FIFO
+  } cases[] = {
+      {"a FIFO here", false, false},
+      {"a FIFO in a -d folder", true, false},
+      {"a folder in a -d folder", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir here;
+    TempDir other(false);
+    const TempDir& fonts = c.in_dir ? other : here;
+    fonts.write("FONT-FX.DAT", font_file(fx_glyph));
+    const auto index = fonts.path() / "font-names.tsv";
+    ASSERT_EQ(c.folder ? ::mkdir(index.c_str(), 0755) : ::mkfifo(index.c_str(), 0644), 0);
+    Invocation r{{"-L", "A"}, ""};
+    if (c.in_dir) r.args = {"-L", "-d", other.path().string(), "A"};
+    r.time_limit_seconds = 20;
+    const Result listed = run(r);
+    EXPECT_EQ(listed.status, 0) << listed.err;
+    const std::string expected_start = "FX  FX, 3 rows\n" + fx_banner("A");
+    EXPECT_EQ(listed.out.substr(0, expected_start.size()), expected_start);
+  }
+}
+
 TEST(Gallery, SaysWhenThereAreNoFonts) {
   TempDir empty;
   TempDir elsewhere(false);

@@ -37,11 +37,19 @@ TEST(PeakMemory, StaysSmallWhateverTheInputHolds) {
   write_sparse(dir.path() / "FONT-ZY.DAT", picture, 64 * kMiB);         // a field of NULs
   write_sparse(dir.path() / "FONT-ZQ.DAT", picture + "\"", 64 * kMiB);  // a quoted field
   dir.write("FONT-ZT.DAT", picture + std::string(32 * kMiB, 'x'));      // a field of text
+  // A name index whose first line has no end for 64 MiB; the entry after it still counts.
+  const std::string entry = "\nFX\tFixture\n";
+  write_sparse(dir.path() / "font-names.tsv", "", 64 * kMiB);
+  std::ofstream(dir.path() / "font-names.tsv", std::ios::binary | std::ios::app) << entry;
   const std::string text(32 * kMiB, 'x'), blanks(32 * kMiB, ' ');
   const std::vector<Case> cases = {
       {"a font of one field of NULs", {"-d", ".", "-f", "ZY", "-"}, "", 64 * kMiB},
       {"a font of one quoted field", {"-d", ".", "-f", "ZQ", "-"}, "", 64 * kMiB},
       {"a font of one field of text", {"-d", ".", "-f", "ZT", "-"}, "", 32 * kMiB},
+      {"a name index of one long line",
+       {"-d", ".", "-f", "Fixture", "-"},
+       "",
+       64 * kMiB + static_cast<long long>(entry.size())},
       {"a saved file of one long line", {"-x", "-"}, text, 0},
       {"a saved file of one long line of blanks", {"-x", "-"}, "x" + blanks, 0},
       {"a line of standard input too long to draw", {"-d", ".", "-f", "FX", "-"}, text, 0},
