@@ -136,12 +136,14 @@ void FittedLine::add(const fonts::FigGlyph& glyph, bool is_space, std::int32_t l
   // Picture columns k: [from, shared) fall on the line's cells, [shared, width) on new ones.
   const int from = std::max(0, -start);
   const int shared = std::clamp(width_ - start, from, glyph_width_);
+  // Picture column k is character base + step * k of its row.
+  const int base = rtl ? glyph_width_ - 1 : 0, step = rtl ? -1 : 1;
   for (int r = 0; r < height_; ++r) {
     Cell* cells = row(r);
     const std::u32string_view text = row_of(glyph, r);
     const auto text_size = static_cast<int>(text.size());
     const auto at = [&](int k) {
-      const int i = rtl ? glyph_width_ - 1 - k : k;
+      const int i = base + step * k;
       return i < text_size ? text[static_cast<std::size_t>(i)] : kBlank;
     };
     for (int column = width_; column < start; ++column) cells[column] = Cell{};  // kept apart
