@@ -67,7 +67,6 @@ Output::Output(int fd, Encoding encoding, const std::optional<std::string>& pref
     prefix_ = core::cp437(*prefix_utf8);
     prefix_blank_ = std::string(without_trailing_blanks(prefix_));
   }
-  buffer_.reserve(kFlushAt + 4096);
 }
 
 Output::~Output() {
@@ -234,11 +233,14 @@ void write_all(int fd, std::string_view text) {
 }
 
 void Output::flush() {
-  // Emptied first: after a failure the same bytes are not tried again.
-  const std::string bytes = std::move(buffer_);
-  buffer_.clear();
-  buffer_.reserve(kFlushAt + 4096);
-  write_all(fd_, bytes);
+  if (buffer_.empty()) return;
+  // Emptied however the write ends, so that after a failure the same bytes
+  // are not tried again; the room is kept for the next ones.
+  struct Emptied {
+    std::string& buffer;
+    ~Emptied() { buffer.clear(); }
+  } emptied{buffer_};
+  write_all(fd_, buffer_);
 }
 
 void Output::finish() {

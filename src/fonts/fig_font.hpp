@@ -45,6 +45,11 @@ class FigGlyph {
     ends_.push_back(static_cast<std::uint32_t>(cells_.size()));
     width_ = std::max(width_, static_cast<int>(cells.size()));
   }
+  // Room for `rows` rows of `cells` cells in all, made once.
+  void reserve(int rows, std::size_t cells) {
+    cells_.reserve(cells);
+    ends_.reserve(static_cast<std::size_t>(rows));
+  }
   // No rows, the room for them kept (a copy takes only what its rows need).
   void clear() {
     cells_.clear();
@@ -92,6 +97,11 @@ struct FigFont {
       pictures_bytes_ = pictures_bytes_ - old.bytes() + glyph.bytes();
       old = std::move(glyph);
     }
+  }
+  // Room for `count` pictures, made once.
+  void reserve(std::size_t count) {
+    pictures_.reserve(count);
+    codes_.reserve(count);
   }
   // Every character that has a picture, in the order they were first given.
   const std::vector<char32_t>& codes() const { return codes_; }
