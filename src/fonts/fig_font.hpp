@@ -87,15 +87,18 @@ struct FigFont {
   // A later picture of the same character replaces the earlier one.
   void set_glyph(char32_t ch, FigGlyph glyph) {
     std::int32_t& at = ch < kDirect ? direct_[ch] : others_.try_emplace(ch, -1).first->second;
+    // Counted as stored: a short picture moved over a long one keeps the
+    // long one's room, so its size before the move would count too little.
     if (at < 0) {
       at = static_cast<std::int32_t>(pictures_.size());
-      pictures_bytes_ += glyph.bytes() + (ch < kDirect ? 0 : kMapEntryBytes);
       pictures_.push_back(std::move(glyph));
       codes_.push_back(ch);
+      pictures_bytes_ += pictures_.back().bytes() + (ch < kDirect ? 0 : kMapEntryBytes);
     } else {
       FigGlyph& old = pictures_[static_cast<std::size_t>(at)];
-      pictures_bytes_ = pictures_bytes_ - old.bytes() + glyph.bytes();
+      pictures_bytes_ -= old.bytes();
       old = std::move(glyph);
+      pictures_bytes_ += old.bytes();
     }
   }
   // Room for `count` pictures, made once.

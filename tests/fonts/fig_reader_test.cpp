@@ -236,6 +236,30 @@ TEST(FigReader, RefusesAFontWhosePicturesPassTheCap) {
   EXPECT_EQ(row(long_row, 300, 0), std::u32string(fonts::kLongestField, U'y'));
 }
 
+// A character drawn again replaces its picture, and the count of what the
+// pictures hold stays what they hold, whatever the order of long and short.
+TEST(FigReader, ACharacterDrawnAgainIsCountedAsItIsHeld) {
+  const std::string wide(40, 'w');
+  const struct {
+    const char* what;
+    std::vector<std::string> drawings;  // of code 200, one after another
+  } cases[] = {
+      {"long, then short twice", {wide, "s", "t"}},
+      {"short, then long", {"s", wide}},
+      {"long twice", {wide, wide + "v"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string tail;
+    for (const std::string& drawing : c.drawings) tail += "200\n" + drawing + "@@\n";
+    const FigFont font = read(font_text("flf2a$ 1 1 4 -1 0", 1, tail));
+    EXPECT_EQ(row(font, 200, 0), std::u32string(c.drawings.back().begin(), c.drawings.back().end()));
+    std::size_t held = 0;
+    for (const char32_t ch : font.codes()) held += font.glyph(ch)->bytes();
+    EXPECT_EQ(font.pictures_bytes(), held);
+  }
+}
+
 // The reader takes the bytes in pieces of any size and reads the same font.
 TEST(FigReader, ReadsTheSameFontInPiecesOfAnySize) {
   for (const std::string& bytes :
