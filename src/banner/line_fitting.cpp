@@ -28,19 +28,14 @@ int glyph_width(const fonts::FigGlyph& glyph) {
 FittedLine::FittedLine(int height, const Fitting& fitting)
     : height_(std::max(height, 0)),
       fitting_(fitting),
-      cells_(static_cast<std::size_t>(height_) * kRoom),
-      room_(kRoom),
+      rows_(static_cast<std::size_t>(height_), CanvasRow(kRoom)),
       trailing_(static_cast<std::size_t>(height_), 0),
       unmarked_(static_cast<std::size_t>(height_), 0) {}
 
 void FittedLine::make_room(int width) {
-  if (static_cast<std::size_t>(width) <= room_) return;
-  const std::size_t room = std::max(room_ * 2, static_cast<std::size_t>(width));
-  std::vector<Cell> cells(static_cast<std::size_t>(height_) * room);
-  for (int r = 0; r < height_; ++r)
-    std::copy_n(row(r), width_, cells.begin() + static_cast<std::ptrdiff_t>(r * room));
-  cells_.swap(cells);
-  room_ = room;
+  const auto needed = static_cast<std::size_t>(width);
+  for (CanvasRow& r : rows_)
+    if (r.size() < needed) r.resize(std::max(r.size() * 2, needed));
 }
 
 void FittedLine::clear() {
@@ -136,12 +131,14 @@ void FittedLine::add(const fonts::FigGlyph& glyph, bool is_space, std::int32_t l
   // Picture columns k: [from, shared) fall on the line's cells, [shared, width) on new ones.
   const int from = std::max(0, -start);
   const int shared = std::clamp(width_ - start, from, glyph_width_);
+  // Picture column k is character base + step * k of its row.
+  const int base = rtl ? glyph_width_ - 1 : 0, step = rtl ? -1 : 1;
   for (int r = 0; r < height_; ++r) {
     Cell* cells = row(r);
     const std::u32string_view text = row_of(glyph, r);
     const auto text_size = static_cast<int>(text.size());
     const auto at = [&](int k) {
-      const int i = rtl ? glyph_width_ - 1 - k : k;
+      const int i = base + step * k;
       return i < text_size ? text[static_cast<std::size_t>(i)] : kBlank;
     };
     for (int column = width_; column < start; ++column) cells[column] = Cell{};  // kept apart
@@ -185,15 +182,17 @@ void FittedLine::add(const fonts::FigGlyph& glyph, bool is_space, std::int32_t l
   ends_in_space_ = is_space;
 }
 
-void FittedLine::draw(Canvas& canvas) const {
+void FittedLine::take(Canvas& canvas) {
   canvas.rows.resize(static_cast<std::size_t>(height_));
-  for (int r = 0; r < height_; ++r) {
-    CanvasRow& to = canvas.rows[static_cast<std::size_t>(r)];
-    to.assign(row(r), row(r) + width_);
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    CanvasRow& to = canvas.rows[r];
+    to.swap(rows_[r]);  // the canvas's old cells, to be written over
+    to.resize(static_cast<std::size_t>(width_));
     for (Cell& cell : to)
-      if (cell.ch == fonts::kHardblank) cell.ch = kBlank;
+      cell.ch = cell.ch == fonts::kHardblank ? kBlank : cell.ch;  // stored always: a loop without branches
     if (fitting_.right_to_left) std::reverse(to.begin(), to.end());
   }
+  clear();
 }
 
 }  // namespace banner

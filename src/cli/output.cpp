@@ -137,7 +137,8 @@ void Output::cells_line(const banner::CanvasRow& row) {
   for (std::size_t from = 0; from < end; from += kPiece) {
     char* at = block;
     for (std::size_t i = from; i < std::min(end, from + kPiece); ++i) {
-      const char32_t c = row[i].ch;
+      // A font's picture may hold control characters, which would act on the terminal.
+      const char32_t c = row[i].ch < 0x20 || (row[i].ch >= 0x7F && row[i].ch < 0xA0) ? U'?' : row[i].ch;
       if (c < 0x80 && !(html && (c == U'&' || c == U'<' || c == U'>'))) {
         *at++ = static_cast<char>(c);
       } else if (c < 0x80) {

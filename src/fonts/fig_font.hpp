@@ -87,13 +87,13 @@ struct FigFont {
   // A later picture of the same character replaces the earlier one.
   void set_glyph(char32_t ch, FigGlyph glyph) {
     std::int32_t& at = ch < kDirect ? direct_[ch] : others_.try_emplace(ch, -1).first->second;
-    // Counted as stored: a short picture moved over a long one keeps the
-    // long one's room, so its size before the move would count too little.
+    // Counted once in place: a short picture moved over a longer one may
+    // keep the longer one's room.
     if (at < 0) {
       at = static_cast<std::int32_t>(pictures_.size());
       pictures_.push_back(std::move(glyph));
-      codes_.push_back(ch);
       pictures_bytes_ += pictures_.back().bytes() + (ch < kDirect ? 0 : kMapEntryBytes);
+      codes_.push_back(ch);
     } else {
       FigGlyph& old = pictures_[static_cast<std::size_t>(at)];
       pictures_bytes_ -= old.bytes();

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/temp_dir.hpp"
@@ -29,8 +30,8 @@ struct Result {
 enum class Input { pipe, terminal };
 
 struct Invocation {
-  std::vector<std::string> args;
-  std::string input;
+  std::vector<std::string> args = {};
+  std::string input = {};
   Input input_kind = Input::pipe;
   bool output_terminal = false;       // standard output a terminal (its LFs arrive as CR LF)
   bool close_output_at_once = false;  // the reader of standard output goes away
@@ -41,6 +42,8 @@ struct Invocation {
   // A run still going after this many seconds is killed (status 128 + 9).
   int time_limit_seconds = 0;
   std::string program = {};  // another program than the built bannerly
+  // Set in its environment (an empty value unsets the variable).
+  std::vector<std::pair<std::string, std::string>> environment = {};
 };
 
 inline std::string bannerly_path() {
@@ -63,6 +66,11 @@ inline Result run(const Invocation& r) {
     ::dup2(out[1], 1);
     ::dup2(err[1], 2);
     ::signal(SIGPIPE, r.ignore_sigpipe ? SIG_IGN : SIG_DFL);
+    for (const auto& [name, value] : r.environment)
+      if (value.empty())
+        ::unsetenv(name.c_str());
+      else
+        ::setenv(name.c_str(), value.c_str(), 1);
     if (r.file_size_limit >= 0) {
       const rlimit limit{static_cast<rlim_t>(r.file_size_limit), static_cast<rlim_t>(r.file_size_limit)};
       ::setrlimit(RLIMIT_FSIZE, &limit);

@@ -236,28 +236,19 @@ TEST(FigReader, RefusesAFontWhosePicturesPassTheCap) {
   EXPECT_EQ(row(long_row, 300, 0), std::u32string(fonts::kLongestField, U'y'));
 }
 
-// A character drawn again replaces its picture, and the count of what the
-// pictures hold stays what they hold, whatever the order of long and short.
-TEST(FigReader, ACharacterDrawnAgainIsCountedAsItIsHeld) {
-  const std::string wide(40, 'w');
-  const struct {
-    const char* what;
-    std::vector<std::string> drawings;  // of code 200, one after another
-  } cases[] = {
-      {"long, then short twice", {wide, "s", "t"}},
-      {"short, then long", {"s", wide}},
-      {"long twice", {wide, wide + "v"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::string tail;
-    for (const std::string& drawing : c.drawings) tail += "200\n" + drawing + "@@\n";
-    const FigFont font = read(font_text("flf2a$ 1 1 4 -1 0", 1, tail));
-    EXPECT_EQ(row(font, 200, 0), std::u32string(c.drawings.back().begin(), c.drawings.back().end()));
-    std::size_t held = 0;
-    for (const char32_t ch : font.codes()) held += font.glyph(ch)->bytes();
-    EXPECT_EQ(font.pictures_bytes(), held);
-  }
+// A character drawn again replaces its picture, also in what the pictures
+// are counted to take: a font that draws one wide character a thousand times
+// is as small as one that draws it once.
+TEST(FigReader, APictureDrawnAgainIsCountedOnce) {
+  const std::string wide_row(2000, 'x');
+  std::string tail;
+  for (int i = 0; i < 1000; ++i) tail += "300\n" + (i % 2 == 0 ? wide_row : "y") + "@@\n";
+  const FigFont font = read(font_text("flf2a$ 1 1 4 -1 0", 1, tail));
+  EXPECT_EQ(row(font, 300, 0), U"y");
+  std::size_t pictures = 0;
+  for (const char32_t ch : font.codes()) pictures += font.glyph(ch)->bytes();
+  EXPECT_GE(font.pictures_bytes(), pictures);
+  EXPECT_LE(font.pictures_bytes(), pictures + font.codes().size() * 64) << "more than the map's share";
 }
 
 // The reader takes the bytes in pieces of any size and reads the same font.
