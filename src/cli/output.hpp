@@ -34,6 +34,8 @@ class Output {
   void cells_line(const banner::CanvasRow& row);
   // Every row of a banner.
   void banner(const banner::Canvas& canvas);
+  // Lines already in the output's form (coloured text, HTML spans, a picture).
+  void ready_lines(std::string_view bytes);
   // The lines of bytes in the program's file format (CR LF, code page 437),
   // in pieces of any size, a line of any length written as it comes; false
   // once an end-of-file byte 26 has been met, after which nothing more is taken.

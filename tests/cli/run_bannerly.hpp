@@ -13,8 +13,10 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/temp_dir.hpp"
@@ -41,6 +43,8 @@ struct Invocation {
   // A run still going after this many seconds is killed (status 128 + 9).
   int time_limit_seconds = 0;
   std::string program = {};  // another program than the built bannerly
+  // Variables set for the run alone; an empty value unsets one.
+  std::vector<std::pair<std::string, std::string>> env = {};
 };
 
 inline std::string bannerly_path() {
@@ -68,6 +72,12 @@ inline Result run(const Invocation& r) {
       ::setrlimit(RLIMIT_FSIZE, &limit);
     }
     for (int fd = 3; fd < 256; ++fd) ::close(fd);
+    for (const auto& [name, value] : r.env) {
+      if (value.empty())
+        ::unsetenv(name.c_str());
+      else
+        ::setenv(name.c_str(), value.c_str(), 1);
+    }
     std::vector<char*> argv;
     const std::string program = r.program.empty() ? bannerly_path() : r.program;
     argv.push_back(const_cast<char*>(program.c_str()));

@@ -48,24 +48,29 @@ Extent ink_extent(const Canvas& canvas) {
   return e;
 }
 
-// Fills the rows: every cell of the box blank on the background, then each
-// ink cell with its character and the entry `index` gives it.
+// Fills the rows: the placement blank, every cell of the box blank on the
+// background, then each ink cell with its character and the entry `index`
+// gives it.
 template <typename Index>
-void fill(const Canvas& canvas, std::size_t box, std::int32_t bg, Index index, Painted& painted) {
+void fill(const Canvas& canvas, std::size_t left, std::size_t box, std::int32_t bg, Index index,
+          Painted& painted) {
   painted.rows.resize(canvas.rows.size());
   for (std::size_t y = 0; y < canvas.rows.size(); ++y) {
     const auto& row = canvas.rows[y];
     auto& out = painted.rows[y];
     const std::size_t length = trimmed_length(row);
     out.resize(std::max(length, box));
+    const std::size_t start = std::min(left, out.size());
+    for (std::size_t x = 0; x < start; ++x) out[x] = PaintedCell{};
     // Without branches on the cells, which alternate between ink and blank.
-    for (std::size_t x = 0; x < length; ++x) {
+    for (std::size_t x = start; x < length; ++x) {
       const Cell& cell = row[x];
       const bool ink = is_ink(cell.ch);
       const std::int32_t i = is_frame(cell) ? 0 : index(cell, static_cast<int>(x), static_cast<int>(y));
       out[x] = PaintedCell{ink ? cell.ch : U' ', ink ? i : kNoColour, bg};
     }
-    for (std::size_t x = length; x < out.size(); ++x) out[x] = PaintedCell{U' ', kNoColour, bg};
+    for (std::size_t x = std::max(length, start); x < out.size(); ++x)
+      out[x] = PaintedCell{U' ', kNoColour, bg};
   }
 }
 
@@ -121,7 +126,8 @@ std::shared_ptr<const ColourTable> Painter::table_for(int first, int last) {
   return kept;
 }
 
-const Painted& Painter::paint(const Canvas& canvas) {
+const Painted& Painter::paint(const Canvas& canvas, int left) {
+  const auto start = static_cast<std::size_t>(std::max(left, 0));
   const std::size_t box = scheme_.background ? box_width(canvas) : 0;
   Extent extent;
   if (scheme_.ink == InkColouring::gradient) {
@@ -136,35 +142,37 @@ const Painted& Painter::paint(const Canvas& canvas) {
   const auto n = static_cast<std::int32_t>(scheme_.colours.size());
   switch (scheme_.ink) {
     case InkColouring::none:
-      fill(canvas, box, bg, [](const Cell&, int, int) { return kNoColour; }, painted_);
+      fill(canvas, start, box, bg, [](const Cell&, int, int) { return kNoColour; }, painted_);
       // A frame has the ink of the terminal too.
       for (auto& row : painted_.rows)
         for (auto& cell : row) cell.fg = kNoColour;
       break;
     case InkColouring::plain:
-      fill(canvas, box, bg, [](const Cell&, int, int) { return 0; }, painted_);
+      fill(canvas, start, box, bg, [](const Cell&, int, int) { return 0; }, painted_);
       break;
     case InkColouring::letters:
       fill(
-          canvas, box, bg, [n](const Cell& c, int, int) { return c.letter < 0 ? 0 : c.letter % n; },
+          canvas, start, box, bg, [n](const Cell& c, int, int) { return c.letter < 0 ? 0 : c.letter % n; },
           painted_);
       break;
     case InkColouring::gradient:
       if (scheme_.vertical)
-        fill(canvas, box, bg, [y0 = extent.y0](const Cell&, int, int y) { return y - y0; }, painted_);
+        fill(canvas, start, box, bg, [y0 = extent.y0](const Cell&, int, int y) { return y - y0; }, painted_);
       else
-        fill(canvas, box, bg, [x0 = extent.x0](const Cell&, int x, int) { return x - x0; }, painted_);
+        fill(canvas, start, box, bg, [x0 = extent.x0](const Cell&, int x, int) { return x - x0; }, painted_);
       break;
     case InkColouring::rainbow:
-      fill(canvas, box, bg, [](const Cell&, int x, int y) { return (x + y) % kRainbowPeriod; }, painted_);
+      fill(
+          canvas, start, box, bg,
+          [left](const Cell&, int x, int y) { return (x - left + y) % kRainbowPeriod; }, painted_);
       break;
   }
   return painted_;
 }
 
-Painted paint(const Canvas& canvas, const Scheme& scheme) {
+Painted paint(const Canvas& canvas, const Scheme& scheme, int left) {
   Painter painter(scheme);
-  return painter.paint(canvas);
+  return painter.paint(canvas, left);
 }
 
 }  // namespace cli::colour

@@ -58,8 +58,10 @@ struct Painted {
 class Painter {
  public:
   explicit Painter(Scheme scheme);
-  // The coloured banner, valid until the next call.
-  const Painted& paint(const banner::Canvas& canvas);
+  // The coloured banner, valid until the next call. The first `left`
+  // columns are the banner's placement, blanks outside its box: they take
+  // no colour, and the rainbow's columns count from after them.
+  const Painted& paint(const banner::Canvas& canvas, int left = 0);
 
  private:
   std::shared_ptr<const ColourTable> table_for(int first, int last);
@@ -70,7 +72,7 @@ class Painter {
 };
 
 // One banner alone.
-Painted paint(const banner::Canvas& canvas, const Scheme& scheme);
+Painted paint(const banner::Canvas& canvas, const Scheme& scheme, int left = 0);
 
 // The gradient's colour a fraction t (0-1) of the way through its stops;
 // each stop exactly at its own place.
