@@ -82,12 +82,12 @@ void LookStages::banner(banner::Canvas& canvas) {
     case Form::html:
       break;
   }
-  bytes_.clear();
-  if (form_ == Form::ansi)
-    ansi_->lines(painter_.paint(*placed, indent), bytes_);
-  else
-    forms::html_lines(painter_.paint(*placed, indent), prefix_, bytes_);
-  out_.ready_lines(bytes_);
+  if (form_ == Form::ansi) {
+    out_.ready_lines_from([&](std::string& buffer) { ansi_->lines(painter_, *placed, indent, buffer); });
+    return;
+  }
+  const colour::Painted& painted = painter_.paint(*placed, indent);
+  out_.ready_lines_from([&](std::string& buffer) { forms::html_lines(painted, prefix_, buffer); });
 }
 
 std::string LookStages::finish() {

@@ -51,7 +51,6 @@ class LookStages {
   std::optional<forms::AnsiWriter> ansi_;
   forms::SvgPicture picture_;
   std::vector<std::string> comment_rows_;
-  std::string bytes_;
 };
 
 }  // namespace cli

@@ -135,6 +135,10 @@ void Output::banner(const banner::Canvas& canvas) {
 void Output::ready_lines(std::string_view bytes) {
   if (!begun_) begin();
   buffer_ += bytes;
+  flush_when_full();
+}
+
+void Output::flush_when_full() {
   if (buffer_.size() >= kFlushAt) flush();
 }
 
