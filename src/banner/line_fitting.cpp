@@ -28,20 +28,14 @@ int glyph_width(const fonts::FigGlyph& glyph) {
 FittedLine::FittedLine(int height, const Fitting& fitting)
     : height_(std::max(height, 0)),
       fitting_(fitting),
-      cells_(static_cast<std::size_t>(height_) * kRoom),
-      room_(kRoom),
+      rows_(static_cast<std::size_t>(height_), CanvasRow(kRoom)),
       trailing_(static_cast<std::size_t>(height_), 0),
-      unmarked_(static_cast<std::size_t>(height_), 0),
-      edges_(static_cast<std::size_t>(height_)) {}
+      unmarked_(static_cast<std::size_t>(height_), 0) {}
 
 void FittedLine::make_room(int width) {
-  if (static_cast<std::size_t>(width) <= room_) return;
-  const std::size_t room = std::max(room_ * 2, static_cast<std::size_t>(width));
-  std::vector<Cell> cells(static_cast<std::size_t>(height_) * room);
-  for (int r = 0; r < height_; ++r)
-    std::copy_n(row(r), width_, cells.begin() + static_cast<std::ptrdiff_t>(r * room));
-  cells_.swap(cells);
-  room_ = room;
+  const auto needed = static_cast<std::size_t>(width);
+  for (CanvasRow& r : rows_)
+    if (r.size() < needed) r.resize(std::max(r.size() * 2, needed));
 }
 
 void FittedLine::clear() {
@@ -62,9 +56,16 @@ char32_t FittedLine::glyph_at(const fonts::FigGlyph& glyph, int row, int column)
 void FittedLine::measure(const fonts::FigGlyph& glyph) {
   measured_ = &glyph;
   glyph_width_ = glyph_width(glyph);
+  // A text repeats its letters: each picture is measured once.
+  auto [known, fresh] = known_.try_emplace(&glyph);
+  std::vector<RowEdges>& edges = known->second;
+  edges_ = edges.data();
+  if (!fresh) return;
+  edges.resize(static_cast<std::size_t>(height_));
+  edges_ = edges.data();
   const bool rtl = fitting_.right_to_left;
   for (int r = 0; r < height_; ++r) {
-    RowEdges& e = edges_[static_cast<std::size_t>(r)];
+    RowEdges& e = edges[static_cast<std::size_t>(r)];
     const std::u32string_view text = row_of(glyph, r);
     // Ink columns in the picture's own order; shorter rows are blank to the width.
     const std::size_t first = text.find_first_not_of(kBlank);
@@ -75,6 +76,7 @@ void FittedLine::measure(const fonts::FigGlyph& glyph) {
     const std::size_t last = text.find_last_not_of(kBlank);
     const int before = static_cast<int>(first), after = glyph_width_ - 1 - static_cast<int>(last);
     e = rtl ? RowEdges{after, before, true, 0, false} : RowEdges{before, after, true, 0, false};
+    if (!fitting_.letters_apart) continue;  // the marks keep only those letters apart
     constexpr char32_t kUnmarked[] = {kBlank, fonts::kHardblank};
     const std::u32string_view unmarked(kUnmarked, 2);
     const std::size_t mark = rtl ? text.find_last_not_of(unmarked) : text.find_first_not_of(unmarked);
@@ -129,12 +131,14 @@ void FittedLine::add(const fonts::FigGlyph& glyph, bool is_space, std::int32_t l
   // Picture columns k: [from, shared) fall on the line's cells, [shared, width) on new ones.
   const int from = std::max(0, -start);
   const int shared = std::clamp(width_ - start, from, glyph_width_);
+  // Picture column k is character base + step * k of its row.
+  const int base = rtl ? glyph_width_ - 1 : 0, step = rtl ? -1 : 1;
   for (int r = 0; r < height_; ++r) {
     Cell* cells = row(r);
     const std::u32string_view text = row_of(glyph, r);
     const auto text_size = static_cast<int>(text.size());
     const auto at = [&](int k) {
-      const int i = rtl ? glyph_width_ - 1 - k : k;
+      const int i = base + step * k;
       return i < text_size ? text[static_cast<std::size_t>(i)] : kBlank;
     };
     for (int column = width_; column < start; ++column) cells[column] = Cell{};  // kept apart
@@ -150,10 +154,18 @@ void FittedLine::add(const fonts::FigGlyph& glyph, bool is_space, std::int32_t l
         cell = Cell{smushed(left, right, rules, rtl).value_or(c), letter};
       }
     }
-    for (int k = shared; k < glyph_width_; ++k) cells[start + k] = Cell{at(k), letter};
+    if (rtl) {
+      for (int k = shared; k < glyph_width_; ++k) cells[start + k] = Cell{at(k), letter};
+    } else {
+      // Left to right, the picture's own columns in order, then blanks to its width.
+      const int drawn = std::max(shared, std::min(glyph_width_, text_size));
+      for (int k = shared; k < drawn; ++k) cells[start + k] = Cell{text[static_cast<std::size_t>(k)], letter};
+      std::fill(cells + start + drawn, cells + start + glyph_width_, Cell{kBlank, letter});
+    }
     const RowEdges& e = edges_[static_cast<std::size_t>(r)];
     int& trail = trailing_[static_cast<std::size_t>(r)];
     trail = e.ink ? e.trail : trail + (new_width - width_);
+    if (!fitting_.letters_apart) continue;
     int& unmarked = unmarked_[static_cast<std::size_t>(r)];
     if (e.marks) {
       unmarked = 0;  // counted below from the row's end
@@ -170,15 +182,17 @@ void FittedLine::add(const fonts::FigGlyph& glyph, bool is_space, std::int32_t l
   ends_in_space_ = is_space;
 }
 
-void FittedLine::draw(Canvas& canvas) const {
+void FittedLine::take(Canvas& canvas) {
   canvas.rows.resize(static_cast<std::size_t>(height_));
-  for (int r = 0; r < height_; ++r) {
-    CanvasRow& to = canvas.rows[static_cast<std::size_t>(r)];
-    to.assign(row(r), row(r) + width_);
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    CanvasRow& to = canvas.rows[r];
+    to.swap(rows_[r]);  // the canvas's old cells, to be written over
+    to.resize(static_cast<std::size_t>(width_));
     for (Cell& cell : to)
-      if (cell.ch == fonts::kHardblank) cell.ch = kBlank;
+      cell.ch = cell.ch == fonts::kHardblank ? kBlank : cell.ch;  // stored always: a loop without branches
     if (fitting_.right_to_left) std::reverse(to.begin(), to.end());
   }
+  clear();
 }
 
 }  // namespace banner

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "banner/canvas.hpp"
@@ -27,6 +28,11 @@ struct Fitting {
 class FittedLine {
  public:
   FittedLine(int height, const Fitting& fitting);
+  // Not copied: edges_ points into known_ (a move keeps it valid).
+  FittedLine(const FittedLine&) = delete;
+  FittedLine& operator=(const FittedLine&) = delete;
+  FittedLine(FittedLine&&) = default;
+  FittedLine& operator=(FittedLine&&) = default;
 
   // Columns by which the picture would overlap the line's end; -1 where a
   // blank column must come between, at most the picture's width.
@@ -38,9 +44,10 @@ class FittedLine {
   int width() const { return width_; }
   bool empty() const { return letters_ == 0; }
   void clear();
-  // The banner as shown into `canvas` (its rows' room reused): left to right,
+  // The banner as shown, handed into `canvas` (whose rows' room the line
+  // takes for its next letters), and the line cleared: left to right,
   // hardblanks as blanks, every row as wide as the line.
-  void draw(Canvas& canvas) const;
+  void take(Canvas& canvas);
 
  private:
   struct RowEdges {
@@ -51,16 +58,15 @@ class FittedLine {
   };
   void measure(const fonts::FigGlyph& glyph);
   char32_t glyph_at(const fonts::FigGlyph& glyph, int row, int column) const;
-  Cell* row(int r) { return cells_.data() + static_cast<std::size_t>(r) * room_; }
-  const Cell* row(int r) const { return cells_.data() + static_cast<std::size_t>(r) * room_; }
+  Cell* row(int r) { return rows_[static_cast<std::size_t>(r)].data(); }
+  const Cell* row(int r) const { return rows_[static_cast<std::size_t>(r)].data(); }
   void make_room(int width);
 
   int height_;
   Fitting fitting_;
   // The rows' cells in setting order (for right-to-left text, column 0 is the
-  // rightmost), one row after another, each with room_ cells.
-  std::vector<Cell> cells_;
-  std::size_t room_ = 0;
+  // rightmost), each row at least as long as the line (make_room).
+  std::vector<CanvasRow> rows_;
   std::vector<int> trailing_;  // blanks at the open end of each row; the width for a blank row
   std::vector<int> unmarked_;  // likewise blanks and hardblanks, for letters_apart
   int width_ = 0;
@@ -70,7 +76,8 @@ class FittedLine {
   // The picture measured last (by overlap, for the add that follows it), and its edges.
   const fonts::FigGlyph* measured_ = nullptr;
   int glyph_width_ = 0;
-  std::vector<RowEdges> edges_;
+  const RowEdges* edges_ = nullptr;  // in known_
+  std::unordered_map<const fonts::FigGlyph*, std::vector<RowEdges>> known_;
 };
 
 // The widest row of a picture: its width, as shorter rows are blank to it.

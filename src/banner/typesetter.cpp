@@ -61,7 +61,7 @@ void Typesetter::overflow(const Placed& p) {
 
 void Typesetter::emit(std::size_t count) {
   if (count == placed_.size()) {
-    line_.draw(banner_);
+    line_.take(banner_);
   } else {
     scratch_.clear();
     for (std::size_t i = 0; i < count; ++i) {
@@ -69,7 +69,7 @@ void Typesetter::emit(std::size_t count) {
       const bool blank = c.ch == kBlank;
       scratch_.add(*c.glyph, blank, c.letter, scratch_.overlap(*c.glyph, blank));
     }
-    scratch_.draw(banner_);
+    scratch_.take(banner_);
   }
   sink_(banner_);
   emitted_ = true;

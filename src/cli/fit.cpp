@@ -3,6 +3,7 @@
 #include "cli/fit.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 #include <tuple>
 
@@ -50,13 +51,17 @@ std::vector<std::pair<std::string, Path>> candidates(const Options& options, std
 FitChoice fit_font(const Options& options, const std::vector<TextLine>& text, int width) {
   FitChoice choice;
   std::vector<Measured> measured;
-  Font font;
+  std::unique_ptr<Font> table;  // our fonts are read into one table in turn
   fonts::FigFont seen;
   Warnings quiet(true);
   for (auto& [code, file] : candidates(options, choice.problem)) {
-    if (!font.load(file)) continue;  // an unreadable candidate is no choice
-    const SetFont set = dat_set_font(font, code, dat_layout(index_entry(file)), seen);
-    Measured m{code, file, seen.height, 0};
+    LoadedFont font = load_any_font(file, std::move(table));
+    const bool readable = font.problem.empty();
+    // Ours are seen as a FigFont of their own (in `seen`), so the table can go back at once.
+    const SetFont set = readable ? set_font(font, code, file, seen) : SetFont{};
+    table = std::move(font.dat);
+    if (!readable) continue;  // an unreadable candidate is no choice
+    Measured m{code, file, set.font->height, 0};
     Figures figures(set, options, kMaxWidth, quiet,
                     [&m](banner::Canvas& banner) { m.width = std::max(m.width, banner.width()); });
     for (const TextLine& line : text) figures.line(line.text, line.ended);

@@ -5,11 +5,13 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "cli/engine.hpp"
 #include "core/unique_fd.hpp"
+#include "fonts/font_file.hpp"
 
 namespace cli {
 
@@ -38,6 +40,42 @@ std::string unreadable_reason(const std::filesystem::path& file) {
   struct stat info{};
   const bool regular = ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode);
   return regular ? "read error" : "not a regular file";
+}
+
+namespace {
+
+// Whether some picture of the font has a visible cell.
+bool has_ink(const fonts::FigFont& font) {
+  for (const char32_t ch : font.codes()) {
+    const fonts::FigGlyph& g = *font.glyph(ch);
+    for (int r = 0; r < g.height(); ++r)
+      for (const char32_t c : g.row(r))
+        if (c != U' ' && c != fonts::kHardblank) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+LoadedFont load_any_font(const std::filesystem::path& file, std::unique_ptr<Font> table) {
+  LoadedFont loaded;
+  fonts::FontFile found = fonts::read_font_file(file);
+  if (found.problem.empty() && found.kind == fonts::FontKind::fig) {
+    if (has_ink(*found.fig))
+      loaded.fig = std::move(found.fig);
+    else
+      loaded.problem = "holds no picture";
+  } else if (found.problem.empty()) {
+    if (!table) table = std::make_unique<Font>();
+    if (!table->load(file))
+      loaded.problem = unreadable_reason(file);
+    else if (std::none_of(table->has_picture.begin(), table->has_picture.end(), [](bool b) { return b; }))
+      loaded.problem = "holds no picture";
+  } else {
+    loaded.problem = std::move(found.problem);
+  }
+  loaded.dat = std::move(table);
+  return loaded;
 }
 
 }  // namespace cli

@@ -5,8 +5,10 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "fonts/fig_font.hpp"
 #include "fonts/glyph_table.hpp"
 
 namespace cli {
@@ -28,5 +30,23 @@ struct Font {
 
 // Why a font file could not be read, in a few words.
 std::string unreadable_reason(const std::filesystem::path& file);
+
+// What a font file gave: one of our fonts, loaded into `dat`, or a FIGlet or
+// TOIlet font; or neither, and why.
+struct LoadedFont {
+  std::unique_ptr<Font> dat;
+  std::optional<fonts::FigFont> fig;
+  std::string problem;
+};
+
+// Reads whatever font `file` holds, told by its content; ours go into
+// `table` (made when none is given), which comes back in `dat` either way.
+// A font without a single picture is refused.
+LoadedFont load_any_font(const std::filesystem::path& file, std::unique_ptr<Font> table = nullptr);
+
+// The kinds a font file can be, for the message that refuses one.
+inline constexpr const char* kFontKinds =
+    "a font is a FIGlet font (flf2a) or a TOIlet font (tlf2a), plain or zip- or gzip-compressed, "
+    "or one of ours (FONT-xx.DAT) of quoted rows";
 
 }  // namespace cli

@@ -4,22 +4,35 @@
 #include "cli/font_folders.hpp"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
+#include <array>
 #include <map>
 #include <memory>
 #include <system_error>
 
 #include "core/ascii.hpp"
+#include "core/environment.hpp"
+#include "core/posix_io.hpp"
+#include "core/unique_fd.hpp"
 
 namespace cli {
 namespace {
 
 constexpr std::string_view kFontPrefix = "FONT-";
+constexpr std::size_t kIndexChunk = std::size_t{1} << 14;
+constexpr std::size_t kLongestIndexLine = std::size_t{1} << 12;
 constexpr std::string_view kFontSuffix = ".DAT";
+constexpr std::array<std::string_view, 2> kFigSuffixes = {".flf", ".tlf"};
+constexpr const char* kFigletFolder = "/usr/share/figlet";
+
+bool exists(const std::string& p) {
+  struct stat info{};
+  return ::stat(p.c_str(), &info) == 0;
+}
 
 bool is_file(const Path& p) {
   struct stat info{};
@@ -89,10 +102,16 @@ std::optional<Path> installed_font_folder() {
   return std::nullopt;
 }
 
+Path figlet_font_folder() {
+  const std::string set = core::env_or_empty("FIGLET_FONTDIR");
+  return set.empty() ? Path(kFigletFolder) : Path(set);
+}
+
 std::vector<Path> font_folders(const std::vector<std::string>& dirs) {
   std::vector<Path> folders(dirs.begin(), dirs.end());
   folders.emplace_back(".");
   if (auto installed = installed_font_folder()) folders.push_back(*installed);
+  folders.push_back(figlet_font_folder());
   return folders;
 }
 
@@ -125,24 +144,60 @@ std::vector<std::pair<std::string, Path>> font_files(const Path& folder) {
   return files;
 }
 
+std::vector<Path> fig_font_files(const Path& folder) {
+  std::vector<std::string> names;
+  each_name(folder, [&](std::string_view name) {
+    for (const std::string_view suffix : kFigSuffixes)
+      if (name.size() > suffix.size() && same_name(name.substr(name.size() - suffix.size()), suffix) &&
+          is_file(folder / std::string(name)))
+        names.emplace_back(name);
+  });
+  std::sort(names.begin(), names.end());
+  std::vector<Path> files;
+  files.reserve(names.size());
+  for (const std::string& name : names) files.push_back(folder / name);
+  return files;
+}
+
 std::vector<FontName> read_name_index(const Path& folder) {
   std::vector<FontName> names;
   const auto file = find_nocase(folder, kNameIndex);
   if (!file) return names;
-  std::ifstream in(*file, std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line[0] == '#') continue;
+  const auto take = [&names](std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || line[0] == '#') return;
     std::vector<std::string> cells = split_tabs(line);
-    if (cells.size() < 2) continue;
+    if (cells.size() < 2) return;
     constexpr std::size_t kLayoutColumn = 7;
     FontName entry{core::ascii_upper(trimmed(cells[0])), trimmed(cells[1]),
                    cells.size() > 2 ? trimmed(cells[2]) : "",
                    cells.size() > kLayoutColumn ? trimmed(cells[kLayoutColumn]) : ""};
-    if (entry.code.size() != 2 || entry.name.empty()) continue;
+    if (entry.code.size() != 2 || entry.name.empty()) return;
     names.push_back(std::move(entry));
-  }
+  };
+  // Opened as the fonts are, so that a FIFO under the index's name cannot hang
+  // the open; only a regular file is read.
+  const core::UniqueFd fd(::open(file->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  struct stat info{};
+  if (!fd.is_open() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return names;
+  // A line longer than any entry is passed over as it comes, never held whole.
+  std::string line;
+  bool too_long = false;
+  std::array<char, kIndexChunk> buffer{};
+  core::read_chunks(fd.get(), buffer, [&](std::string_view chunk) {
+    for (;;) {
+      const std::size_t end = chunk.find('\n');
+      const std::string_view part = chunk.substr(0, end);
+      too_long = too_long || line.size() + part.size() > kLongestIndexLine;
+      if (!too_long) line += part;
+      if (end == std::string_view::npos) return true;
+      if (!too_long) take(line);
+      line.clear();
+      too_long = false;
+      chunk.remove_prefix(end + 1);
+    }
+  });
+  if (!too_long) take(line);
   return names;
 }
 
@@ -155,25 +210,40 @@ std::optional<FontName> index_entry(const Path& font_file) {
   return std::nullopt;
 }
 
+namespace {
+
+bool has_suffix(std::string_view value, std::string_view suffix) {
+  return value.size() > suffix.size() && same_name(value.substr(value.size() - suffix.size()), suffix);
+}
+
+// A value that is no path and no file name, in one folder: one of our codes or
+// names first, then a FIGlet or TOIlet font of that name.
+std::optional<Path> named_in(const Path& folder, const std::string& value) {
+  if (value.size() == 2)
+    if (auto file = find_nocase(folder, font_file_name(value))) return file;
+  for (const FontName& entry : read_name_index(folder)) {
+    if (!same_name(entry.name, value)) continue;
+    if (auto file = find_nocase(folder, font_file_name(entry.code))) return file;
+  }
+  for (const std::string_view suffix : kFigSuffixes)
+    if (auto file = find_nocase(folder, value + std::string(suffix))) return file;
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<Path> pick_font(const std::string& value, const std::vector<Path>& folders) {
   if (value.find('/') != std::string::npos) {
-    if (is_file(value)) return Path(value);
+    // The file itself, whatever it is (what is no font is refused by its content).
+    if (exists(value)) return Path(value);
+    for (const std::string_view suffix : kFigSuffixes)
+      if (exists(value + std::string(suffix))) return Path(value + std::string(suffix));
     return std::nullopt;
   }
-  const bool dat = value.size() > kFontSuffix.size() &&
-                   same_name(std::string_view(value).substr(value.size() - kFontSuffix.size()), kFontSuffix);
-  for (const Path& folder : folders) {
-    if (dat) {
-      if (auto file = find_nocase(folder, value)) return file;
-    } else if (value.size() == 2) {
-      if (auto file = find_nocase(folder, font_file_name(value))) return file;
-    } else {
-      for (const FontName& entry : read_name_index(folder)) {
-        if (!same_name(entry.name, value)) continue;
-        if (auto file = find_nocase(folder, font_file_name(entry.code))) return file;
-      }
-    }
-  }
+  const bool file_name = has_suffix(value, kFontSuffix) || has_suffix(value, kFigSuffixes[0]) ||
+                         has_suffix(value, kFigSuffixes[1]);
+  for (const Path& folder : folders)
+    if (auto file = file_name ? find_nocase(folder, value) : named_in(folder, value)) return file;
   return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 // Where the command-line face finds fonts: the folders it searches, the
-// FONT-xx.DAT files in them, the name index beside them, and the one file a
-// -f value picks.
+// FONT-xx.DAT files and the FIGlet and TOIlet fonts in them, the name index
+// beside our fonts, and the one file a -f value picks.
 #pragma once
 
 #include <filesystem>
@@ -28,7 +28,12 @@ struct FontName {
 // ../share/bannerly beside its bin/ folder, else fonts/ beside it (the build tree).
 std::optional<Path> installed_font_folder();
 
-// The folders in search order: each -d, the current folder, the installed one.
+// FIGlet's font folder: $FIGLET_FONTDIR when set, else /usr/share/figlet
+// (where Debian's figlet and toilet-fonts put theirs).
+Path figlet_font_folder();
+
+// The folders in search order: each -d, the current folder, the installed
+// one, then FIGlet's.
 std::vector<Path> font_folders(const std::vector<std::string>& dirs);
 
 // The file of a folder named `name` without regard to case: the name as
@@ -38,13 +43,20 @@ std::optional<Path> find_nocase(const Path& folder, std::string_view name);
 // The FONT-xx.DAT files of a folder, one per code (upper case), by code.
 std::vector<std::pair<std::string, Path>> font_files(const Path& folder);
 
+// The FIGlet and TOIlet fonts of a folder by name (*.flf, *.tlf, in any
+// case), in byte order.
+std::vector<Path> fig_font_files(const Path& folder);
+
 // A folder's name index: UTF-8, tab-separated, # comments; code, name, look,
 // the source's columns, then the layout. Empty when the folder has none.
 std::vector<FontName> read_name_index(const Path& folder);
 
-// The font file a -f value names: a path (holds '/'), a *.DAT file of the
-// folders, a two-character code, or a name from a folder's index (that
-// folder's file). nullopt when no folder has it.
+// The font file a -f value names. A value holding '/' is a path: the file
+// itself if there is one, else PATH.flf, else PATH.tlf. A value ending in
+// .flf, .tlf or .DAT is that file of the first folder that has it. Any other
+// value is looked for folder by folder: as one of our codes or index names,
+// then as NAME.flf and NAME.tlf. Names match without regard to case.
+// nullopt when no folder has it.
 std::optional<Path> pick_font(const std::string& value, const std::vector<Path>& folders);
 
 // The line of the index beside a font file that names its code, if any.

@@ -1,15 +1,19 @@
-// The font gallery: for each code the file -f would pick, with its name from
-// that folder's index, the rows its capitals use, and a banner drawn in it.
-// The fonts are loaded one after another into the same table.
+// The font gallery: every font -f could pick. Ours first, each code once (the
+// file -f would pick, with its name from that folder's index, the rows its
+// capitals use, and a banner drawn in it); then each folder's FIGlet and
+// TOIlet fonts under the folder's name, each name once. The fonts are loaded
+// one after another, ours into the same table.
 #include "cli/gallery.hpp"
 
 #include <cstdio>
+#include <memory>
 #include <set>
 
 #include "cli/figures.hpp"
 #include "cli/font.hpp"
 #include "cli/font_folders.hpp"
 #include "cli/standard_font.hpp"
+#include "core/ascii.hpp"
 #include "core/printable.hpp"
 
 namespace cli {
@@ -34,50 +38,82 @@ std::string joined(const std::vector<std::string>& words) {
   return text;
 }
 
+class Gallery {
+ public:
+  Gallery(const Options& options, int width, Output& out)
+      : options_(options), text_(joined(options.words)), width_(width), out_(out) {}
+
+  // Loads a font and draws the sample in it under its heading ("NAME, N
+  // rows" and the look); a font that cannot be read is listed with the reason.
+  void entry(const Path& file, const std::string& heading, const std::string& look, const std::string& sample,
+             const std::string& warn_name) {
+    LoadedFont font = load_any_font(file, std::move(table_));
+    ++listed_;
+    if (!font.problem.empty()) {
+      table_ = std::move(font.dat);
+      out_.text_line(heading + ": cannot be read (" + font.problem + ")");
+      out_.line("");
+      return;
+    }
+    const int height = font.fig ? font.fig->height : height_of(*font.dat);
+    out_.text_line(heading + ", " + std::to_string(height) + " rows" + look);
+    // Ours are seen as a FigFont of their own (in seen_), so the table can go back at once.
+    const SetFont set = set_font(font, warn_name, file, seen_);
+    table_ = std::move(font.dat);
+    Figures figures(set, options_, width_, warnings_,
+                    [this](banner::Canvas& banner) { out_.banner(banner); });
+    figures.line(text_.empty() ? sample : text_, false);
+    figures.finish();
+    out_.line("");  // the gallery's own spacing, between one font and the next
+  }
+  void heading(const std::string& utf8) { out_.text_line(utf8); }
+  int listed() const { return listed_; }
+
+ private:
+  const Options& options_;
+  std::string text_;
+  int width_;
+  Output& out_;
+  std::unique_ptr<Font> table_;
+  fonts::FigFont seen_;
+  Warnings warnings_;
+  int listed_ = 0;
+};
+
 }  // namespace
 
 int list_fonts(const Options& options, int width, Output& out) {
   const std::vector<Path> folders = font_folders(options.dirs);
-  const std::string text = joined(options.words);
-  Font font;
-  fonts::FigFont seen;
-  Warnings warnings;
-  std::set<std::string> listed;
+  Gallery gallery(options, width, out);
+  std::set<std::string> codes;
   for (const Path& folder : folders) {
     const std::vector<FontName> names = read_name_index(folder);
     for (const auto& [code, file] : font_files(folder)) {
-      if (!listed.insert(code).second) continue;
+      if (!codes.insert(code).second) continue;
       const FontName* entry = nullptr;
       for (const FontName& n : names)
         if (n.code == code) entry = &n;
       const std::string name = entry ? entry->name : code;
-      if (!font.load(file)) {
-        out.text_line(std::string(code)
-                          .append("  ")
-                          .append(name)
-                          .append(": cannot be read (")
-                          .append(unreadable_reason(file))
-                          .append(")"));
-        out.line("");
-        continue;
-      }
-      std::string heading =
-          std::string(code).append("  ").append(name).append(", ").append(std::to_string(height_of(font)));
-      heading += " rows";
-      if (entry && !entry->look.empty()) heading += ": " + entry->look;
-      out.text_line(heading);
-      const SetFont set =
-          dat_set_font(font, code, dat_layout(entry ? std::optional<FontName>(*entry) : std::nullopt), seen);
-      Figures figures(set, options, width, warnings, [&out](banner::Canvas& banner) { out.banner(banner); });
-      figures.line(text.empty() ? name : text, false);
-      figures.finish();
-      out.line("");  // the gallery's own spacing, between one font and the next
+      const std::string look = entry && !entry->look.empty() ? ": " + entry->look : "";
+      gallery.entry(file, std::string(code).append("  ").append(name), look, name, code);
     }
   }
-  if (listed.empty()) {
+  // A name is found in the first folder that has it, in any case.
+  std::set<std::string> names;
+  for (const Path& folder : folders) {
+    bool headed = false;
+    for (const Path& file : fig_font_files(folder)) {
+      const std::string name = file.filename().string();
+      if (!names.insert(core::ascii_upper(name)).second) continue;
+      if (!headed) gallery.heading(folder.string() + ":");
+      headed = true;
+      gallery.entry(file, name, "", file.stem().string(), name);
+    }
+  }
+  if (gallery.listed() == 0) {
     std::string searched;
     for (const Path& f : folders) searched += (searched.empty() ? "" : ", ") + f.string();
-    std::fprintf(stderr, "bannerly: no font files (FONT-xx.DAT) in: %s\n", core::printable(searched).c_str());
+    std::fprintf(stderr, "bannerly: no fonts in: %s\n", core::printable(searched).c_str());
     return 1;
   }
   return 0;

@@ -18,10 +18,14 @@ constexpr const char* kUsage = R"(Usage: bannerly [OPTION]... [TEXT]...
 Make banner letters from TEXT, or from each line of standard input.
 
 Rendering:
-  -f, --font FONT        FONT-xx.DAT to use: a path (holding '/'), a file
-                         name ending in .DAT, a code such as ST, or a font
-                         name such as Standard (default: ST, Standard)
-  -d, --dir DIR          look for fonts in DIR first (may be repeated)
+  -f, --font FONT        the font: a path (holding '/'; else PATH.flf, then
+                         PATH.tlf), a file name ending in .flf, .tlf or .DAT,
+                         or a name, looked for folder by folder as one of our
+                         codes (ST) or names (Standard), then as NAME.flf and
+                         NAME.tlf: -f slant is our Slant, -f slant.flf is
+                         figlet's (default: ST, Standard)
+  -d, --dir DIR          look for fonts in DIR first (may be repeated; -dDIR
+                         too)
   -w, --width COLUMNS    banners at most COLUMNS-1 wide (default: the
                          terminal's width, else 80); a wider line breaks at
                          its blanks
@@ -115,8 +119,9 @@ None of the colour, frame, mirror, picture or comment options go with -a, -L
 or -x.
 
 Other modes:
-  -L, --list [TEXT]...   every font found: code, name, height in rows, and
-                         TEXT (default: the font's name) drawn in it
+  -L, --list [TEXT]...   every font -f could pick: ours (code, name, height in
+                         rows), then each folder's FIGlet and TOIlet fonts,
+                         each with TEXT (default: the font's name) drawn in it
   -x, --export [FILE]    write FILE (default BL.TXT), a file the program
                          saved, as UTF-8 text with LF line ends
   -h, --help             this text
@@ -131,10 +136,11 @@ here (-x is --export) and its -L is --left-to-right (-L is --list); its -t
 constexpr const char* kStatuses = R"(
 Exit status:
   0  done (characters without a picture are left out with a warning)
-  1  a font or file not found or unreadable, a save that failed, a line
-     longer than 4096 bytes, a banner that the --comment language's comment
-     cannot hold, or standard output that could not be written
-  2  a bad option or value
+  1  a font or file not found or unreadable, a file that is no font, a save
+     that failed, a line longer than 4096 bytes, a banner that the --comment
+     language's comment cannot hold, or standard output that could not be
+     written
+  2  a bad option or value, or --append with a FIGlet or TOIlet font
 A closed pipe on standard output ends bannerly quietly, as it does other
 filters (by SIGPIPE, status 141 in the shell).
 )";
@@ -166,7 +172,9 @@ std::string help_text(const std::vector<std::filesystem::path>& folders) {
   text += kForms;
   text += wrapped(comment_languages_help());
   text += kModes;
-  text += "\nFont folders, searched in this order (each -d first):\n";
+  text +=
+      "\nFont folders, searched in this order (each -d first, FIGlet's last:\n"
+      "$FIGLET_FONTDIR, else /usr/share/figlet):\n";
   for (const auto& folder : folders) text += "  " + folder.string() + "\n";
   text += kStatuses;
   return text;

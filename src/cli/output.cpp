@@ -37,6 +37,23 @@ const Encoded& encoded() {
   return table;
 }
 
+// A character of two bytes or more in UTF-8, written at `at`; returns its end.
+char* put_utf8(char* at, char32_t ch) {
+  if (ch < 0x800) {
+    *at++ = static_cast<char>(0xC0 | (ch >> 6));
+  } else {
+    if (ch < 0x10000) {
+      *at++ = static_cast<char>(0xE0 | (ch >> 12));
+    } else {
+      *at++ = static_cast<char>(0xF0 | (ch >> 18));
+      *at++ = static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
+    }
+    *at++ = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+  }
+  *at++ = static_cast<char>(0x80 | (ch & 0x3F));
+  return at;
+}
+
 std::string_view without_trailing_blanks(std::string_view s) {
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   return s;
@@ -50,7 +67,6 @@ Output::Output(int fd, Encoding encoding, const std::optional<std::string>& pref
     prefix_ = core::cp437(*prefix_utf8);
     prefix_blank_ = std::string(without_trailing_blanks(prefix_));
   }
-  buffer_.reserve(kFlushAt + 4096);
 }
 
 Output::~Output() {
@@ -115,14 +131,28 @@ void Output::cells_line(const banner::CanvasRow& row) {
   put(end == 0 ? prefix_blank_ : prefix_);
   const bool html = encoding_ == Encoding::html;
   const bool cp437 = encoding_ == Encoding::cp437;
-  for (std::size_t i = 0; i < end; ++i) {
-    const char32_t c = row[i].ch;
-    if (c < 0x80 && !(html && (c == U'&' || c == U'<' || c == U'>')))
-      buffer_ += static_cast<char>(c);
-    else if (c < 0x80)
-      buffer_ += c == U'&' ? "&amp;" : c == U'<' ? "&lt;" : "&gt;";
-    else
-      forms::put_char(buffer_, c, cp437 ? forms::Text::cp437 : forms::Text::utf8);
+  // Encoded a piece at a time into a small block, then appended at once.
+  constexpr std::size_t kPiece = 128;
+  char block[kPiece * 5];
+  for (std::size_t from = 0; from < end; from += kPiece) {
+    char* at = block;
+    for (std::size_t i = from; i < std::min(end, from + kPiece); ++i) {
+      // A font's picture may hold control characters, which would act on the terminal.
+      const char32_t c = row[i].ch < 0x20 || (row[i].ch >= 0x7F && row[i].ch < 0xA0) ? U'?' : row[i].ch;
+      if (c < 0x80 && !(html && (c == U'&' || c == U'<' || c == U'>'))) {
+        *at++ = static_cast<char>(c);
+      } else if (c < 0x80) {
+        const std::string_view escape = c == U'&' ? "&amp;" : c == U'<' ? "&lt;" : "&gt;";
+        at = std::copy(escape.begin(), escape.end(), at);
+      } else if (!cp437) {
+        at = put_utf8(at, c);
+      } else {
+        buffer_.append(block, static_cast<std::size_t>(at - block));
+        at = block;
+        forms::put_char(buffer_, c, forms::Text::cp437);
+      }
+    }
+    buffer_.append(block, static_cast<std::size_t>(at - block));
   }
   buffer_ += '\n';
   if (buffer_.size() >= kFlushAt) flush();
@@ -214,11 +244,14 @@ void write_all(int fd, std::string_view text) {
 }
 
 void Output::flush() {
-  // Emptied first: after a failure the same bytes are not tried again.
-  const std::string bytes = std::move(buffer_);
-  buffer_.clear();
-  buffer_.reserve(kFlushAt + 4096);
-  write_all(fd_, bytes);
+  if (buffer_.empty()) return;
+  // Emptied however the write ends, so that after a failure the same bytes
+  // are not tried again; the room is kept for the next ones.
+  struct Emptied {
+    std::string& buffer;
+    ~Emptied() { buffer.clear(); }
+  } emptied{buffer_};
+  write_all(fd_, buffer_);
 }
 
 void Output::finish() {

@@ -29,8 +29,8 @@ class Output {
   void line(std::string_view cp437);
   // One line of the face's own text, given in UTF-8 (headings).
   void text_line(std::string_view utf8);
-  // One row of a banner, without its trailing blanks; in --cp437 a character
-  // without a code page 437 code is '?'.
+  // One row of a banner, without its trailing blanks; a control character is
+  // '?', and so in --cp437 is a character without a code page 437 code.
   void cells_line(const banner::CanvasRow& row);
   // Every row of a banner.
   void banner(const banner::Canvas& canvas);

@@ -69,22 +69,28 @@ std::string folder_list(const std::vector<Path>& folders) {
   return list;
 }
 
-// Loads the one font of a run into `font`; false after saying why there is none.
-bool load_font(const Options& o, Font& font, std::string& font_name, Path& file) {
+// The one font of a run, read from `file`, and the name warnings give it
+// (a code for ours, the file name for a FIGlet or TOIlet font); nullopt after
+// saying why there is none.
+std::optional<LoadedFont> load_font(const Options& o, std::string& font_name, Path& file) {
   const std::vector<Path> folders = font_folders(o.dirs);
   font_name = o.font.value_or(kDefaultFont);
   const auto found = pick_font(font_name, folders);
   if (!found) {
     say("font '" + font_name + "' not found in: " + folder_list(folders));
-    return false;
+    return std::nullopt;
   }
   file = *found;
-  if (!font.load(file)) {
-    say("cannot read font file " + file.string() + ": " + unreadable_reason(file));
-    return false;
+  LoadedFont font = load_any_font(file);
+  if (!font.problem.empty()) {
+    say("cannot use " + file.string() + " as a font: " + font.problem + "; " + kFontKinds);
+    return std::nullopt;
   }
-  if (auto code = code_of(file.filename().string())) font_name = *code;
-  return true;
+  if (font.fig)
+    font_name = file.filename().string();
+  else if (auto code = code_of(file.filename().string()))
+    font_name = *code;
+  return font;
 }
 
 // Lines of standard input, each handed to `each` until it returns false.
@@ -271,13 +277,12 @@ int fit_road(const Options& o) {
   }
   Options chosen = o;
   chosen.font = choice.file->string();
-  Font font;
   std::string font_name;
   Path file;
-  if (!load_font(chosen, font, font_name, file)) return kFailed;
+  const std::optional<LoadedFont> font = load_font(chosen, font_name, file);
+  if (!font) return kFailed;
   fonts::FigFont seen;
-  const int drawn =
-      render_road(chosen, dat_set_font(font, font_name, dat_layout(index_entry(file)), seen), &text);
+  const int drawn = render_road(chosen, set_font(*font, font_name, file, seen), &text);
   return drawn != 0 ? drawn : status;
 }
 
@@ -303,13 +308,17 @@ int run_mode(const Options& o) {
       break;
   }
   if (o.fit) return fit_road(o);
-  Font font;
   std::string font_name;
   Path file;
-  if (!load_font(o, font, font_name, file)) return kFailed;
-  if (o.append) return append_road(o, font, font_name);
+  const std::optional<LoadedFont> font = load_font(o, font_name, file);
+  if (!font) return kFailed;
+  if (font->fig && o.append)
+    return bad_usage("--append takes our fonts (FONT-xx.DAT) only, and " + font_name +
+                     " is a FIGlet or TOIlet font: the saved file holds the program's six-row code page 437 "
+                     "banners");
+  if (o.append) return append_road(o, *font->dat, font_name);
   fonts::FigFont seen;
-  return render_road(o, dat_set_font(font, font_name, dat_layout(index_entry(file)), seen), nullptr);
+  return render_road(o, set_font(*font, font_name, file, seen), nullptr);
 }
 
 }  // namespace

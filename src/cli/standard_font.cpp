@@ -52,4 +52,9 @@ SetFont dat_set_font(const Font& font, const std::string& name, const DatLayout&
   return SetFont{&storage, name, true, !layout.fitted};
 }
 
+SetFont set_font(const LoadedFont& font, const std::string& name, const Path& file, fonts::FigFont& storage) {
+  if (font.fig) return SetFont{&*font.fig, name, false, false};
+  return dat_set_font(*font.dat, name, dat_layout(index_entry(file)), storage);
+}
+
 }  // namespace cli

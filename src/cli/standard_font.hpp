@@ -24,4 +24,9 @@ DatLayout dat_layout(const std::optional<FontName>& entry);
 SetFont dat_set_font(const Font& font, const std::string& name, const DatLayout& layout,
                      fonts::FigFont& storage);
 
+// Any font a file gave: a FIGlet or TOIlet font with its own layout, or one of
+// ours with the layout of the index beside `file`. `font` and `storage` must
+// outlive the SetFont.
+SetFont set_font(const LoadedFont& font, const std::string& name, const Path& file, fonts::FigFont& storage);
+
 }  // namespace cli

@@ -3,13 +3,15 @@
 // own start-up file and then defines EXIT.
 #include "core/shell_session.hpp"
 
+#include <fcntl.h>
 #include <stdlib.h>
 
-#include <fstream>
 #include <string_view>
 #include <vector>
 
 #include "core/environment.hpp"
+#include "core/posix_io.hpp"
+#include "core/unique_fd.hpp"
 
 namespace core {
 
@@ -87,9 +89,9 @@ bool ShellSession::make_folder() {
 }
 
 bool ShellSession::write_file(const std::string& name, const std::string& text) const {
-  std::ofstream out(folder_ / name, std::ios::binary);
-  out << text;
-  return static_cast<bool>(out.flush());
+  // Plain calls: file streams would bring the locale machinery into every start.
+  const UniqueFd out(::open((folder_ / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  return out.is_open() && write_all(out.get(), text);
 }
 
 }  // namespace core

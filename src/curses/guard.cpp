@@ -16,7 +16,6 @@
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
-#include <vector>
 
 #include "core/leftover_file.hpp"
 #include "core/posix_io.hpp"
@@ -52,7 +51,9 @@ Saved saved;
 std::array<struct sigaction, kEndingSignals.size()> previous_ending{};
 struct sigaction previous_resize{};
 stack_t previous_stack{};
-std::vector<char> signal_stack;  // also there when the program's stack has overflowed
+// Also there when the program's stack has overflowed. Static, so that no
+// constructor or exit-time destructor runs for it on roads without a terminal.
+alignas(16) std::array<char, std::size_t{64} * 1024> signal_stack{};
 bool exit_hook_registered = false;
 
 void restore_now() {
@@ -106,7 +107,6 @@ TerminalGuard::TerminalGuard(int input_fd, int output_fd) {
   saved.resize_write = resize_write_.get();
   saved.armed = true;
 
-  signal_stack.assign(std::size_t{64} * 1024, 0);
   stack_t stack{};
   stack.ss_sp = signal_stack.data();
   stack.ss_size = signal_stack.size();

@@ -4,28 +4,64 @@
 #include "fonts/dat_fig_font.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/cp437.hpp"
 
 namespace fonts {
 namespace {
 
-bool draws(const std::string& row) {
-  return row.find_first_not_of(' ') != std::string::npos;
+constexpr int kFieldsPerCode = kGlyphRows - 1;  // rows 1..6
+constexpr std::size_t kFields = std::size_t{kLastCode} * kFieldsPerCode;
+
+bool draws(std::string_view row) {
+  return row.find_first_not_of(' ') != std::string_view::npos;
 }
 
-}  // namespace
+// A font file's fields in one block of text, each row a piece of it: reading
+// a font this way makes one allocation that grows, not one per row.
+class FieldRows {
+ public:
+  explicit FieldRows(FieldReader& fields) {
+    std::size_t n = 0;
+    for (; n < kFields; ++n) {
+      auto field = fields.read_field();
+      if (!field) break;
+      text_ += *field;
+      ends_[n + 1] = static_cast<std::uint32_t>(text_.size());
+    }
+    std::fill(ends_.begin() + static_cast<std::ptrdiff_t>(n) + 1, ends_.end(), ends_[n]);
+  }
+  std::string_view operator()(int code, int row) const {
+    const auto i = static_cast<std::size_t>((code - 1) * kFieldsPerCode + row - 1);
+    return std::string_view(text_).substr(ends_[i], ends_[i + 1] - ends_[i]);
+  }
 
-FigFont dat_fig_font(const GlyphTable& table, int slot) {
+ private:
+  std::string text_;
+  std::array<std::uint32_t, kFields + 1> ends_{};
+};
+
+// `rows(code, r)` is row r (1..6) of a code's picture.
+template <typename Rows>
+FigFont cut_to_drawn_rows(const Rows& rows) {
   int first = kGlyphRows, last = 0;
+  int pictures = 0;
   for (int code = 1; code <= kLastCode; ++code) {
     if (code == kSampleCode) continue;
-    for (int r = 1; r < kGlyphRows; ++r)
-      if (draws(table.entry(slot, code, r))) {
+    bool any = false;
+    for (int r = 1; r < kGlyphRows; ++r) {
+      const std::string_view row = rows(code, r);
+      any = any || !row.empty();
+      if (draws(row)) {
         first = std::min(first, r);
         last = std::max(last, r);
       }
+    }
+    pictures += any ? 1 : 0;
   }
   FigFont font;
   font.old_layout = -1;
@@ -33,29 +69,41 @@ FigFont dat_fig_font(const GlyphTable& table, int slot) {
   if (last == 0) return font;  // no picture draws anything
   font.height = last - first + 1;
   font.baseline = font.height;
+  font.reserve(static_cast<std::size_t>(pictures));
+  std::u32string cells;
   for (int code = 1; code <= kLastCode; ++code) {
     if (code == kSampleCode) continue;
     // A picture is as wide as its widest row, blanks included; rows outside the cut count too.
     std::size_t width = 0;
     bool any = false;
     for (int r = 1; r < kGlyphRows; ++r) {
-      const std::size_t size = table.entry(slot, code, r).size();
+      const std::size_t size = rows(code, r).size();
       width = std::max(width, size);
       any = any || size > 0;
     }
     if (!any) continue;
     FigGlyph glyph;
-    std::u32string cells;
+    glyph.reserve(font.height, width * static_cast<std::size_t>(font.height));
     for (int r = first; r <= last; ++r) {
-      const std::string& row = table.entry(slot, code, r);
       cells.clear();
-      for (const char c : row) cells += core::cp437_to_unicode(static_cast<std::uint8_t>(c));
+      for (const char c : rows(code, r)) cells += core::cp437_to_unicode(static_cast<std::uint8_t>(c));
       cells.resize(width, U' ');
       glyph.add_row(cells);
     }
     font.set_glyph(core::cp437_to_unicode(static_cast<std::uint8_t>(code)), std::move(glyph));
   }
   return font;
+}
+
+}  // namespace
+
+FigFont dat_fig_font(const GlyphTable& table, int slot) {
+  return cut_to_drawn_rows(
+      [&](int code, int row) -> std::string_view { return table.entry(slot, code, row); });
+}
+
+FigFont dat_fig_font(FieldReader& fields) {
+  return cut_to_drawn_rows(FieldRows(fields));
 }
 
 }  // namespace fonts

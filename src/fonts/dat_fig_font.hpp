@@ -4,6 +4,7 @@
 // width until its caller gives it the layout the font index names.
 #pragma once
 
+#include "fonts/field_reader.hpp"
 #include "fonts/fig_font.hpp"
 #include "fonts/glyph_table.hpp"
 
@@ -13,5 +14,9 @@ namespace fonts {
 inline constexpr int kSampleCode = 155;
 
 FigFont dat_fig_font(const GlyphTable& table, int slot);
+// The same straight from a font file's fields, read as the glyph table reads
+// them (the pictures of codes 1 to 157, six rows each; a file that ends early
+// lacks the codes after), without the table.
+FigFont dat_fig_font(FieldReader& fields);
 
 }  // namespace fonts

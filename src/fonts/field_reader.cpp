@@ -47,6 +47,10 @@ std::optional<FieldReader> FieldReader::open(const std::filesystem::path& path, 
   if (file.get() < 0) return std::nullopt;
   struct stat info{};
   if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  // A file smaller than a chunk is read whole at once, into no more room than
+  // it needs (a page at least, in case it grows while it is read).
+  constexpr off_t kLeastChunk = 4096;
+  chunk = std::min(chunk, static_cast<std::size_t>(std::max(info.st_size + 1, kLeastChunk)));
   FieldReader reader(std::move(file), longest_field, chunk);
   // A file that cannot be read at all is refused here; later read errors end it.
   if (!reader.read_more() && reader.failed_) return std::nullopt;

@@ -45,6 +45,11 @@ class FigGlyph {
     ends_.push_back(static_cast<std::uint32_t>(cells_.size()));
     width_ = std::max(width_, static_cast<int>(cells.size()));
   }
+  // Room for `rows` rows of `cells` cells in all, made once.
+  void reserve(int rows, std::size_t cells) {
+    cells_.reserve(cells);
+    ends_.reserve(static_cast<std::size_t>(rows));
+  }
   // No rows, the room for them kept (a copy takes only what its rows need).
   void clear() {
     cells_.clear();
@@ -82,16 +87,24 @@ struct FigFont {
   // A later picture of the same character replaces the earlier one.
   void set_glyph(char32_t ch, FigGlyph glyph) {
     std::int32_t& at = ch < kDirect ? direct_[ch] : others_.try_emplace(ch, -1).first->second;
+    // Counted once in place: a short picture moved over a longer one may
+    // keep the longer one's room.
     if (at < 0) {
       at = static_cast<std::int32_t>(pictures_.size());
-      pictures_bytes_ += glyph.bytes() + (ch < kDirect ? 0 : kMapEntryBytes);
       pictures_.push_back(std::move(glyph));
+      pictures_bytes_ += pictures_.back().bytes() + (ch < kDirect ? 0 : kMapEntryBytes);
       codes_.push_back(ch);
     } else {
       FigGlyph& old = pictures_[static_cast<std::size_t>(at)];
-      pictures_bytes_ = pictures_bytes_ - old.bytes() + glyph.bytes();
+      pictures_bytes_ -= old.bytes();
       old = std::move(glyph);
+      pictures_bytes_ += old.bytes();
     }
+  }
+  // Room for `count` pictures, made once.
+  void reserve(std::size_t count) {
+    pictures_.reserve(count);
+    codes_.reserve(count);
   }
   // Every character that has a picture, in the order they were first given.
   const std::vector<char32_t>& codes() const { return codes_; }

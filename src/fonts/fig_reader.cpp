@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -64,6 +66,18 @@ std::optional<long long> tag_code(std::string_view line) {
   return code;
 }
 
+// The length of the run of ASCII bytes `text` begins with, eight at a time.
+std::size_t ascii_prefix(std::string_view text) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  std::size_t i = 0;
+  for (std::uint64_t word = 0; i + sizeof word <= text.size(); i += sizeof word) {
+    std::memcpy(&word, text.data() + i, sizeof word);
+    if (word & kHighBits) break;
+  }
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  return i;
+}
+
 bool blank_end(char32_t c) {
   return c == U' ' || c == U'\t' || c == U'\r';
 }
@@ -108,8 +122,12 @@ void FigReader::refuse(std::string problem) {
 }
 
 bool FigReader::valid_utf8(std::string_view line) const {
-  for (std::size_t i = 0; i < line.size();) {
+  for (std::size_t i = ascii_prefix(line); i < line.size();) {
     const auto c = static_cast<unsigned char>(line[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
     const std::size_t n = c < 0x80             ? 0
                           : (c & 0xE0) == 0xC0 ? 1
                           : (c & 0xF0) == 0xE0 ? 2
@@ -124,8 +142,12 @@ bool FigReader::valid_utf8(std::string_view line) const {
 }
 
 void FigReader::decode(std::string_view line, std::u32string& out) const {
-  out.clear();
-  for (std::size_t pos = 0; pos < line.size();) {
+  // A byte a character while they are ASCII or the font is Latin-1 (most
+  // lines of most fonts), one by one from the first UTF-8 sequence on.
+  std::size_t pos = utf8_ ? ascii_prefix(line) : line.size();
+  out.resize(pos);
+  for (std::size_t i = 0; i < pos; ++i) out[i] = static_cast<unsigned char>(line[i]);
+  while (pos < line.size()) {
     const auto byte = static_cast<unsigned char>(line[pos]);
     if (byte < 0x80 || !utf8_) {
       out += static_cast<char32_t>(byte);

@@ -1,17 +1,19 @@
 // Telling a font file's kind from its first bytes and streaming a FIGlet or
-// TOIlet font through the unpacking into the reader, a chunk at a time. A
-// FIGlet font may have to be read twice (UTF-8 first, then Latin-1): the
-// stream starts again from the file's beginning.
+// TOIlet font through the unpacking into the reader. A FIGlet font may have
+// to be read twice (UTF-8 first, then Latin-1): the stream starts again from
+// the file's beginning, or from the bytes in hand when they are all of it.
 #include "fonts/font_file.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 #include "core/posix_io.hpp"
 #include "core/unique_fd.hpp"
@@ -48,26 +50,43 @@ FontFile read_font_file(const std::filesystem::path& path) {
   if (S_ISDIR(info.st_mode)) return refused("a folder, not a file");
   if (!S_ISREG(info.st_mode)) return refused("not a regular file");
 
-  std::vector<char> buffer(kChunk);
+  // A file smaller than a chunk, as fonts mostly are, comes whole in one read
+  // into room of its own size; the byte past its size tells if it has grown.
+  const auto size = static_cast<std::uint64_t>(std::max<off_t>(info.st_size, 0));
+  std::string buffer(static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, size + 1)), '\0');
   const ssize_t got = core::read_some(fd.get(), buffer.data(), buffer.size());
   if (got < 0) return refused(std::strerror(errno));
   if (got == 0) return refused("empty");
-  const std::string_view head(buffer.data(), static_cast<std::size_t>(got));
+  const bool whole = static_cast<std::uint64_t>(got) == size && static_cast<std::size_t>(got) < buffer.size();
+  buffer.resize(static_cast<std::size_t>(got));
+  const std::string_view head(buffer);
   const Container container = container_of(head);
   FontFile file;
   file.kind = container == Container::none ? kind_of(head) : FontKind::fig;
-  if (file.kind == FontKind::dat) return file;
+  if (file.kind == FontKind::dat) {
+    if (whole) file.dat = std::move(buffer);
+    return file;
+  }
   if (file.kind == FontKind::none) return refused("of no font kind");
-  if (container == Container::none && static_cast<std::uint64_t>(info.st_size) > kLargestUnpacked)
+  if (container == Container::none && size > kLargestUnpacked)
     return refused(unpack_problem(Unpacked::too_large));
 
-  // Each run of the stream reads the file from its start.
+  // Each run of the stream takes the file from its start: from the bytes in
+  // hand when they are the whole file, else read again in chunks.
   int read_error = 0;
   FigResult read = read_fig_font([&](const ByteSink& sink) {
+    if (whole) {
+      bool given = false;
+      const ByteSource source = [&]() -> std::string_view {
+        return std::exchange(given, true) ? std::string_view() : std::string_view(buffer);
+      };
+      return unpack(container, source, sink);
+    }
     if (::lseek(fd.get(), 0, SEEK_SET) != 0) {
       read_error = errno;
       return Unpacked::damaged;
     }
+    buffer.resize(kChunk);
     const ByteSource source = [&]() -> std::string_view {
       const ssize_t n = core::read_some(fd.get(), buffer.data(), buffer.size());
       if (n < 0) read_error = errno;

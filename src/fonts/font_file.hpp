@@ -19,10 +19,13 @@ struct FontFile {
   FontKind kind = FontKind::none;
   std::optional<FigFont> fig;  // a FIGlet or TOIlet font, read whole
   std::string problem;         // why the file is no font we can use, in a few words
+  // A DAT font's bytes when the one read that told its kind took all of it;
+  // empty for a larger one, which is read from the file by its fields.
+  std::string dat;
 };
 
-// Reads a FIGlet or TOIlet font whole; a DAT font is only recognised, since
-// the glyph table reads it (load_font_file).
+// Reads a FIGlet or TOIlet font whole; a DAT font is only recognised (and
+// its bytes kept when they came whole), since its fields are read apart.
 FontFile read_font_file(const std::filesystem::path& path);
 
 }  // namespace fonts

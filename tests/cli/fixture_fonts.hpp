@@ -4,6 +4,8 @@
 //       blanks in rows 4-6; the blank is two columns; '#' has no picture; '@'
 //       is ten '@' and a blank, wider than a narrow banner.
 //   FY: every character is itself, one column, in all six rows.
+//   fig_font(): a FIGlet font whose every required character is itself and a
+//       hardblank ('$'), then a blank row; code-tagged characters after them.
 #pragma once
 
 #include <functional>
@@ -45,6 +47,27 @@ inline std::string fx_banner(const std::string& text, const std::string& indent 
   for (const char c : text) row += fx_glyph(static_cast<unsigned char>(c), 1);
   while (!row.empty() && row.back() == ' ') row.pop_back();
   return indent + row + "\n" + indent + row + "\n" + indent + row + "\n";
+}
+
+// A FIGlet (or, with tlf2a, TOIlet) font of height 3: rows 1 and 2 of each
+// required character are the character and a hardblank, row 3 is blank; '@'
+// is drawn with 'a'. `tail` follows as it is (code-tagged characters).
+inline std::string fig_font(const std::string& tail = "", const std::string& header = "flf2a$ 3 2 4 -1 0") {
+  std::string out = header + "\n";
+  const auto glyph = [&out](const std::string& ch) { out += ch + "$@\n" + ch + "$@\n@@\n"; };
+  for (int c = 32; c < 127; ++c) glyph(c == '@' ? "a" : std::string(1, static_cast<char>(c)));
+  for (const char* deutsch :
+       {"\xC3\x84", "\xC3\x96", "\xC3\x9C", "\xC3\xA4", "\xC3\xB6", "\xC3\xBC", "\xC3\x9F"})
+    glyph(deutsch);
+  return out + tail;
+}
+
+// The rows `fig_font` draws for an ASCII text, hardblanks as blanks, trailing blanks cut.
+inline std::string fig_banner(const std::string& text, const std::string& indent = "") {
+  std::string row;
+  for (const char c : text) row += std::string(1, c == '@' ? 'a' : c) + " ";
+  while (!row.empty() && row.back() == ' ') row.pop_back();
+  return indent + row + "\n" + indent + row + "\n\n";
 }
 
 // An empty banner in FX: its three rows blank.

@@ -1,6 +1,7 @@
-// --list: every font found once, the file -f would pick, in folder order,
-// each with its code, the name from its own folder's index, its height, and
-// a banner; a font that cannot be read listed with the reason.
+// --list: every font -f could pick, once: ours first, each code in folder
+// order with the name from its own folder's index, its height and a banner;
+// then each folder's FIGlet and TOIlet fonts under the folder's name, each
+// name once; a font that cannot be read listed with the reason.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -55,6 +56,65 @@ TEST(Gallery, ShowsEachFontsNameLookAndHeightWithItsNameDrawn) {
   EXPECT_EQ(r.out.substr(0, expected_start.size()), expected_start);
 }
 
+TEST(Gallery, ListsEachFoldersFigletFontsAfterOurs) {
+  TempDir here;
+  here.write("FONT-FX.DAT", font_file(fx_glyph));
+  here.write("font-names.tsv", kNameIndex);
+  here.write("alpha.flf", fig_font());
+  here.write("broken.flf", "flf2a$ x\n");
+  here.write("omega.TLF", fig_font("", "tlf2a$ 3 2 4 -1 0"));
+  here.write("control.flc", "t a b\n");  // a control file, no font
+  TempDir figlet(false);
+  figlet.write("ALPHA.flf", fig_font("65\nshadowed@\nshadowed@\n@@\n"));
+  figlet.write("zeta.flf", fig_font());
+  const Result r = run(Invocation{.args = {"-L", "-w", "200", "AB"},
+                                  .environment = {{"FIGLET_FONTDIR", figlet.path().string()}}});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("FX  Fixture, 3 rows: doubled letters, three rows\n" + fx_banner("AB"), 0), 0u);
+  const std::string here_part = ".:\nalpha.flf, 3 rows\n" + fig_banner("AB") +
+                                "\nbroken.flf: cannot be read (damaged header)\n\nomega.TLF, 3 rows\n" +
+                                fig_banner("AB") + "\n";
+  const std::string figlet_part = figlet.path().string() + ":\nzeta.flf, 3 rows\n" + fig_banner("AB") + "\n";
+  const std::size_t at = r.out.find(here_part);
+  ASSERT_NE(at, std::string::npos) << r.out;
+  // Ours, the bundled ones included, come before any FIGlet font; FIGlet's folder comes last.
+  EXPECT_GT(r.out.find("ST  Standard"), r.out.find("FX  Fixture"));
+  EXPECT_LT(r.out.find("ST  Standard"), at);
+  EXPECT_EQ(r.out.substr(r.out.size() - figlet_part.size()), figlet_part);
+  EXPECT_EQ(r.out.find("shadowed"), std::string::npos) << "ALPHA.flf is found as alpha.flf, here";
+  EXPECT_EQ(r.out.find("control"), std::string::npos);
+}
+
+// What stands under the index's name that is no file is passed over, in any
+// font folder: the list ends and names its fonts by their codes.
+TEST(Gallery, AnIndexThatIsNoFileIsPassedOver) {
+  const struct {
+    const char* what;
+    bool in_dir;  // in a -d folder, else in the current one
+    bool folder;  // a folder under the index's name, else a FIFO
+  } cases[] = {
+      {"a FIFO here", false, false},
+      {"a FIFO in a -d folder", true, false},
+      {"a folder in a -d folder", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir here;
+    TempDir other(false);
+    const TempDir& fonts = c.in_dir ? other : here;
+    fonts.write("FONT-FX.DAT", font_file(fx_glyph));
+    const auto index = fonts.path() / "font-names.tsv";
+    ASSERT_EQ(c.folder ? ::mkdir(index.c_str(), 0755) : ::mkfifo(index.c_str(), 0644), 0);
+    Invocation r{{"-L", "A"}, ""};
+    if (c.in_dir) r.args = {"-L", "-d", other.path().string(), "A"};
+    r.time_limit_seconds = 20;
+    const Result listed = run(r);
+    EXPECT_EQ(listed.status, 0) << listed.err;
+    const std::string expected_start = "FX  FX, 3 rows\n" + fx_banner("A");
+    EXPECT_EQ(listed.out.substr(0, expected_start.size()), expected_start);
+  }
+}
+
 TEST(Gallery, SaysWhenThereAreNoFonts) {
   TempDir empty;
   TempDir elsewhere(false);
@@ -63,6 +123,7 @@ TEST(Gallery, SaysWhenThereAreNoFonts) {
   const std::string copy = (elsewhere.path() / "bannerly").string();
   const pid_t pid = ::fork();
   if (pid == 0) {
+    ::setenv("FIGLET_FONTDIR", empty.path().c_str(), 1);  // and no FIGlet fonts
     const int null = ::open("/dev/null", O_WRONLY);
     ::dup2(null, 1);
     ::dup2(null, 2);

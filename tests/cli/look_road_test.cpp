@@ -78,7 +78,7 @@ TEST_F(LookRoad, WhenEscapeSequencesAreWritten) {
                  " TERM=" + c.term + (c.terminal ? " on a terminal" : " on a pipe"));
     Invocation coloured{joined({"-f", "FY", "--fg", "red", "ab"}, c.args), ""};
     coloured.output_terminal = c.terminal;
-    coloured.env = {
+    coloured.environment = {
         {"NO_COLOR", c.no_color}, {"CLICOLOR_FORCE", c.clicolor_force}, {"TERM", c.term}, {"COLORTERM", ""}};
     Invocation plain = coloured;
     plain.args = {"-f", "FY", "ab"};
@@ -102,7 +102,7 @@ TEST_F(LookRoad, WithoutAColourOptionTheOutputIsUnchanged) {
     for (const auto& s : switches) {
       SCOPED_TRACE(s[0] + (output.empty() ? "" : " " + output[0]));
       Invocation i{joined(joined({"-f", "FX", "A<b"}, output), s), ""};
-      i.env = {{"CLICOLOR_FORCE", "1"}};
+      i.environment = {{"CLICOLOR_FORCE", "1"}};
       const Result r = run(i);
       EXPECT_EQ(r.status, 0);
       EXPECT_EQ(r.out, plain.out);
@@ -132,7 +132,7 @@ TEST_F(LookRoad, TheSequencesAtEachDepth) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("COLORTERM=") + c.colorterm + " TERM=" + c.term);
     Invocation i{joined({"-f", "FY", "--letters", "red,light-green", "--colour", "ab"}, c.depth), ""};
-    i.env = {{"COLORTERM", c.colorterm}, {"TERM", c.term}};
+    i.environment = {{"COLORTERM", c.colorterm}, {"TERM", c.term}};
     const Result r = run(i);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, rows(c.row, 6));

@@ -1,126 +1,24 @@
 // Reading costs the same small memory whatever the input holds: a font that
-// is one field of tens of megabytes, a saved file or standard input without a
-// line end. The witness is the kernel's peak resident size of the running
-// program (VmHWM in /proc), read while it waits for more input.
-#include <fcntl.h>
+// is one field of tens of megabytes, a FIGlet font near or past its caps, a
+// saved file or standard input without a line end. The witness is the
+// kernel's peak resident size of the running program (VmHWM in /proc), read
+// while it waits for more input, or as it ends when it refuses its font.
+#include "cli/peak_memory.hpp"
+
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/ioctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/fixture_fonts.hpp"
-#include "cli/run_bannerly.hpp"
+#include "support/packed_fonts.hpp"
 #include "support/temp_dir.hpp"
 
 namespace cli_test {
 namespace {
 
 using testing_support::TempDir;
-
-constexpr long kPeakLimitKb = 8 * 1024;
-constexpr long long kMiB = 1 << 20;
-constexpr int kTimeLimitSeconds = 120;
-
-std::optional<std::string> proc_field(pid_t pid, const std::string& file, const std::string& key) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/" + file);
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind(key, 0) == 0) return line.substr(key.size());
-  return std::nullopt;
-}
-
-// The one-letter state of the process (R running, S sleeping, ...).
-char state_of(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::size_t close = stat.rfind(')');
-  return close == std::string::npos || close + 2 >= stat.size() ? '?' : stat[close + 2];
-}
-
-long long number_in(const std::optional<std::string>& text) {
-  return text ? std::stoll(*text) : -1;
-}
-
-bool pipe_empty(int fd) {
-  int waiting = 0;
-  return ::ioctl(fd, FIONREAD, &waiting) == 0 && waiting == 0;
-}
-
-// Runs bannerly, writes `input` to it and, once it sleeps with `must_read`
-// bytes read (its input and files) and its output taken, reads its peak
-// resident size; then ends its input. nullopt when it never came to wait
-// (killed at the time limit) or /proc did not say.
-std::optional<long> peak_while_waiting(const std::vector<std::string>& args, const std::string& input,
-                                       long long must_read) {
-  int in[2], out[2];
-  if (::pipe(in) != 0 || ::pipe(out) != 0) return std::nullopt;
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(in[0], 0);
-    ::dup2(out[1], 1);
-    ::dup2(out[1], 2);
-    for (int fd = 3; fd < 256; ++fd) ::close(fd);
-    std::vector<char*> argv;
-    const std::string program = bannerly_path();
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    ::execv(program.c_str(), argv.data());
-    ::_exit(127);
-  }
-  ::close(in[0]);
-  ::close(out[1]);
-  ::fcntl(in[1], F_SETFL, O_NONBLOCK);
-  ::fcntl(out[0], F_SETFL, O_NONBLOCK);
-  std::size_t written = 0;
-  std::optional<long> peak;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kTimeLimitSeconds);
-  std::vector<char> drain(1 << 16);
-  while (std::chrono::steady_clock::now() < deadline) {
-    pollfd fds[2] = {{out[0], POLLIN, 0},
-                     {in[1], static_cast<short>(written < input.size() ? POLLOUT : 0), 0}};
-    ::poll(fds, 2, 10);
-    while (::read(out[0], drain.data(), drain.size()) > 0) {
-    }
-    if (written < input.size()) {
-      const ssize_t n = ::write(in[1], input.data() + written, input.size() - written);
-      if (n > 0) written += static_cast<std::size_t>(n);
-      continue;
-    }
-    // Asleep with everything read and nothing of its output left unread: it
-    // waits for the next line.
-    const long long read_so_far = number_in(proc_field(pid, "io", "rchar:"));
-    if (state_of(pid) == 'S' && read_so_far >= must_read && pipe_empty(out[0])) {
-      const long long kb = number_in(proc_field(pid, "status", "VmHWM:"));
-      if (kb >= 0) peak = static_cast<long>(kb);
-      break;
-    }
-  }
-  if (!peak) ::kill(pid, SIGKILL);
-  ::close(in[1]);
-  while (::read(out[0], drain.data(), drain.size()) != 0) {
-    pollfd wait_out{out[0], POLLIN, 0};
-    ::poll(&wait_out, 1, 100);
-  }
-  ::close(out[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return peak;
-}
-
-// `head` followed by zero bytes to `size` (a sparse file: no disk space).
-void write_sparse(const std::filesystem::path& path, const std::string& head, long long size) {
-  std::ofstream(path, std::ios::binary) << head;
-  ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(size)), 0);
-}
 
 struct Case {
   const char* name;
@@ -133,14 +31,25 @@ TEST(PeakMemory, StaysSmallWhateverTheInputHolds) {
   if (!proc_field(::getpid(), "status", "VmHWM:")) GTEST_SKIP() << "no VmHWM in /proc here";
   TempDir dir;
   dir.write("FONT-FX.DAT", font_file(fx_glyph));
-  write_sparse(dir.path() / "FONT-ZY.DAT", "", 64 * kMiB);    // one unquoted field of NULs
-  write_sparse(dir.path() / "FONT-ZQ.DAT", "\"", 64 * kMiB);  // one quoted field
-  dir.write("FONT-ZT.DAT", std::string(32 * kMiB, 'x'));      // one unquoted field of text
+  // Each opens with a picture, so that it is taken for a font and the run
+  // waits for its input; then one field without end.
+  const std::string picture = "\"A\"\r\n";
+  write_sparse(dir.path() / "FONT-ZY.DAT", picture, 64 * kMiB);         // a field of NULs
+  write_sparse(dir.path() / "FONT-ZQ.DAT", picture + "\"", 64 * kMiB);  // a quoted field
+  dir.write("FONT-ZT.DAT", picture + std::string(32 * kMiB, 'x'));      // a field of text
+  // A name index whose first line has no end for 64 MiB; the entry after it still counts.
+  const std::string entry = "\nFX\tFixture\n";
+  write_sparse(dir.path() / "font-names.tsv", "", 64 * kMiB);
+  std::ofstream(dir.path() / "font-names.tsv", std::ios::binary | std::ios::app) << entry;
   const std::string text(32 * kMiB, 'x'), blanks(32 * kMiB, ' ');
   const std::vector<Case> cases = {
       {"a font of one field of NULs", {"-d", ".", "-f", "ZY", "-"}, "", 64 * kMiB},
       {"a font of one quoted field", {"-d", ".", "-f", "ZQ", "-"}, "", 64 * kMiB},
       {"a font of one field of text", {"-d", ".", "-f", "ZT", "-"}, "", 32 * kMiB},
+      {"a name index of one long line",
+       {"-d", ".", "-f", "Fixture", "-"},
+       "",
+       64 * kMiB + static_cast<long long>(entry.size())},
       {"a saved file of one long line", {"-x", "-"}, text, 0},
       {"a saved file of one long line of blanks", {"-x", "-"}, "x" + blanks, 0},
       {"a line of standard input too long to draw", {"-d", ".", "-f", "FX", "-"}, text, 0},
@@ -150,6 +59,54 @@ TEST(PeakMemory, StaysSmallWhateverTheInputHolds) {
     const std::optional<long> peak = peak_while_waiting(c.args, c.input, must_read);
     ASSERT_TRUE(peak.has_value()) << c.name << ": never came to wait for input";
     EXPECT_LT(*peak, kPeakLimitKb) << c.name << ": peak resident " << *peak << " kB";
+  }
+}
+
+// A FIGlet font of `count` code-tagged pictures of 3 rows of 100 cells.
+std::string tagged_pictures(int count) {
+  std::string tail;
+  const std::string row(100, 'x');
+  for (int code = 0x400; code < 0x400 + count; ++code)
+    tail += std::to_string(code) + "\n" + row + "@\n" + row + "@\n" + row + "@@\n";
+  return fig_font(tail);
+}
+
+// Whatever a FIGlet or TOIlet font holds, plain or packed, reading it takes
+// small memory: a font is refused once its pictures or what it unpacks to
+// pass their caps, and a row without end is cut as it is read.
+TEST(PeakMemory, ReadingAFigletFontStaysSmall) {
+  if (!proc_field(::getpid(), "status", "VmHWM:")) GTEST_SKIP() << "no VmHWM in /proc here";
+  TempDir dir;
+  using testing_support::deflate_bomb, testing_support::gzip_of, testing_support::zip_of;
+  // Near the cap of 4 MiB of pictures, and past it: 4 bytes a cell, 300 cells a picture.
+  const std::string near = tagged_pictures(3000), past = tagged_pictures(3600);
+  dir.write("near.flf", near);
+  dir.write("near.flf.gz", gzip_of(deflate_bomb(near, '\n', 0)));
+  write_sparse(dir.path() / "endless.flf", fig_font("300\n"), 15 * kMiB);
+  dir.write("past.flf", past);
+  dir.write("past.flf.gz", gzip_of(deflate_bomb(past, '\n', 0)));
+  write_sparse(dir.path() / "huge.flf", fig_font(), 64 * kMiB);
+  const long repeats = 17 * kMiB / 258;  // past the 16 MiB that a font may unpack to
+  dir.write("bomb.flf", zip_of(deflate_bomb("flf2a$ 1 1 1 0 1\n", 'x', repeats)));
+  dir.write("bomb.tlf.gz", gzip_of(deflate_bomb("tlf2a$ 1 1 1 0 1\n", 'x', repeats)));
+
+  // Fonts taken: measured while the run waits for its input.
+  const struct {
+    const char* file;
+    long long bytes;
+  } taken[] = {{"near.flf", static_cast<long long>(near.size())},
+               {"near.flf.gz", static_cast<long long>(near.size()) / 8},
+               {"endless.flf", 15 * kMiB}};
+  for (const auto& c : taken) {
+    const std::optional<long> peak = peak_while_waiting({"-f", "./" + std::string(c.file), "-"}, "", c.bytes);
+    ASSERT_TRUE(peak.has_value()) << c.file << ": never came to wait for input";
+    EXPECT_LT(*peak, kPeakLimitKb) << c.file << ": peak resident " << *peak << " kB";
+  }
+  // Fonts refused: measured at the end of the run.
+  for (const char* file : {"past.flf", "past.flf.gz", "huge.flf", "bomb.flf", "bomb.tlf.gz"}) {
+    const std::optional<long> peak = peak_at_end({"-f", "./" + std::string(file), "A"});
+    ASSERT_TRUE(peak.has_value()) << file << ": did not end by itself";
+    EXPECT_LT(*peak, kPeakLimitKb) << file << ": peak resident " << *peak << " kB";
   }
 }
 

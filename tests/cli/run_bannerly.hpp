@@ -31,8 +31,8 @@ struct Result {
 enum class Input { pipe, terminal };
 
 struct Invocation {
-  std::vector<std::string> args;
-  std::string input;
+  std::vector<std::string> args = {};
+  std::string input = {};
   Input input_kind = Input::pipe;
   bool output_terminal = false;       // standard output a terminal (its LFs arrive as CR LF)
   bool close_output_at_once = false;  // the reader of standard output goes away
@@ -43,8 +43,8 @@ struct Invocation {
   // A run still going after this many seconds is killed (status 128 + 9).
   int time_limit_seconds = 0;
   std::string program = {};  // another program than the built bannerly
-  // Variables set for the run alone; an empty value unsets one.
-  std::vector<std::pair<std::string, std::string>> env = {};
+  // Set in its environment (an empty value unsets the variable).
+  std::vector<std::pair<std::string, std::string>> environment = {};
 };
 
 inline std::string bannerly_path() {
@@ -67,17 +67,16 @@ inline Result run(const Invocation& r) {
     ::dup2(out[1], 1);
     ::dup2(err[1], 2);
     ::signal(SIGPIPE, r.ignore_sigpipe ? SIG_IGN : SIG_DFL);
+    for (const auto& [name, value] : r.environment)
+      if (value.empty())
+        ::unsetenv(name.c_str());
+      else
+        ::setenv(name.c_str(), value.c_str(), 1);
     if (r.file_size_limit >= 0) {
       const rlimit limit{static_cast<rlim_t>(r.file_size_limit), static_cast<rlim_t>(r.file_size_limit)};
       ::setrlimit(RLIMIT_FSIZE, &limit);
     }
     for (int fd = 3; fd < 256; ++fd) ::close(fd);
-    for (const auto& [name, value] : r.env) {
-      if (value.empty())
-        ::unsetenv(name.c_str());
-      else
-        ::setenv(name.c_str(), value.c_str(), 1);
-    }
     std::vector<char*> argv;
     const std::string program = r.program.empty() ? bannerly_path() : r.program;
     argv.push_back(const_cast<char*>(program.c_str()));

@@ -1,12 +1,17 @@
 // A DAT font seen as a FigFont: cut to the rows its pictures draw in, keyed
-// by Unicode, blank rows and blank pictures kept, the sample left out.
+// by Unicode, blank rows and blank pictures kept, the sample left out; the
+// same whether it comes through the glyph table or straight from the file.
 #include "fonts/dat_fig_font.hpp"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "fonts/font_loading.hpp"
+#include "support/temp_dir.hpp"
 
 namespace {
 
@@ -60,6 +65,59 @@ TEST(DatFigFont, SetsAtFullWidthUntilToldOtherwise) {
   const fonts::FigFont f = fonts::dat_fig_font(*table(), kSlot);
   EXPECT_EQ(f.old_layout, -1);
   EXPECT_EQ(f.full_layout, 0);
+}
+
+void expect_same(const fonts::FigFont& a, const fonts::FigFont& b) {
+  EXPECT_EQ(a.height, b.height);
+  EXPECT_EQ(a.baseline, b.baseline);
+  EXPECT_EQ(a.old_layout, b.old_layout);
+  EXPECT_EQ(a.full_layout, b.full_layout);
+  ASSERT_EQ(a.codes(), b.codes());
+  for (const char32_t ch : a.codes())
+    EXPECT_EQ(*a.glyph(ch), *b.glyph(ch)) << "U+" << std::hex << static_cast<std::uint32_t>(ch);
+}
+
+fonts::FigFont through_the_table(const std::filesystem::path& file) {
+  auto t = std::make_unique<fonts::GlyphTable>();
+  EXPECT_TRUE(fonts::load_font_file(*t, kSlot, file));
+  return fonts::dat_fig_font(*t, kSlot);
+}
+
+fonts::FigFont from_the_file(const std::filesystem::path& file) {
+  auto fields = fonts::FieldReader::open(file);
+  EXPECT_TRUE(fields.has_value());
+  return fields ? fonts::dat_fig_font(*fields) : fonts::FigFont{};
+}
+
+TEST(DatFigFont, FromTheFileItIsTheFontTheTableGives) {
+  int fonts_seen = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(testing_support::source_dir() / "fonts")) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("FONT-")) continue;
+    SCOPED_TRACE(name);
+    ++fonts_seen;
+    expect_same(from_the_file(entry.path()), through_the_table(entry.path()));
+  }
+  EXPECT_GT(fonts_seen, 0);
+
+  // A file that ends early, one whose rows differ in width, one cut short by
+  // the end-of-file byte, and one with no picture that draws.
+  testing_support::TempDir dir;
+  std::string rows;
+  for (int field = 0; field < 6 * 40 + 3; ++field) rows += field % 7 == 0 ? "\"##\"\r\n" : "\" # \"\r\n";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"short", rows},
+      {"marked", rows.substr(0, 200) + '\x1a' + rows},
+      {"blank", "\"   \"\r\n\"  \"\r\n"},
+  };
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    dir.write(name, bytes);
+    const fonts::FigFont f = from_the_file(dir.path() / name);
+    expect_same(f, through_the_table(dir.path() / name));
+    fonts::FieldReader in_memory(bytes);
+    expect_same(fonts::dat_fig_font(in_memory), f);
+  }
 }
 
 }  // namespace

@@ -236,6 +236,21 @@ TEST(FigReader, RefusesAFontWhosePicturesPassTheCap) {
   EXPECT_EQ(row(long_row, 300, 0), std::u32string(fonts::kLongestField, U'y'));
 }
 
+// A character drawn again replaces its picture, also in what the pictures
+// are counted to take: a font that draws one wide character a thousand times
+// is as small as one that draws it once.
+TEST(FigReader, APictureDrawnAgainIsCountedOnce) {
+  const std::string wide_row(2000, 'x');
+  std::string tail;
+  for (int i = 0; i < 1000; ++i) tail += "300\n" + (i % 2 == 0 ? wide_row : "y") + "@@\n";
+  const FigFont font = read(font_text("flf2a$ 1 1 4 -1 0", 1, tail));
+  EXPECT_EQ(row(font, 300, 0), U"y");
+  std::size_t pictures = 0;
+  for (const char32_t ch : font.codes()) pictures += font.glyph(ch)->bytes();
+  EXPECT_GE(font.pictures_bytes(), pictures);
+  EXPECT_LE(font.pictures_bytes(), pictures + font.codes().size() * 64) << "more than the map's share";
+}
+
 // The reader takes the bytes in pieces of any size and reads the same font.
 TEST(FigReader, ReadsTheSameFontInPiecesOfAnySize) {
   for (const std::string& bytes :

@@ -72,7 +72,35 @@ TEST(FontFile, TellsTheKindByContentWhateverTheName) {
     EXPECT_EQ(file.kind, c.kind);
     EXPECT_EQ(file.problem, c.problem);
     EXPECT_EQ(file.fig.has_value(), c.kind == FontKind::fig && c.problem.empty());
+    EXPECT_EQ(file.dat, c.kind == FontKind::dat ? c.bytes : "") << "a small DAT font's bytes come along";
   }
+}
+
+// Fonts mostly come whole in the one read that tells their kind; a larger
+// one is read again in pieces, and the font is the same.
+TEST(FontFile, AFontLargerThanOneReadIsTheSameFont) {
+  TempDir dir;
+  const std::string tiny = fixture_bytes("tiny.flf");
+  std::string large = tiny;
+  constexpr int kMoreComments = 700;
+  large.replace(0, large.find('\n'), "flf2a$ 3 3 6 -1 " + std::to_string(1 + kMoreComments));
+  std::string comments;
+  for (int i = 0; i < kMoreComments; ++i) comments += std::string(99, 'c') + "\n";
+  large.insert(large.find('\n') + 1, comments);
+  ASSERT_GT(large.size(), std::size_t{64} << 10);
+  dir.write("tiny.flf", tiny);
+  dir.write("large.flf", large);
+  const fonts::FontFile small = fonts::read_font_file(dir.path() / "tiny.flf");
+  const fonts::FontFile big = fonts::read_font_file(dir.path() / "large.flf");
+  ASSERT_TRUE(small.fig && big.fig) << small.problem << big.problem;
+  EXPECT_EQ(big.fig->comments.size(), small.fig->comments.size() + kMoreComments);
+  ASSERT_EQ(big.fig->codes(), small.fig->codes());
+  for (const char32_t ch : small.fig->codes()) EXPECT_EQ(*big.fig->glyph(ch), *small.fig->glyph(ch));
+
+  dir.write("large.DAT", "\"ab\"\r\n" + std::string(70'000, ' '));
+  const fonts::FontFile dat = fonts::read_font_file(dir.path() / "large.DAT");
+  EXPECT_EQ(dat.kind, FontKind::dat);
+  EXPECT_EQ(dat.dat, "") << "read by its fields instead";
 }
 
 TEST(FontFile, OnlyRegularFilesAreFontsAndAFifoDoesNotHang) {

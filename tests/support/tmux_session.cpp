@@ -318,16 +318,6 @@ bool TmuxSession::wait_for_text_at(int row, int column, std::string_view utf8, d
   return poll_until(seconds, [&] { return text_at(row, column, length) == utf8; });
 }
 
-std::optional<int> TmuxSession::wait_for_exit(double seconds) const {
-  std::optional<int> status;
-  poll_until(seconds, [&] {
-    const std::string state = pane_format("#{pane_dead} #{pane_dead_status}");
-    if (state.starts_with("1 ")) status = std::atoi(state.c_str() + 2);
-    return status.has_value();
-  });
-  return status;
-}
-
 std::string TmuxSession::pane_format(std::string_view format) const {
   std::string out = tmux({"display-message", "-p", "-t", "main", std::string(format)});
   while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();

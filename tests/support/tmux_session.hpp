@@ -4,7 +4,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,8 +59,6 @@ class TmuxSession {
   // false when the deadline passes first.
   bool wait_for_text(std::string_view utf8, double seconds = 10) const;
   bool wait_for_text_at(int row, int column, std::string_view utf8, double seconds = 10) const;
-  // Waits for the command to end and returns its exit status (nothing on timeout).
-  std::optional<int> wait_for_exit(double seconds = 10) const;
 
   // A tmux format of the pane ("#{cursor_flag}" ...).
   std::string pane_format(std::string_view format) const;

@@ -19,15 +19,17 @@ using testing_support::TmuxSession;
 
 namespace {
 
-// Runs a command, then reports how it left the terminal and stays alive, so
-// the pane's cursor is the one the command left (a dead pane hides it).
+// Runs a command, then reports how it left the terminal and its exit status
+// and stays alive, so the pane's cursor is the one the command left (a dead
+// pane hides it). The status is the wrapper's to tell: tmux at times leaves
+// a pane's process unreaped and reports it dead with no status.
 constexpr const char* kWrapper = R"(#!/bin/bash
 before=$(stty -g)
 "$@"
 status=$?
 after=$(stty -g)
 if [ "$before" = "$after" ]; then echo "TTY SAME"; else echo "TTY CHANGED"; fi
-echo "STATUS $status"
+echo "STATUS [$status]"
 IFS= read -r -t 1 left
 echo "LEFT [$left]"
 echo "WRAPPER DONE"
@@ -69,7 +71,7 @@ class CoreTerminal : public ::testing::Test {
   void expect_restored(const TmuxSession& s, int status) const {
     ASSERT_TRUE(s.wait_for_text("WRAPPER DONE")) << s.dump();
     EXPECT_TRUE(s.wait_for_text("TTY SAME", 0)) << s.dump();
-    EXPECT_TRUE(s.wait_for_text("STATUS " + std::to_string(status), 0)) << s.dump();
+    EXPECT_TRUE(s.wait_for_text("STATUS [" + std::to_string(status) + "]", 0)) << s.dump();
     EXPECT_EQ(s.pane_format("#{cursor_flag}"), "1");
     EXPECT_EQ(s.pane_format("#{alternate_on}"), "0");
   }
@@ -215,7 +217,7 @@ TEST_F(CoreTerminal, DecodesKeysToPcKeyTexts) {
 }
 
 TEST_F(CoreTerminal, ResizesRedrawAndASmallTerminalShowsANotice) {
-  auto s = start("draw");
+  auto s = start_wrapped("draw");
   ASSERT_TRUE(s->wait_for_text_at(25, 71, "LAST CELL>")) << s->dump();
   s->resize(100, 30);  // the screen stays at the top left
   EXPECT_TRUE(s->wait_for_text_at(25, 71, "LAST CELL>")) << s->dump();
@@ -226,31 +228,31 @@ TEST_F(CoreTerminal, ResizesRedrawAndASmallTerminalShowsANotice) {
   EXPECT_TRUE(s->wait_for_text_at(25, 71, "LAST CELL>")) << s->dump();
   EXPECT_EQ(s->text_at(2, 1, 8), "║ BOX  ║");
   s->send_keys({"q"});
-  EXPECT_EQ(s->wait_for_exit(), 0);
+  expect_restored(*s, 0);
 }
 
 // The notice of a terminal too small is no dead end: it names the key that
 // leaves, and that key does.
 TEST_F(CoreTerminal, TheTooSmallNoticeNamesTheKeyThatLeaves) {
-  auto s = start("keys");
+  auto s = start_wrapped("keys");
   s->resize(70, 20);
   ASSERT_TRUE(s->wait_for_text("please enlarge it")) << s->dump();
   EXPECT_TRUE(s->wait_for_text("Ctrl+C leaves the program.")) << s->dump();
   s->send_keys({"C-c"});
-  EXPECT_EQ(s->wait_for_exit(), 130);
+  expect_restored(*s, 130);
 }
 
 // Keys typed the moment the terminal is big enough again are not lost with
 // those typed behind the notice.
 TEST_F(CoreTerminal, KeysTypedRightAfterEnlargingArrive) {
-  auto s = start("keys");
+  auto s = start_wrapped("keys");
   s->resize(70, 20);
   ASSERT_TRUE(s->wait_for_text("please enlarge it")) << s->dump();
   s->resize_then_type(80, 25, "ab");
   EXPECT_TRUE(s->wait_for_text("KEY 1: 61")) << s->dump();
   EXPECT_TRUE(s->wait_for_text("KEY 2: 62", 1)) << s->dump();
   s->send_keys({"q"});
-  EXPECT_EQ(s->wait_for_exit(), 0);
+  expect_restored(*s, 0);
 }
 
 TEST_F(CoreTerminal, NormalEndRestoresTheTerminal) {

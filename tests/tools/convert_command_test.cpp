@@ -56,6 +56,10 @@ TEST(ConvertCommand, WritesOnlyAFontThatPassesTheCheck) {
   EXPECT_TRUE(
       holds(refused.errors, "FONT-XX.DAT: not written: the font fails the check (--force writes it anyway)"))
       << refused.errors;
+  EXPECT_TRUE(holds(refused.errors,
+                    "FONT-XX.DAT: characters drawn alike can be kept apart by a picture of your "
+                    "own for one of them, given with --drawings FILE"))
+      << refused.errors;
 
   const ConvertRun forced = convert(fontsmith_tests::art_font(3, two), "--trim --force");
   EXPECT_EQ(forced.status, 0);
@@ -86,6 +90,7 @@ TEST(ConvertCommand, NamesTheOptionThatMendsTheFaults) {
     const char* name;
     std::string source;
     const char* advice;
+    bool drawings = false;  // also advised to draw characters apart
   };
   const Case cases[] = {
       {"another_window", fontsmith_tests::art_font(8, tall),
@@ -102,6 +107,7 @@ TEST(ConvertCommand, NamesTheOptionThatMendsTheFaults) {
     EXPECT_EQ(r.status, 1);
     EXPECT_FALSE(r.written);
     EXPECT_TRUE(holds(r.errors, std::string("FONT-XX.DAT: ") + c.advice)) << r.errors;
+    EXPECT_EQ(holds(r.errors, "--drawings FILE"), c.drawings) << r.errors;
   }
   // The option named does mend them.
   const ConvertRun mended = convert(fontsmith_tests::art_font(8, tall), "--trim --window 1");

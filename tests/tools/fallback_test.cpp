@@ -98,6 +98,11 @@ TEST(Fallback, TextArtGetsPicturesInItsOwnTechnique) {
        "▀▄█▌▐░▒▓■",
        "*"},
       {"blocks", {{U'A', {"▄▀▄", "█▀█", "▀ ▀"}}, {U'B', {"█▀▄", "█▀▄", "▀▀ "}}}, "░▒▓■_/\\|", "▀▄█"},
+      // Whole cells of ink and shade, as an antialiased block font draws them.
+      {"whole_blocks",
+       {{U'A', {" ▓▓ ", "▓▒▒▓", "████", "█  █", "█  █"}}, {U'B', {"███ ", "█  ▓", "███ ", "█  ▓", "███ "}}},
+       "▀▄▌▐■_/\\|",
+       "█"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

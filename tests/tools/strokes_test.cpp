@@ -105,8 +105,13 @@ TEST(Strokes, ConvertKeepsTheBarsOfASevenRowEAndNamesTheLettersItCannot) {
   auto p = fontsmith_tests::read_back(fontsmith::convert_source(o, nullptr, &warnings));
   EXPECT_EQ(p['E'], (fontsmith_tests::Rows{"##### ", "#     ", "####  ", "##    ", "#     ", "##### "}));
   EXPECT_EQ(std::count(p['H'].begin(), p['H'].end(), "#### "), 1);
+  // E keeps its bars but, its seven rows all different, gives up one of them;
+  // H gives up a repeat of its stems and is not named.
   EXPECT_EQ(warnings,
-            std::vector<std::string>{"no choice of rows keeps every horizontal stroke of the source in B"});
+            (std::vector<std::string>{
+                "no choice of rows keeps every horizontal stroke of the source in B",
+                "fitting into six rows takes from E a row of the source that no neighbour repeats (their "
+                "strokes are kept)"}));
 }
 
 TEST(Strokes, AnAccentedCapitalLosesNoBarToItsMark) {

@@ -5,6 +5,7 @@
 #include "checked_convert.hpp"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "error.hpp"
@@ -22,13 +23,24 @@ bool mentions(const std::vector<std::string>& faults, std::string_view part) {
 // Faults of accented capitals that do not stand on their capital's baseline.
 constexpr std::string_view kOffBaseline = ", its capital ";
 
+constexpr std::string_view kAlike = "have the same picture";
+
+bool umlaut_fault(const std::string& fault) {
+  constexpr std::array<int, 3> kUmlauts = {142, 153, 154};  // Ä Ö Ü
+  return fault.find(kAlike) != std::string::npos &&
+         std::any_of(kUmlauts.begin(), kUmlauts.end(),
+                     [&](int code) { return fault.find(describe_code(code)) != std::string::npos; });
+}
+
 bool umlaut_alike(const std::vector<std::string>& faults) {
-  for (int code : {142, 153, 154})
-    for (const std::string& f : faults)
-      if (f.find(describe_code(code)) != std::string::npos &&
-          f.find("have the same picture") != std::string::npos)
-        return true;
-  return false;
+  return std::any_of(faults.begin(), faults.end(), umlaut_fault);
+}
+
+// Characters drawn alike, other than Ä Ö Ü drawn as AE OE UE.
+bool others_alike(const std::vector<std::string>& faults) {
+  return std::any_of(faults.begin(), faults.end(), [](const std::string& f) {
+    return f.find(kAlike) != std::string::npos && !umlaut_fault(f);
+  });
 }
 
 std::string outcome(const std::vector<std::string>& remaining) {
@@ -90,6 +102,10 @@ CheckedConversion convert_checked(const ConvertOptions& options) {
     if (auto remedy = window_remedy(options, out.made.bytes)) out.advice.push_back(*remedy);
   if (umlaut_alike(out.faults))
     if (auto remedy = compose_remedy(options)) out.advice.push_back(*remedy);
+  if (others_alike(out.faults))
+    out.advice.push_back(
+        "characters drawn alike can be kept apart by a picture of your own for one of them, given with "
+        "--drawings FILE");
   return out;
 }
 

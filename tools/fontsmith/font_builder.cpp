@@ -147,6 +147,12 @@ BuiltFont build_font(const SourcePictures& source, const ConvertOptions& options
     if (!source.drawings.count(c)) core::append_utf8(names.append(names.empty() ? "" : " "), c);
   if (!names.empty())
     font.warnings.push_back("no choice of rows keeps every horizontal stroke of the source in " + names);
+  names.clear();
+  for (char32_t c : source.lost_rows)
+    if (!source.drawings.count(c)) core::append_utf8(names.append(names.empty() ? "" : " "), c);
+  if (!names.empty())
+    font.warnings.push_back("fitting into six rows takes from " + names +
+                            " a row of the source that no neighbour repeats (their strokes are kept)");
 
   for (int code = kFirstCode; code <= kLastCode; ++code)
     if (font.pictures[static_cast<std::size_t>(code)].width() > kRowLimit)

@@ -32,12 +32,14 @@ a PSF console font (also gzipped) and writes a font data file: six rows for each
 of the codes 1-157, in code page 437. Characters the source lacks (or draws as
 only the character itself in one cell) are composed (accented letters) or drawn
 in the font's own technique: line art of our own for text art, bitmaps in a
-printable ink or in half blocks (on the font's ground), and for bitmap fonts
-built-in public-domain bitmaps at the capitals' height and stroke weight (the
-pictographs of codes 1-31 and 127, and signs). Code 155 holds the font's "ABC"
+printable ink or in blocks (half blocks where the capitals use them, on the
+font's ground), and for bitmap fonts built-in public-domain bitmaps at the
+capitals' height and stroke weight (the pictographs of codes 1-31 and 127,
+and signs). Code 155 holds the font's "ABC"
 sample. A taller source is fitted into six rows keeping every horizontal
 stroke (E's bars, the bar of H, e's crossbar) where some choice of rows
-does; convert warns, naming the letters, where none does. The font made is
+does; convert warns, naming the letters, where none does, and names those
+that keep their strokes but give up a row no neighbour repeats. The font made is
 checked as check does: one that fails is not written (status 1), and its
 faults are listed with the option that mends them where one does.
 

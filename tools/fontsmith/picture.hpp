@@ -142,6 +142,23 @@ std::vector<R> fit_window(std::vector<R> rows, int start, int size, const R& bla
   return out;
 }
 
+// Runs of equal rows from the first ink row to the last. Fitting that drops
+// only repeats keeps their number; one fewer is a row of the source's own
+// that the picture lost.
+template <class R, class InkFn>
+int ink_row_runs(const std::vector<R>& rows, InkFn ink) {
+  int top = -1, bottom = -1;
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i)
+    if (ink(rows[static_cast<std::size_t>(i)])) {
+      if (top < 0) top = i;
+      bottom = i;
+    }
+  int runs = 0;
+  for (int i = top; top >= 0 && i <= bottom; ++i)
+    runs += i == top || rows[static_cast<std::size_t>(i)] != rows[static_cast<std::size_t>(i - 1)];
+  return runs;
+}
+
 // The same for rows that hold no strokes to keep.
 template <class R, class InkFn>
 std::vector<R> fit_window(std::vector<R> rows, int start, int size, const R& blank, InkFn ink) {

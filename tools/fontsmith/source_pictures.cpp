@@ -236,6 +236,11 @@ std::function<std::optional<Picture>(char32_t)> art_fallback(const std::map<char
                                                              int baseline_row, int cap_rows) {
   const ArtTechnique technique = art_technique(pictures);
   const Ground ground = technique == ArtTechnique::blocks ? ground_of(pictures) : Ground{};
+  // Block art drawn in whole cells alone (█ and the shades) gets whole-cell bitmaps.
+  bool halves = false;
+  for (char32_t c = U'A'; c <= U'Z'; ++c)
+    if (auto it = pictures.find(c); it != pictures.end())
+      for (const Row& r : it->second.rows) halves = halves || r.find_first_of(U"▀▄") != Row::npos;
   // Bitmaps drawn in text: half blocks for block art, a printable ink otherwise.
   auto bitmap = [=](char32_t ch, bool half, char32_t ink) -> std::optional<Picture> {
     Drawing d;
@@ -254,7 +259,7 @@ std::function<std::optional<Picture>(char32_t)> art_fallback(const std::map<char
   return [=](char32_t ch) -> std::optional<Picture> {
     switch (technique) {
       case ArtTechnique::blocks: {
-        auto p = bitmap(ch, true, U'█');
+        auto p = bitmap(ch, halves, U'█');
         if (p && ground.shade) p = on_ground(*p, ground);
         return p;
       }
@@ -328,9 +333,13 @@ SourcePictures art_pictures(const ArtFont& font, const ConvertOptions& options) 
       continue;
     }
     Picture p = fitted(rows);
-    if (keeps_strokes(ch) &&
-        lost_strokes(rows, std::vector<Row>(p.rows.begin(), p.rows.end()), art_stroke_cell) > 0)
-      out.lost_strokes += ch;
+    if (keeps_strokes(ch)) {
+      const std::vector<Row> six(p.rows.begin(), p.rows.end());
+      if (lost_strokes(rows, six, art_stroke_cell) > 0)
+        out.lost_strokes += ch;
+      else if (ink_row_runs(six, row_has_ink) < ink_row_runs(rows, row_has_ink))
+        out.lost_rows += ch;
+    }
     out.pictures[ch] = std::move(p);
   }
   // A quotation mark drawn with quotation marks, each become an apostrophe,
@@ -348,7 +357,10 @@ SourcePictures art_pictures(const ArtFont& font, const ConvertOptions& options) 
   for (char32_t c = U'A'; c <= U'Z'; ++c)
     if (auto it = out.pictures.find(c); it != out.pictures.end())
       for (const Row& r : it->second.rows)
-        if (std::any_of(r.begin(), r.end(), is_block)) out.marks.kind = MarkStyle::Kind::half;
+        if (std::any_of(r.begin(), r.end(), is_block) && out.marks.kind != MarkStyle::Kind::half)
+          // Marks in half blocks where the capitals use them, else in whole cells.
+          out.marks.kind =
+              r.find_first_of(U"▀▄") != Row::npos ? MarkStyle::Kind::half : MarkStyle::Kind::full;
 
   if (!options.drawings.empty())
     for (const auto& [ch, rows] : read_drawings(options.drawings, DrawingKind::text).by_character) {

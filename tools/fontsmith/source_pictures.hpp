@@ -32,6 +32,9 @@ struct SourcePictures {
   // Letters and digits that lost a horizontal stroke of the source where no
   // choice of rows kept them all.
   std::u32string lost_strokes;
+  // Letters and digits of a taller text-art source that gave up a row no
+  // neighbour repeats, their strokes kept (a 7-row S whose rows all differ).
+  std::u32string lost_rows;
 };
 
 // The characters whose strokes fitting must keep: A-Z, a-z and 0-9.
