@@ -17,6 +17,12 @@ namespace {
 constexpr int kFieldsPerCode = kGlyphRows - 1;  // rows 1..6
 constexpr std::size_t kFields = std::size_t{kLastCode} * kFieldsPerCode;
 
+// Printable ASCII is itself in code page 437.
+char32_t unicode_of(char c) {
+  const auto code = static_cast<std::uint8_t>(c);
+  return code >= 0x20 && code < 0x7F ? code : core::cp437_to_unicode(code);
+}
+
 bool draws(std::string_view row) {
   return row.find_first_not_of(' ') != std::string_view::npos;
 }
@@ -27,12 +33,8 @@ class FieldRows {
  public:
   explicit FieldRows(FieldReader& fields) {
     std::size_t n = 0;
-    for (; n < kFields; ++n) {
-      auto field = fields.read_field();
-      if (!field) break;
-      text_ += *field;
+    for (; n < kFields && fields.append_field(text_); ++n)
       ends_[n + 1] = static_cast<std::uint32_t>(text_.size());
-    }
     std::fill(ends_.begin() + static_cast<std::ptrdiff_t>(n) + 1, ends_.end(), ends_[n]);
   }
   std::string_view operator()(int code, int row) const {
@@ -85,9 +87,9 @@ FigFont cut_to_drawn_rows(const Rows& rows) {
     FigGlyph glyph;
     glyph.reserve(font.height, width * static_cast<std::size_t>(font.height));
     for (int r = first; r <= last; ++r) {
-      cells.clear();
-      for (const char c : rows(code, r)) cells += core::cp437_to_unicode(static_cast<std::uint8_t>(c));
-      cells.resize(width, U' ');
+      cells.assign(width, U' ');
+      std::size_t at = 0;
+      for (const char c : rows(code, r)) cells[at++] = unicode_of(c);
       glyph.add_row(cells);
     }
     font.set_glyph(core::cp437_to_unicode(static_cast<std::uint8_t>(code)), std::move(glyph));

@@ -94,8 +94,10 @@ void FieldReader::forget_read() {
   if (ended_) end_ -= drop;
 }
 
-void FieldReader::keep(std::string& text, std::size_t from, std::size_t count) const {
-  if (text.size() < longest_) text.append(bytes_, from, std::min(count, longest_ - text.size()));
+// Appends to the field that begins at text[start], up to its longest.
+void FieldReader::keep(std::string& text, std::size_t start, std::size_t from, std::size_t count) const {
+  const std::size_t kept = text.size() - start;
+  if (kept < longest_) text.append(bytes_, from, std::min(count, longest_ - kept));
 }
 
 // A CR ends the field and takes a LF directly after it along.
@@ -112,15 +114,15 @@ bool FieldReader::lone_lf_at(std::size_t i) const {
 
 // From the opening quotation mark: all up to the closing one, then blanks and
 // the comma or line end after it.
-std::string FieldReader::quoted_field() {
+void FieldReader::quoted_field(std::string& text) {
+  const std::size_t start = text.size();
   ++pos_;
-  std::string text;
   while (has_more()) {
     const std::size_t stop_at = limit();
     const void* close = std::memchr(bytes_.data() + pos_, kQuote, stop_at - pos_);
     const std::size_t stop =
         close ? static_cast<std::size_t>(static_cast<const char*>(close) - bytes_.data()) : stop_at;
-    keep(text, pos_, stop - pos_);
+    keep(text, start, pos_, stop - pos_);
     pos_ = stop;
     if (close) {
       ++pos_;
@@ -134,12 +136,11 @@ std::string FieldReader::quoted_field() {
     else if (bytes_[pos_] == kCr)
       consume_line_end();
   }
-  return text;
 }
 
 // Up to a comma or a CR, without NULs and lone LFs, trimmed.
-std::string FieldReader::unquoted_field() {
-  std::string text;
+void FieldReader::unquoted_field(std::string& text) {
+  const std::size_t start = text.size();
   while (has_more()) {
     const char c = bytes_[pos_];
     if (c == kComma) {
@@ -165,21 +166,34 @@ std::string FieldReader::unquoted_field() {
       const char r = bytes_[run];
       if (r == kComma || r == kCr || r == kLf || r == kNul) break;
     }
-    keep(text, pos_, run - pos_);
+    keep(text, start, pos_, run - pos_);
     pos_ = run;
   }
 
   constexpr char kLeading[] = {kBlank, kTab, kLf};
-  const std::size_t first = text.find_first_not_of(std::string_view(kLeading, sizeof kLeading));
-  if (first == std::string::npos) return std::string();
-  const std::size_t last = text.find_last_not_of(kBlank);
-  return text.substr(first, last + 1 - first);
+  const std::size_t first = text.find_first_not_of(std::string_view(kLeading, sizeof kLeading), start);
+  if (first == std::string::npos) {
+    text.resize(start);
+    return;
+  }
+  text.resize(text.find_last_not_of(kBlank) + 1);
+  text.erase(start, first - start);
+}
+
+bool FieldReader::append_field(std::string& text) {
+  while (has_more() && bytes_[pos_] == kBlank) ++pos_;
+  if (!has_more()) return false;
+  if (bytes_[pos_] == kQuote)
+    quoted_field(text);
+  else
+    unquoted_field(text);
+  return true;
 }
 
 std::optional<std::string> FieldReader::read_field() {
-  while (has_more() && bytes_[pos_] == kBlank) ++pos_;
-  if (!has_more()) return std::nullopt;
-  return bytes_[pos_] == kQuote ? quoted_field() : unquoted_field();
+  std::string text;
+  if (!append_field(text)) return std::nullopt;
+  return text;
 }
 
 }  // namespace fonts

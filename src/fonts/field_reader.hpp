@@ -28,6 +28,8 @@ class FieldReader {
 
   // The next field, or nullopt when the end comes before a field begins.
   std::optional<std::string> read_field();
+  // The same appended to `text`; false, and `text` as it was, at the end.
+  bool append_field(std::string& text);
 
  private:
   FieldReader(core::UniqueFd file, std::size_t longest_field, std::size_t chunk);
@@ -35,11 +37,11 @@ class FieldReader {
   std::size_t limit() const { return ended_ ? end_ : bytes_.size(); }
   bool read_more();
   void forget_read();
-  void keep(std::string& text, std::size_t from, std::size_t count) const;
+  void keep(std::string& text, std::size_t start, std::size_t from, std::size_t count) const;
   void consume_line_end();
   bool lone_lf_at(std::size_t i) const;
-  std::string quoted_field();
-  std::string unquoted_field();
+  void quoted_field(std::string& text);
+  void unquoted_field(std::string& text);
 
   std::string bytes_;  // a window of the file; bytes_[0] is at offset base_
   std::uint64_t base_ = 0;

@@ -47,6 +47,22 @@ TEST_P(ReadField, GivesTheFieldsThenFails) {
   EXPECT_FALSE(reader.read_field().has_value()) << "a failed read stays failed";
 }
 
+// Appended one after another to a text that already holds some, the fields
+// are the same, trimmed and cut to their longest on their own.
+TEST_P(ReadField, AppendedTheFieldsAreTheSame) {
+  for (const std::size_t longest : {fonts::kLongestField, std::size_t{2}}) {
+    fonts::FieldReader one_by_one(GetParam().bytes, longest);
+    std::string expected = " held ";
+    for (const std::string& field : all_fields(one_by_one)) expected += field;
+    fonts::FieldReader appending(GetParam().bytes, longest);
+    std::string text = " held ";
+    std::size_t fields = 0;
+    while (fields < 1000 && appending.append_field(text)) ++fields;
+    EXPECT_EQ(fields, GetParam().fields.size());
+    EXPECT_EQ(text, expected) << "fields of at most " << longest;
+  }
+}
+
 const FieldCase kFieldCases[] = {
     // Line ends and commas.
     {"CrLfLines", "abc\r\ndef\r\n", {"abc", "def"}},
