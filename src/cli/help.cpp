@@ -1,6 +1,8 @@
 // The usage text, with the font folders this run would search.
 #include "cli/help.hpp"
 
+#include "cli/look.hpp"
+
 #ifndef BANNERLY_VERSION
 #define BANNERLY_VERSION "unknown"
 #endif
@@ -67,6 +69,55 @@ Output (standard output, UTF-8 by default):
                          another program holds it (default: wait as long as
                          it takes)
 
+)";
+
+constexpr const char* kColour = R"(
+Colour (standard output; escape sequences only where a colour is asked for):
+      --fg COLOUR        the ink in COLOUR
+      --bg COLOUR        the banner's box on COLOUR, its rows padded to the
+                         widest
+      --gradient COLOUR,COLOUR[,...]
+                         the ink from the first colour at the first column to
+                         the last at the last, mixed in OKLab
+      --vertical         the gradient from the first row to the last
+      --rainbow          the ink's hue turning along the columns and rows
+      --metal            the ink greys and white, dark to light and back, down
+                         the rows
+      --letters COLOUR,COLOUR[,...]
+                         each character of the text in the next colour
+      --program-colours  white on blue, as the working screen shows a banner
+      --colour[=WHEN]    always, never or auto (the default): auto colours
+                         only a terminal (TERM set, not dumb), and not when
+                         NO_COLOR is set, unless CLICOLOR_FORCE is (not 0);
+                         --colour alone is always; also --color
+      --colour-depth N   16, 256 or 24 (bits): the colours the terminal shows
+                         (default: 24 when COLORTERM is truecolor or 24bit,
+                         256 when TERM ends in 256color, else 16)
+With --html the colours are inline styles, and with --svg the picture's own,
+whatever the terminal; --colour=never takes them away there too.
+A COLOUR is #rrggbb, a number 0-255 of the xterm palette, or one of:
+)";
+
+constexpr const char* kForms = R"(
+Frames, mirrors, a picture, a comment (standard output):
+      --border[=STYLE]   a frame around each banner: single (the default),
+                         double, rounded or heavy
+      --flip             each banner mirrored left to right
+      --flop             each banner upside down
+      --rotate-180       each banner turned half round; frames and mirrors
+                         apply in the order given
+      --svg              the whole output as one SVG picture, each cell 10x20
+                         pixels; without colour options the ink is the colour
+                         of the page's text
+      --comment LANG     the whole output as a comment of the language LANG,
+                         which its compiler or interpreter accepts with code
+                         after it; not with --prefix; LANG is one of:
+)";
+
+constexpr const char* kModes = R"(
+None of the colour, frame, mirror, picture or comment options go with -a, -L
+or -x.
+
 Other modes:
   -L, --list [TEXT]...   every font -f could pick: ours (code, name, height in
                          rows), then each folder's FIGlet and TOIlet fonts,
@@ -86,17 +137,41 @@ constexpr const char* kStatuses = R"(
 Exit status:
   0  done (characters without a picture are left out with a warning)
   1  a font or file not found or unreadable, a file that is no font, a save
-     that failed, a line longer than 4096 bytes, or standard output that
-     could not be written
+     that failed, a line longer than 4096 bytes, a banner that the --comment
+     language's comment cannot hold, or standard output that could not be
+     written
   2  a bad option or value, or --append with a FIGlet or TOIlet font
 A closed pipe on standard output ends bannerly quietly, as it does other
 filters (by SIGPIPE, status 141 in the shell).
 )";
 
+// Words in lines of at most 79 columns, each begun with two blanks.
+std::string wrapped(const std::string& words) {
+  constexpr std::size_t kWidest = 79;
+  std::string text, line = " ";
+  for (std::size_t start = 0; start < words.size();) {
+    std::size_t end = words.find(' ', start);
+    if (end == std::string::npos) end = words.size();
+    const std::string word = words.substr(start, end - start);
+    if (line.size() + 1 + word.size() > kWidest) {
+      text += line + "\n";
+      line = " ";
+    }
+    line += " " + word;
+    start = end + 1;
+  }
+  return text + line + "\n";
+}
+
 }  // namespace
 
 std::string help_text(const std::vector<std::filesystem::path>& folders) {
   std::string text = kUsage;
+  text += kColour;
+  text += wrapped(colour_names_help());
+  text += kForms;
+  text += wrapped(comment_languages_help());
+  text += kModes;
   text +=
       "\nFont folders, searched in this order (each -d first, FIGlet's last:\n"
       "$FIGLET_FONTDIR, else /usr/share/figlet):\n";

@@ -38,7 +38,8 @@ enum class Id {
   list,
   exporting,
   help,
-  version
+  version,
+  look
 };
 enum class Value { none, required, optional };
 
@@ -80,7 +81,34 @@ constexpr std::array kOptions = {
     OptionDef{'x', "export", Value::optional, Id::exporting},
     OptionDef{'h', "help", Value::none, Id::help},
     OptionDef{'V', "version", Value::none, Id::version},
+    // Colour, frames, mirrors and the other forms of standard output (look.hpp).
+    OptionDef{0, "fg", Value::required, Id::look},
+    OptionDef{0, "bg", Value::required, Id::look},
+    OptionDef{0, "gradient", Value::required, Id::look},
+    OptionDef{0, "vertical", Value::none, Id::look},
+    OptionDef{0, "rainbow", Value::none, Id::look},
+    OptionDef{0, "metal", Value::none, Id::look},
+    OptionDef{0, "letters", Value::required, Id::look},
+    OptionDef{0, "program-colours", Value::none, Id::look},
+    OptionDef{0, "program-colors", Value::none, Id::look},
+    OptionDef{0, "colour", Value::optional, Id::look},
+    OptionDef{0, "color", Value::optional, Id::look},
+    OptionDef{0, "colour-depth", Value::required, Id::look},
+    OptionDef{0, "color-depth", Value::required, Id::look},
+    OptionDef{0, "border", Value::optional, Id::look},
+    OptionDef{0, "flip", Value::none, Id::look},
+    OptionDef{0, "flop", Value::none, Id::look},
+    OptionDef{0, "rotate-180", Value::none, Id::look},
+    OptionDef{0, "svg", Value::none, Id::look},
+    OptionDef{0, "comment", Value::required, Id::look},
 };
+
+// Two rows are one option when they share an Id, but the look options share
+// one Id among many; each of those is its own option, spelled either way.
+bool same_option(const OptionDef& a, const OptionDef& b) {
+  if (a.id != b.id) return false;
+  return a.id != Id::look || look_option_key(a.long_name) == look_option_key(b.long_name);
+}
 
 // figlet's options that have no place here, each with what to use instead.
 struct Refused {
@@ -117,7 +145,7 @@ const OptionDef* find_long(std::string_view name, bool& ambiguous) {
   for (const OptionDef& s : kOptions) {
     if (s.long_name == name) return &s;
     if (s.long_name.substr(0, name.size()) == name) {
-      if (found && found->id != s.id) ambiguous = true;
+      if (found && !same_option(*found, s)) ambiguous = true;
       found = &s;
     }
   }
@@ -262,7 +290,28 @@ struct Reader {
       case Id::version:
         if (o.mode != Mode::help) o.mode = Mode::version;
         return true;
+      case Id::look:
+        if (std::string message = take_look_option(o.look, s.long_name, shown, value); !message.empty())
+          return fail(std::move(message));
+        return true;
     }
+    return true;
+  }
+
+  // The look options with each other and with the output's other options.
+  bool look_fits() {
+    if (o.look.given.empty()) return true;
+    const std::string& first = o.look.given.front();
+    if (o.append) return fail(first + " cannot be used with --append (saves are the program's format)");
+    if (list_seen || export_seen)
+      return fail(first + " cannot be used with " + (list_seen ? "--list" : "--export") +
+                  " (it is for banners drawn to standard output)");
+    if (std::string message = check_look(o.look); !message.empty()) return fail(std::move(message));
+    if (o.look.svg && (o.encoding != Encoding::utf8 || o.prefix))
+      return fail("--svg cannot be used with --cp437, --html or --prefix (it writes a picture)");
+    if (o.look.comment && o.prefix) return fail("--comment and --prefix cannot be used together");
+    if (o.look.comment && o.encoding == Encoding::html)
+      return fail("--comment and --html cannot be used together");
     return true;
   }
 
@@ -279,6 +328,7 @@ struct Reader {
       return fail(
           not_for_append +
           " cannot be used with --append (BL.TXT holds full-width banners as the program saves them)");
+    if (!look_fits()) return false;
     if (o.fit && o.font)
       return fail("--fit picks the font itself; give the fonts to choose from as --fit=FONT,FONT,...");
     if (o.fit && (list_seen || export_seen))

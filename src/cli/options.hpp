@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "banner/layout_mode.hpp"
+#include "cli/look.hpp"
 
 namespace cli {
 
@@ -24,6 +25,7 @@ struct Options {
   std::optional<std::string> font;  // -f
   std::optional<std::string> prefix;
   std::optional<std::string> append;  // -a FILE
+  Look look;                          // colour, frames, mirrors, --svg, --comment (standard output)
   Mode mode = Mode::render;
   Direction direction = Direction::font;  // -X --left-to-right -R (standard output)
   Encoding encoding = Encoding::utf8;

@@ -162,6 +162,16 @@ void Output::banner(const banner::Canvas& canvas) {
   for (const banner::CanvasRow& row : canvas.rows) cells_line(row);
 }
 
+void Output::ready_lines(std::string_view bytes) {
+  if (!begun_) begin();
+  buffer_ += bytes;
+  flush_when_full();
+}
+
+void Output::flush_when_full() {
+  if (buffer_.size() >= kFlushAt) flush();
+}
+
 bool Output::saved_text(std::string_view bytes) {
   if (saved_ended_) return false;
   const std::size_t marker = bytes.find(kEndOfFile);

@@ -34,6 +34,15 @@ class Output {
   void cells_line(const banner::CanvasRow& row);
   // Every row of a banner.
   void banner(const banner::Canvas& canvas);
+  // Lines already in the output's form (coloured text, HTML spans, a picture).
+  void ready_lines(std::string_view bytes);
+  // The same, appended by `write` straight to the output's buffer.
+  template <typename Write>
+  void ready_lines_from(Write write) {
+    if (!begun_) begin();
+    write(buffer_);
+    flush_when_full();
+  }
   // The lines of bytes in the program's file format (CR LF, code page 437),
   // in pieces of any size, a line of any length written as it comes; false
   // once an end-of-file byte 26 has been met, after which nothing more is taken.
@@ -46,6 +55,7 @@ class Output {
 
  private:
   void begin();
+  void flush_when_full();
   void put(std::string_view cp437);
   void saved_piece(std::string_view text);
   void release_held();

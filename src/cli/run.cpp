@@ -24,6 +24,7 @@
 #include "cli/help.hpp"
 #include "cli/input.hpp"
 #include "cli/layout.hpp"
+#include "cli/look_stages.hpp"
 #include "cli/options.hpp"
 #include "cli/output.hpp"
 #include "cli/standard_font.hpp"
@@ -208,7 +209,20 @@ int render_road(const Options& o, const SetFont& font, const std::vector<TextLin
   if (!whole && !words_fit(o)) return kFailed;
   Output out(STDOUT_FILENO, o.encoding, o.prefix);
   Warnings warnings;
-  Figures figures(font, o, output_width(o), warnings, [&out](banner::Canvas& banner) { out.banner(banner); });
+  const int width = output_width(o);
+  std::optional<LookStages> look;
+  std::optional<Figures> made;
+  if (o.look.given.empty()) {
+    made.emplace(font, o, width, warnings, [&out](banner::Canvas& banner) { out.banner(banner); });
+  } else {
+    // The stages place each banner themselves, after its frames and mirrors.
+    look.emplace(o, justification_for(font, o), width, colour::surroundings(STDOUT_FILENO), out);
+    Options flush_left = o;
+    flush_left.placement = Placement::left;
+    made.emplace(font, flush_left, layout_width(o, width), warnings,
+                 [&look](banner::Canvas& banner) { look->banner(banner); });
+  }
+  Figures& figures = *made;
   int status = 0;
   if (whole) {
     for (const TextLine& line : *whole) figures.line(line.text, line.ended);
@@ -224,6 +238,12 @@ int render_road(const Options& o, const SetFont& font, const std::vector<TextLin
     });
   }
   figures.finish();
+  if (look) {
+    if (const std::string problem = look->finish(); !problem.empty()) {
+      say("cannot write the banner as a comment: " + problem);
+      return kFailed;
+    }
+  }
   out.finish();
   return status;
 }
@@ -251,7 +271,7 @@ int fit_road(const Options& o) {
   std::vector<TextLine> text;
   int status = 0;
   if (!whole_text(o, text, status)) return kFailed;
-  const FitChoice choice = fit_font(o, text, output_width(o));
+  const FitChoice choice = fit_font(o, text, layout_width(o, output_width(o)));
   if (!choice.file) {
     say(choice.problem);
     return kFailed;

@@ -1,9 +1,13 @@
 // The examples of the README's "Using your banners" section are run as
-// written, and must print exactly what the README shows.
+// written, and must print exactly what the README shows; the SVG picture it
+// shows must be what its command makes now.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,6 +98,50 @@ TEST(Readme, ExamplesPrintWhatTheReadmeShows) {
     EXPECT_EQ(r.err, "") << e.command;
     EXPECT_EQ(r.status, 0) << e.command;
   }
+}
+
+// The command of the README's SVG picture: bannerly's arguments and the
+// file its output is kept in, from the line that names docs/ after a '>'.
+struct PictureCommand {
+  std::vector<std::string> args;
+  std::string file;
+};
+
+std::optional<PictureCommand> picture_command(const std::string& readme) {
+  std::istringstream in(readme);
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::size_t start = line.find("`bannerly ");
+    const std::size_t redirect = line.find(" > docs/", start);
+    if (start == std::string::npos || redirect == std::string::npos) continue;
+    const std::size_t end = line.find('`', redirect);
+    const std::vector<std::string> w = words(line.substr(start + 1, end - start - 1));
+    const auto to = std::find(w.begin(), w.end(), ">");
+    return PictureCommand{{w.begin() + 1, to}, *(to + 1)};
+  }
+  return std::nullopt;
+}
+
+TEST(Readme, ThePictureIsTheCurrentOutputOfItsCommand) {
+  std::ifstream in(testing_support::source_dir() / "README.md");
+  const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto command = picture_command(readme);
+  ASSERT_TRUE(command) << "no `bannerly ... > docs/FILE` in the README";
+  EXPECT_NE(readme.find("](" + command->file + ")"), std::string::npos)
+      << "the README does not show " << command->file;
+  testing_support::TempDir empty;  // the bundled fonts only
+  const Result r = run(command->args);
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::ifstream kept(testing_support::source_dir() / command->file);
+  const std::string file((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(file, r.out) << "make it again: " << command->file;
+  EXPECT_NE(file.find("<svg "), std::string::npos);
+  // Well-formed XML, as an image viewer needs it.
+  Invocation xmllint{{"--noout", (testing_support::source_dir() / command->file).string()}, ""};
+  xmllint.program = "/usr/bin/xmllint";
+  if (::access(xmllint.program.c_str(), X_OK) != 0) GTEST_SKIP() << "xmllint is not installed";
+  const Result checked = run(xmllint);
+  EXPECT_EQ(checked.status, 0) << checked.err;
 }
 
 }  // namespace

@@ -16,7 +16,6 @@ namespace {
 using banner::Canvas;
 using banner::Cell;
 
-constexpr int kRainbowPeriod = 24;  // columns plus rows for a whole turn of hue
 constexpr double kRainbowLightness = 0.75;
 constexpr double kRainbowChroma = 0.15;
 
@@ -48,24 +47,30 @@ Extent ink_extent(const Canvas& canvas) {
   return e;
 }
 
-// Fills the rows: every cell of the box blank on the background, then each
-// ink cell with its character and the entry `index` gives it.
+// Fills the rows: the placement blank, every cell of the box blank on the
+// background, then each ink cell with its character and the entry `index`
+// gives it.
 template <typename Index>
-void fill(const Canvas& canvas, std::size_t box, std::int32_t bg, Index index, Painted& painted) {
+void fill(const Canvas& canvas, const Painter::Plan& plan, Index index, Painted& painted) {
+  painted.table = plan.table;
   painted.rows.resize(canvas.rows.size());
   for (std::size_t y = 0; y < canvas.rows.size(); ++y) {
     const auto& row = canvas.rows[y];
     auto& out = painted.rows[y];
     const std::size_t length = trimmed_length(row);
-    out.resize(std::max(length, box));
+    out.resize(std::max(length, plan.box));
+    const std::size_t start = std::min(plan.left, out.size());
+    for (std::size_t x = 0; x < start; ++x) out[x] = PaintedCell{};
     // Without branches on the cells, which alternate between ink and blank.
-    for (std::size_t x = 0; x < length; ++x) {
+    for (std::size_t x = start; x < length; ++x) {
       const Cell& cell = row[x];
       const bool ink = is_ink(cell.ch);
-      const std::int32_t i = is_frame(cell) ? 0 : index(cell, static_cast<int>(x), static_cast<int>(y));
-      out[x] = PaintedCell{ink ? cell.ch : U' ', ink ? i : kNoColour, bg};
+      const std::int32_t i =
+          is_frame(cell) ? plan.frame : index(cell, static_cast<int>(x), static_cast<int>(y));
+      out[x] = PaintedCell{ink ? cell.ch : U' ', ink ? i : kNoColour, plan.bg};
     }
-    for (std::size_t x = length; x < out.size(); ++x) out[x] = PaintedCell{U' ', kNoColour, bg};
+    for (std::size_t x = std::max(length, start); x < out.size(); ++x)
+      out[x] = PaintedCell{U' ', kNoColour, plan.bg};
   }
 }
 
@@ -121,50 +126,34 @@ std::shared_ptr<const ColourTable> Painter::table_for(int first, int last) {
   return kept;
 }
 
-const Painted& Painter::paint(const Canvas& canvas) {
-  const std::size_t box = scheme_.background ? box_width(canvas) : 0;
-  Extent extent;
+Painter::Plan Painter::plan(const Canvas& canvas, int left) {
+  Plan p;
+  p.left = static_cast<std::size_t>(std::max(left, 0));
+  p.box = scheme_.background ? box_width(canvas) : 0;
   if (scheme_.ink == InkColouring::gradient) {
-    extent = ink_extent(canvas);
+    Extent extent = ink_extent(canvas);
     if (extent.empty()) extent = Extent{0, 0, 0, 0};
-    painted_.table = scheme_.vertical ? table_for(extent.y0, extent.y1) : table_for(extent.x0, extent.x1);
+    p.table = scheme_.vertical ? table_for(extent.y0, extent.y1) : table_for(extent.x0, extent.x1);
+    p.x0 = extent.x0;
+    p.y0 = extent.y0;
   } else {
-    painted_.table = fixed_;
+    p.table = fixed_;
   }
-  const std::int32_t bg =
-      scheme_.background ? static_cast<std::int32_t>(painted_.table->colours.size()) - 1 : kNoColour;
-  const auto n = static_cast<std::int32_t>(scheme_.colours.size());
-  switch (scheme_.ink) {
-    case InkColouring::none:
-      fill(canvas, box, bg, [](const Cell&, int, int) { return kNoColour; }, painted_);
-      // A frame has the ink of the terminal too.
-      for (auto& row : painted_.rows)
-        for (auto& cell : row) cell.fg = kNoColour;
-      break;
-    case InkColouring::plain:
-      fill(canvas, box, bg, [](const Cell&, int, int) { return 0; }, painted_);
-      break;
-    case InkColouring::letters:
-      fill(
-          canvas, box, bg, [n](const Cell& c, int, int) { return c.letter < 0 ? 0 : c.letter % n; },
-          painted_);
-      break;
-    case InkColouring::gradient:
-      if (scheme_.vertical)
-        fill(canvas, box, bg, [y0 = extent.y0](const Cell&, int, int y) { return y - y0; }, painted_);
-      else
-        fill(canvas, box, bg, [x0 = extent.x0](const Cell&, int x, int) { return x - x0; }, painted_);
-      break;
-    case InkColouring::rainbow:
-      fill(canvas, box, bg, [](const Cell&, int x, int y) { return (x + y) % kRainbowPeriod; }, painted_);
-      break;
-  }
+  if (scheme_.background) p.bg = static_cast<std::int32_t>(p.table->colours.size()) - 1;
+  // A frame takes the colouring's first colour, or the terminal's own ink.
+  if (scheme_.ink != InkColouring::none) p.frame = 0;
+  return p;
+}
+
+const Painted& Painter::paint(const Canvas& canvas, int left) {
+  const Plan p = plan(canvas, left);
+  with_index(p, [&](auto index) { fill(canvas, p, index, painted_); });
   return painted_;
 }
 
-Painted paint(const Canvas& canvas, const Scheme& scheme) {
+Painted paint(const Canvas& canvas, const Scheme& scheme, int left) {
   Painter painter(scheme);
-  return painter.paint(canvas);
+  return painter.paint(canvas, left);
 }
 
 }  // namespace cli::colour

@@ -58,8 +58,25 @@ struct Painted {
 class Painter {
  public:
   explicit Painter(Scheme scheme);
-  // The coloured banner, valid until the next call.
-  const Painted& paint(const banner::Canvas& canvas);
+  // The coloured banner, valid until the next call. The first `left`
+  // columns are the banner's placement, blanks outside its box: they take
+  // no colour, and the rainbow's columns count from after them.
+  const Painted& paint(const banner::Canvas& canvas, int left = 0);
+
+  // What a banner's cells are coloured by, for a writer that colours the
+  // cells as it writes them: the table, the placement's columns, the box a
+  // background fills, and the entries of the background and of a frame.
+  struct Plan {
+    std::shared_ptr<const ColourTable> table;
+    std::size_t left = 0, box = 0;
+    std::int32_t bg = kNoColour, frame = kNoColour;
+    int x0 = 0, y0 = 0;  // a gradient's first column and row of ink
+  };
+  Plan plan(const banner::Canvas& canvas, int left);
+  // Calls use(index), index(cell, x, y) giving an ink cell's entry in the
+  // plan's table (a frame's cells aside).
+  template <typename Use>
+  void with_index(const Plan& plan, Use use) const;
 
  private:
   std::shared_ptr<const ColourTable> table_for(int first, int last);
@@ -69,8 +86,39 @@ class Painter {
   Painted painted_;
 };
 
+inline constexpr int kRainbowPeriod = 24;  // columns plus rows for a whole turn of hue
+
+template <typename Use>
+void Painter::with_index(const Plan& plan, Use use) const {
+  using banner::Cell;
+  switch (scheme_.ink) {
+    case InkColouring::none:
+      use([](const Cell&, int, int) { return kNoColour; });
+      return;
+    case InkColouring::plain:
+      use([](const Cell&, int, int) { return 0; });
+      return;
+    case InkColouring::letters:
+      use([n = static_cast<std::int32_t>(scheme_.colours.size())](const Cell& c, int, int) {
+        return c.letter < 0 ? 0 : c.letter % n;
+      });
+      return;
+    case InkColouring::gradient:
+      if (scheme_.vertical)
+        use([y0 = plan.y0](const Cell&, int, int y) { return y - y0; });
+      else
+        use([x0 = plan.x0](const Cell&, int x, int) { return x - x0; });
+      return;
+    case InkColouring::rainbow:
+      use([left = static_cast<int>(plan.left)](const Cell&, int x, int y) {
+        return (x - left + y) % kRainbowPeriod;
+      });
+      return;
+  }
+}
+
 // One banner alone.
-Painted paint(const banner::Canvas& canvas, const Scheme& scheme);
+Painted paint(const banner::Canvas& canvas, const Scheme& scheme, int left = 0);
 
 // The gradient's colour a fraction t (0-1) of the way through its stops;
 // each stop exactly at its own place.

@@ -57,20 +57,36 @@ int nearest_of_256(Rgb rgb) {
   return nearest(rgb, labs, 16);
 }
 
-std::string sgr_parameters(const Colour& colour, Depth depth, bool background) {
-  const std::string base = background ? "48" : "38";
+Shown shown_at(const Colour& colour, Depth depth) {
   switch (depth) {
     case Depth::truecolour:
-      return base + ";2;" + std::to_string(colour.rgb.r) + ";" + std::to_string(colour.rgb.g) + ";" +
-             std::to_string(colour.rgb.b);
+      return Shown{depth, 0, colour.rgb};
     case Depth::palette256:
-      return base + ";5;" + std::to_string(colour.palette ? *colour.palette : nearest_of_256(colour.rgb));
+      return Shown{depth, colour.palette ? *colour.palette : nearest_of_256(colour.rgb), colour.rgb};
     case Depth::sixteen:
       break;
   }
-  const int n = colour.palette && *colour.palette < 16 ? *colour.palette : nearest_of_16(colour.rgb);
-  const int first = (background ? 40 : 30) + (n >= 8 ? 60 : 0);
-  return std::to_string(first + n % 8);
+  return Shown{depth, colour.palette && *colour.palette < 16 ? *colour.palette : nearest_of_16(colour.rgb),
+               colour.rgb};
+}
+
+std::string sgr_parameters(const Shown& shown, bool background) {
+  const std::string base = background ? "48" : "38";
+  switch (shown.depth) {
+    case Depth::truecolour:
+      return base + ";2;" + std::to_string(shown.rgb.r) + ";" + std::to_string(shown.rgb.g) + ";" +
+             std::to_string(shown.rgb.b);
+    case Depth::palette256:
+      return base + ";5;" + std::to_string(shown.number);
+    case Depth::sixteen:
+      break;
+  }
+  const int first = (background ? 40 : 30) + (shown.number >= 8 ? 60 : 0);
+  return std::to_string(first + shown.number % 8);
+}
+
+std::string sgr_parameters(const Colour& colour, Depth depth, bool background) {
+  return sgr_parameters(shown_at(colour, depth), background);
 }
 
 }  // namespace cli::colour

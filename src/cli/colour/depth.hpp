@@ -24,8 +24,18 @@ int nearest_of_16(Rgb rgb);
 // whatever the terminal's theme makes them, so a colour is never mapped there.
 int nearest_of_256(Rgb rgb);
 
+// A colour as a terminal of the depth shows it: the number of its palette
+// entry, or at 24 bits the colour itself.
+struct Shown {
+  Depth depth = Depth::sixteen;
+  int number = 0;
+  Rgb rgb;
+};
+Shown shown_at(const Colour& colour, Depth depth);
+
 // The parameters of the sequence for the colour as ink or as background:
 // "38;2;R;G;B", "38;5;N" or "31"/"91" (48, 48 and 41/101 for the background).
+std::string sgr_parameters(const Shown& shown, bool background);
 std::string sgr_parameters(const Colour& colour, Depth depth, bool background);
 
 }  // namespace cli::colour

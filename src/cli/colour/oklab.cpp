@@ -61,9 +61,4 @@ Lab mix(const Lab& from, const Lab& to, double t) {
   return Lab{from.l + (to.l - from.l) * t, from.a + (to.a - from.a) * t, from.b + (to.b - from.b) * t};
 }
 
-double distance_squared(const Lab& x, const Lab& y) {
-  const double dl = x.l - y.l, da = x.a - y.a, db = x.b - y.b;
-  return dl * dl + da * da + db * db;
-}
-
 }  // namespace cli::colour

@@ -20,6 +20,10 @@ Lab from_oklch(double lightness, double chroma, double hue_degrees);
 // The point a fraction t of the way from `from` to `to`.
 Lab mix(const Lab& from, const Lab& to, double t);
 
-double distance_squared(const Lab& x, const Lab& y);
+// Inline: the nearest of a palette is a search of hundreds of these.
+inline double distance_squared(const Lab& x, const Lab& y) {
+  const double dl = x.l - y.l, da = x.a - y.a, db = x.b - y.b;
+  return dl * dl + da * da + db * db;
+}
 
 }  // namespace cli::colour

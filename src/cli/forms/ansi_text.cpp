@@ -5,8 +5,11 @@
 // through a block on the stack, each change of ink a copy of fixed size.
 #include "cli/forms/ansi_text.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+
+#include "cli/cells.hpp"
 
 namespace cli::forms {
 namespace {
@@ -14,7 +17,7 @@ namespace {
 using colour::kNoColour;
 
 constexpr int kDefault = -1;
-constexpr std::size_t kBlock = 8192;
+constexpr std::size_t kBlock = 1 << 15;
 constexpr std::size_t kRoom = 64;  // the most one cell can add: a sequence and a character
 
 // Appends a character at `at`; returns the end.
@@ -48,6 +51,24 @@ char* put_text(char* at, std::string_view s) {
 
 }  // namespace
 
+// Appends the sequence from the colours selected to those wanted; returns the end.
+char* AnsiWriter::change(char* at, const Codes& codes, int ink, int background, int want_ink,
+                         int want_background) {
+  if (want_background == background && want_ink != kDefault) {
+    // The usual change, in one copy of the sequence's whole room.
+    const Sequence& s = codes.ink_alone[static_cast<std::size_t>(want_ink)];
+    std::memcpy(at, s.bytes.data(), s.bytes.size());
+    return at + s.size;
+  }
+  at = put_text(at, "\x1b[");
+  if (want_ink != ink) at = put_text(at, want_ink == kDefault ? "39" : codes.parameters[want_ink]);
+  if (want_ink != ink && want_background != background) *at++ = ';';
+  if (want_background != background)
+    at = put_text(at, want_background == kDefault ? "49" : codes.parameters[want_background]);
+  *at++ = 'm';
+  return at;
+}
+
 AnsiWriter::AnsiWriter(colour::Depth depth, std::string prefix, Text text)
     : depth_(depth), prefix_(std::move(prefix)), blank_prefix_(prefix_), text_(text) {
   while (!blank_prefix_.empty() && blank_prefix_.back() == ' ') blank_prefix_.pop_back();
@@ -63,9 +84,13 @@ const AnsiWriter::Codes& AnsiWriter::codes_for(const std::shared_ptr<const colou
     if (is_new) codes.parameters.push_back(found->first);
     return found->second;
   };
+  // Entry 0 stands for no colour, the terminal's own.
+  codes.ink.push_back(kDefault);
+  codes.background.push_back(kDefault);
   for (const colour::Colour& c : table->colours) {
-    codes.ink.push_back(number(colour::sgr_parameters(c, depth_, false)));
-    codes.background.push_back(number(colour::sgr_parameters(c, depth_, true)));
+    const colour::Shown shown = colour::shown_at(c, depth_);  // the palette searched once
+    codes.ink.push_back(number(colour::sgr_parameters(shown, false)));
+    codes.background.push_back(number(colour::sgr_parameters(shown, true)));
   }
   for (const std::string& p : codes.parameters) {
     Sequence& s = codes.ink_alone.emplace_back();
@@ -76,47 +101,103 @@ const AnsiWriter::Codes& AnsiWriter::codes_for(const std::shared_ptr<const colou
   return codes;
 }
 
-void AnsiWriter::lines(const colour::Painted& painted, std::string& out) {
-  const Codes& codes = codes_for(painted.table);
-  std::array<char, kBlock + kRoom> block;
-  char* at = block.data();
-  const auto flush = [&] {
-    out.append(block.data(), static_cast<std::size_t>(at - block.data()));
-    at = block.data();
-  };
-  for (const auto& row : painted.rows) {
-    out += row.empty() ? blank_prefix_ : prefix_;
-    int ink = kDefault, background = kDefault;
-    for (const colour::PaintedCell& cell : row) {
-      if (at >= block.data() + kBlock) flush();
-      const int want_background = cell.bg == kNoColour ? kDefault : codes.background[cell.bg];
-      int want_ink = ink;
-      if (cell.fg != kNoColour)
-        want_ink = codes.ink[cell.fg];
-      else if (cell.ch != U' ')
-        want_ink = kDefault;
-      if (want_background == background && want_ink != ink && want_ink != kDefault) {
-        // The usual change, in one copy of the sequence's whole room.
-        const Sequence& s = codes.ink_alone[static_cast<std::size_t>(want_ink)];
-        std::memcpy(at, s.bytes.data(), s.bytes.size());
-        at += s.size;
-        ink = want_ink;
-      } else if (want_ink != ink || want_background != background) {
-        at = put_text(at, "\x1b[");
-        if (want_ink != ink) at = put_text(at, want_ink == kDefault ? "39" : codes.parameters[want_ink]);
-        if (want_ink != ink && want_background != background) *at++ = ';';
-        if (want_background != background)
-          at = put_text(at, want_background == kDefault ? "49" : codes.parameters[want_background]);
-        *at++ = 'm';
-        ink = want_ink;
-        background = want_background;
-      }
-      at = put_cell_char(at, cell.ch, text_);
+// One cell after those before it on the row: a sequence where its colours
+// differ from those selected, then its character. The row's state is held in
+// the callers' locals, which the stores of characters cannot be taken to change.
+struct AnsiWriter::Cursor {
+  const Codes& codes;
+  const int* ink_codes;  // the codes' own, read once
+  const int* background_codes;
+  Text text;
+
+  void put(char*& at, int& ink, int& background, const colour::PaintedCell& cell) const {
+    // Chosen without branches: cells alternate between ink and blank.
+    const int want_background = background_codes[cell.bg + 1];
+    const int coded_ink = ink_codes[cell.fg + 1];
+    const bool keeps_ink = cell.fg == kNoColour && cell.ch == U' ';
+    const int want_ink = keeps_ink ? ink : coded_ink;
+    if (want_ink != ink || want_background != background) {
+      at = change(at, codes, ink, background, want_ink, want_background);
+      ink = want_ink;
+      background = want_background;
     }
+    if (cell.ch < 0x80)
+      *at++ = static_cast<char>(cell.ch);
+    else
+      at = put_cell_char(at, cell.ch, text);
+  }
+};
+
+// The cells go through a block on the stack, emptied into the output at
+// each line end and when it is full.
+template <typename Cells>
+void AnsiWriter::write_rows(const Codes& codes, std::size_t rows, Cells cells, std::string& out) {
+  const Cursor cursor{codes, codes.ink.data(), codes.background.data(), text_};
+  std::array<char, kBlock + kRoom> block;
+  char* const begin = block.data();
+  char* const full = begin + kBlock;
+  char* at = begin;
+  for (std::size_t y = 0; y < rows; ++y) {
+    int ink = kDefault, background = kDefault;
+    bool may_fill = false;  // only a row too long for the block is watched cell by cell
+    cells(
+        y,
+        [&](std::size_t size) {
+          out += size == 0 ? blank_prefix_ : prefix_;
+          may_fill = size >= kBlock / kRoom;
+        },
+        [&](const colour::PaintedCell& cell) {
+          if (may_fill && at >= full) {
+            out.append(begin, static_cast<std::size_t>(at - begin));
+            at = begin;
+          }
+          cursor.put(at, ink, background, cell);
+        });
     if (ink != kDefault || background != kDefault) at = put_text(at, "\x1b[0m");
     *at++ = '\n';
-    flush();
+    out.append(begin, static_cast<std::size_t>(at - begin));
+    at = begin;
   }
+}
+
+void AnsiWriter::lines(const colour::Painted& painted, std::string& out) {
+  write_rows(
+      codes_for(painted.table), painted.rows.size(),
+      [&](std::size_t y, auto&& begin_row, auto&& each) {
+        const auto& row = painted.rows[y];
+        begin_row(row.size());
+        for (const colour::PaintedCell& cell : row) each(cell);
+      },
+      out);
+}
+
+void AnsiWriter::lines(colour::Painter& painter, const banner::Canvas& canvas, int left, std::string& out) {
+  const colour::Painter::Plan plan = painter.plan(canvas, left);
+  const Codes& codes = codes_for(plan.table);
+  painter.with_index(plan, [&](auto index) {
+    write_rows(
+        codes, canvas.rows.size(),
+        [&](std::size_t y, auto&& begin_row, auto&& each) {
+          // The cells as the painter colours them (see colouring.cpp's fill).
+          const banner::CanvasRow& row = canvas.rows[y];
+          const std::size_t length = trimmed_length(row);
+          const std::size_t size = std::max(length, plan.box);
+          const std::size_t start = std::min(plan.left, size);
+          begin_row(size);
+          for (std::size_t x = 0; x < start; ++x) each(colour::PaintedCell{});
+          for (std::size_t x = start; x < length; ++x) {
+            const banner::Cell& cell = row[x];
+            const bool ink = is_ink(cell.ch);
+            const std::int32_t i = cell.letter == banner::Cell::kFrame
+                                       ? plan.frame
+                                       : index(cell, static_cast<int>(x), static_cast<int>(y));
+            each(colour::PaintedCell{ink ? cell.ch : U' ', ink ? i : colour::kNoColour, plan.bg});
+          }
+          for (std::size_t x = std::max(length, start); x < size; ++x)
+            each(colour::PaintedCell{U' ', colour::kNoColour, plan.bg});
+        },
+        out);
+  });
 }
 
 void ansi_lines(const colour::Painted& painted, colour::Depth depth, std::string_view prefix, Text text,

@@ -24,6 +24,8 @@ class AnsiWriter {
   AnsiWriter(colour::Depth depth, std::string prefix, Text text);
   // Appends the banner's lines, each ended with LF.
   void lines(const colour::Painted& painted, std::string& out);
+  // The same for a banner the painter colours as its cells are written.
+  void lines(colour::Painter& painter, const banner::Canvas& canvas, int left, std::string& out);
 
  private:
   // Each table entry as the number of its distinct sequence, so that two
@@ -35,9 +37,14 @@ class AnsiWriter {
   struct Codes {
     std::vector<std::string> parameters;  // by code number
     std::vector<Sequence> ink_alone;      // by code number: the whole sequence for a change of ink alone
-    std::vector<int> ink, background;     // by table entry
+    std::vector<int> ink, background;     // by table entry + 1; 0 for none
   };
   const Codes& codes_for(const std::shared_ptr<const colour::ColourTable>& table);
+  static char* change(char* at, const Codes& codes, int ink, int background, int want_ink,
+                      int want_background);
+  struct Cursor;
+  template <typename Cells>
+  void write_rows(const Codes& codes, std::size_t rows, Cells cells, std::string& out);
 
   colour::Depth depth_;
   std::string prefix_, blank_prefix_;

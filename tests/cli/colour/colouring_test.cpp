@@ -138,5 +138,23 @@ TEST(Colouring, AFrameTakesTheFirstColourAndLeavesTheGradientToTheBanner) {
   EXPECT_EQ(ink(letters, 6, 2), "#00aa00");
 }
 
+TEST(Colouring, ThePlacementBeforeABannerIsOutsideItsBox) {
+  // Three columns of placement before a banner two wide.
+  const banner::Canvas placed = stage_test::canvas({"   ab", "", "    b"});
+  const Painted p = paint(placed, stage_test::scheme(InkColouring::plain, {c("red")}, c("blue")), 3);
+  ASSERT_EQ(p.rows[1].size(), 5u);
+  for (std::size_t y = 0; y < 3; ++y)
+    for (std::size_t x = 0; x < 5; ++x) {
+      SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+      EXPECT_EQ(background(p, x, y), x < 3 ? "" : "#0000aa");
+    }
+  // The rainbow's columns count from the banner's first; a gradient runs over its ink alone.
+  const banner::Canvas row = stage_test::canvas({"  ##"});
+  EXPECT_EQ(ink(paint(row, stage_test::scheme(InkColouring::rainbow), 2), 2, 0), "#f982aa");
+  const Painted graded = paint(row, gradient({c("#ff0000"), c("#0000ff")}), 2);
+  EXPECT_EQ(ink(graded, 2, 0), "#ff0000");
+  EXPECT_EQ(ink(graded, 3, 0), "#0000ff");
+}
+
 }  // namespace
 }  // namespace cli::colour

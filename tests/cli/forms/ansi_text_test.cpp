@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/filters/frame.hpp"
 #include "cli/stage_fixture.hpp"
 
 namespace cli::forms {
@@ -78,6 +79,34 @@ TEST(AnsiText, PrefixAndCodePage437) {
   EXPECT_EQ(lines(canvas, red, Depth::sixteen, "# ", Text::cp437),
             "# \x1b[31m\xDB\xDF\x1b[0m\n"
             "#\n");
+}
+
+TEST(AnsiText, ColouredAsWrittenIsThePaintedBannerWritten) {
+  // A framed banner with letters, blanks, a blank row and a placement of two columns.
+  const banner::Canvas framed = filters::framed(
+      stage_test::canvas({"/\\ ▄█", "", "(_) ▀"}, {"00.11", "", "222.3"}), filters::FrameStyle::twin);
+  banner::Canvas placed = framed;
+  for (auto& row : placed.rows) row.insert(row.begin(), 2, banner::Cell{});
+  const Scheme schemes[] = {
+      stage_test::scheme(InkColouring::plain, {c("red")}),
+      stage_test::scheme(InkColouring::plain, {c("yellow")}, c("blue")),
+      stage_test::scheme(InkColouring::none, {}, c("#102030")),
+      stage_test::scheme(InkColouring::gradient, {c("red"), c("21"), c("#00ff80")}),
+      stage_test::scheme(InkColouring::gradient, {c("red"), c("blue")}, c("white"), true),
+      stage_test::scheme(InkColouring::rainbow),
+      stage_test::scheme(InkColouring::letters, {c("red"), c("green"), c("blue")}, c("black")),
+  };
+  for (std::size_t i = 0; i < std::size(schemes); ++i)
+    for (const Depth depth : {Depth::sixteen, Depth::palette256, Depth::truecolour}) {
+      SCOPED_TRACE(std::to_string(i) + " at depth " + std::to_string(static_cast<int>(depth)));
+      colour::Painter painter(schemes[i]);
+      AnsiWriter writer(depth, "# ", Text::utf8);
+      std::string painted, written;
+      writer.lines(painter.paint(placed, 2), painted);
+      writer.lines(painter, placed, 2, written);
+      EXPECT_EQ(written, painted);
+      EXPECT_NE(written.find('\x1b'), std::string::npos);
+    }
 }
 
 }  // namespace

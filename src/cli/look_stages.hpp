@@ -1,0 +1,56 @@
+// Standard output's banners when a look option is given: each banner from
+// the layout framed and mirrored, placed in the width, then written plain,
+// coloured at the terminal's depth, as HTML spans, into the one SVG picture
+// or into the one comment.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "banner/canvas.hpp"
+#include "banner/justification.hpp"
+#include "cli/colour/colouring.hpp"
+#include "cli/colour/when.hpp"
+#include "cli/forms/ansi_text.hpp"
+#include "cli/forms/svg.hpp"
+#include "cli/options.hpp"
+#include "cli/output.hpp"
+
+namespace cli {
+
+// Whether a run's banners carry the colours asked for. Escape sequences
+// follow --colour, NO_COLOR, CLICOLOR_FORCE and the terminal; HTML and SVG
+// are no terminal's, so only --colour=never takes their colours away.
+bool colours_shown(const Options& options, const colour::Surroundings& surroundings);
+
+// The width the layout may fill, once the frames have taken their columns.
+int layout_width(const Options& options, int width);
+
+class LookStages {
+ public:
+  // `justification` and `width` place each banner as the layout would have.
+  LookStages(const Options& options, banner::Justification justification, int width,
+             const colour::Surroundings& surroundings, Output& out);
+
+  void banner(banner::Canvas& canvas);
+  // Writes what waits for the end (the picture, the comment); the message
+  // when the banners cannot be such a comment, else "".
+  std::string finish();
+
+ private:
+  enum class Form { plain, ansi, html, svg, comment };
+  const Look& look_;
+  banner::Justification justification_;
+  int width_;
+  Output& out_;
+  std::string prefix_;  // UTF-8
+  forms::Text text_;
+  Form form_;
+  colour::Painter painter_;
+  std::optional<forms::AnsiWriter> ansi_;
+  forms::SvgPicture picture_;
+  std::vector<std::string> comment_rows_;
+};
+
+}  // namespace cli
