@@ -88,7 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
              "a?]0;x?b\n\n\n"},
         Case{"Html", {"--html", "-f", "fixture", "<&"}, "", "<pre>\n&lt; &amp;\n&lt; &amp;\n\n</pre>\n"},
         Case{"Cp437", {"--cp437", "-f", "fixture", "\xC3\x84\xE2\x82\xAC"}, "", "\x8E E=\n\x8E =E\n\n"},
-        Case{"Prefix", {"--prefix", "# ", "-f", "fixture", "\xD0\x96"}, "", "# Zh\n# hZ\n#\n"}));
+        Case{"Prefix", {"--prefix", "# ", "-f", "fixture", "\xD0\x96"}, "", "# Zh\n# hZ\n#\n"},
+        // --fit takes its candidates as -f does, FIGlet fonts too.
+        Case{"FitTakesFigletFonts", {"--fit=fixture", "-w", "40", "AB"}, "", fig_banner("AB")}));
 
 INSTANTIATE_TEST_SUITE_P(
     Placement, FigletFonts,
