@@ -4,6 +4,7 @@
 // or another line end just after it.
 #include "cli/figures.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/cp437.hpp"
@@ -108,7 +109,13 @@ void Figures::end_line() {
   open_ = false;
 }
 
-void Figures::characters(std::string_view utf8) {
+namespace {
+
+// Each character of the text as it is set: a tab as a blank, a small letter
+// as a capital when asked; `set` for it, `control` for a control character,
+// which is not set.
+template <typename Set, typename Control>
+void each_character(std::string_view utf8, bool upper, Set set, Control control_character) {
   for (std::size_t pos = 0; pos < utf8.size();) {
     const auto byte = static_cast<unsigned char>(utf8[pos]);
     char32_t ch = byte;
@@ -118,16 +125,34 @@ void Figures::characters(std::string_view utf8) {
       ch = core::next_utf8(utf8, pos);
     if (ch == kTab) ch = kBlank;
     if (control(ch)) {
-      warnings_.control(ch);
+      control_character(ch);
       continue;
     }
-    if (upper_ && ch >= U'a' && ch <= U'z') ch -= U'a' - U'A';
-    if (!font_.font->glyph(ch)) {
-      warnings_.no_picture(ch, font_.name);
-      continue;
-    }
-    setter_.add(ch, letter_++);
+    if (upper && ch >= U'a' && ch <= U'z') ch -= U'a' - U'A';
+    set(ch);
   }
+}
+
+}  // namespace
+
+std::u32string characters_set(std::string_view utf8, bool upper) {
+  std::u32string set(1, kBlank);
+  each_character(utf8, upper, [&set](char32_t ch) { set += ch; }, [](char32_t) {});
+  std::sort(set.begin(), set.end());
+  set.erase(std::unique(set.begin(), set.end()), set.end());
+  return set;
+}
+
+void Figures::characters(std::string_view utf8) {
+  each_character(
+      utf8, upper_,
+      [this](char32_t ch) {
+        if (!font_.font->glyph(ch))
+          warnings_.no_picture(ch, font_.name);
+        else
+          setter_.add(ch, letter_++);
+      },
+      [this](char32_t ch) { warnings_.control(ch); });
 }
 
 }  // namespace cli

@@ -30,6 +30,10 @@ struct SetFont {
 banner::Setting setting_for(const SetFont& font, const Options& options, int width);
 banner::Justification justification_for(const SetFont& font, const Options& options);
 
+// The characters whose pictures Figures looks up for a text, in order, once
+// each: the text's own as they are set, and the blank.
+std::u32string characters_set(std::string_view utf8, bool upper);
+
 class Figures {
  public:
   using Sink = std::function<void(banner::Canvas&)>;

@@ -59,7 +59,8 @@ bool has_ink(const fonts::FigFont& font) {
 
 // Ours read straight into their FigFont: from the bytes in hand, or from the
 // file when it was too large to come whole.
-void read_to_set(const std::filesystem::path& file, std::string bytes, LoadedFont& loaded) {
+void read_to_set(const std::filesystem::path& file, std::string bytes, std::u32string_view only,
+                 LoadedFont& loaded) {
   std::optional<fonts::FieldReader> fields;
   if (!bytes.empty())
     fields.emplace(std::move(bytes));
@@ -69,14 +70,17 @@ void read_to_set(const std::filesystem::path& file, std::string bytes, LoadedFon
     loaded.problem = unreadable_reason(file);
     return;
   }
-  fonts::DatFigFont read = fonts::read_dat_fig_font(*fields);
+  const auto wanted = [only](char32_t ch) { return std::binary_search(only.begin(), only.end(), ch); };
+  fonts::DatFigFont read =
+      only.empty() ? fonts::read_dat_fig_font(*fields) : fonts::read_dat_fig_font(*fields, wanted);
   if (read.any_row)
     loaded.dat_fig = std::move(read.font);
   else
     loaded.problem = "holds no picture";
 }
 
-LoadedFont load(const std::filesystem::path& file, std::unique_ptr<Font> table, bool to_set) {
+LoadedFont load(const std::filesystem::path& file, std::unique_ptr<Font> table, bool to_set,
+                std::u32string_view only) {
   LoadedFont loaded;
   fonts::FontFile found = fonts::read_font_file(file);
   if (found.problem.empty() && found.kind == fonts::FontKind::fig) {
@@ -85,7 +89,7 @@ LoadedFont load(const std::filesystem::path& file, std::unique_ptr<Font> table, 
     else
       loaded.problem = "holds no picture";
   } else if (found.problem.empty() && to_set) {
-    read_to_set(file, std::move(found.dat), loaded);
+    read_to_set(file, std::move(found.dat), only, loaded);
   } else if (found.problem.empty()) {
     if (!table) table = std::make_unique<Font>();
     if (!table->load(file))
@@ -102,11 +106,11 @@ LoadedFont load(const std::filesystem::path& file, std::unique_ptr<Font> table, 
 }  // namespace
 
 LoadedFont load_any_font(const std::filesystem::path& file, std::unique_ptr<Font> table) {
-  return load(file, std::move(table), false);
+  return load(file, std::move(table), false, {});
 }
 
-LoadedFont load_font_to_set(const std::filesystem::path& file) {
-  return load(file, nullptr, true);
+LoadedFont load_font_to_set(const std::filesystem::path& file, std::u32string_view only) {
+  return load(file, nullptr, true, only);
 }
 
 }  // namespace cli

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "fonts/fig_font.hpp"
 #include "fonts/glyph_table.hpp"
@@ -45,8 +46,9 @@ struct LoadedFont {
 // A font without a single picture is refused.
 LoadedFont load_any_font(const std::filesystem::path& file, std::unique_ptr<Font> table = nullptr);
 // The same for standard output alone: ours are read straight into `dat_fig`,
-// with no glyph table, from the bytes the font's kind was told by.
-LoadedFont load_font_to_set(const std::filesystem::path& file);
+// with no glyph table, from the bytes the font's kind was told by; with
+// `only` (in order), just the pictures of its characters.
+LoadedFont load_font_to_set(const std::filesystem::path& file, std::u32string_view only = {});
 
 // The kinds a font file can be, for the message that refuses one.
 inline constexpr const char* kFontKinds =

@@ -81,8 +81,11 @@ std::optional<LoadedFont> load_font(const Options& o, std::string& font_name, Pa
     return std::nullopt;
   }
   file = *found;
-  // A save draws from the glyph table; standard output sets ours straight.
-  LoadedFont font = o.append ? load_any_font(file) : load_font_to_set(file);
+  // A save draws from the glyph table; standard output sets ours straight,
+  // with only the pictures of a text given as words.
+  LoadedFont font = o.append          ? load_any_font(file)
+                    : o.words.empty() ? load_font_to_set(file)
+                                      : load_font_to_set(file, characters_set(joined(o.words), o.upper));
   if (!font.problem.empty()) {
     say("cannot use " + file.string() + " as a font: " + font.problem + "; " + kFontKinds);
     return std::nullopt;

@@ -43,9 +43,18 @@ class FieldRows {
   std::array<std::uint32_t, kFields + 1> ends_{};
 };
 
-// `rows(code, r)` is row r (1..6) of a code's picture.
+// `rows(code, r)` is row r (1..6) of a code's picture; pictures are made of
+// the characters `wanted` names, or of all when it is empty.
 template <typename Rows>
-FigFont cut_to_drawn_rows(const Rows& rows) {
+FigFont cut_to_drawn_rows(const Rows& rows, const std::function<bool(char32_t)>& wanted) {
+  // Every cell of every picture is looked up: the table at hand, once.
+  std::array<char32_t, 256> unicode{};
+  for (std::size_t c = 0; c < unicode.size(); ++c)
+    unicode[c] = core::cp437_to_unicode(static_cast<std::uint8_t>(c));
+  std::array<bool, kLastCode + 1> made{};
+  for (int code = 1; code <= kLastCode; ++code)
+    made[static_cast<std::size_t>(code)] = !wanted || wanted(unicode[static_cast<std::size_t>(code)]);
+
   int first = kGlyphRows, last = 0;
   int pictures = 0;
   for (int code = 1; code <= kLastCode; ++code) {
@@ -59,7 +68,7 @@ FigFont cut_to_drawn_rows(const Rows& rows) {
         last = std::max(last, r);
       }
     }
-    pictures += any ? 1 : 0;
+    pictures += any && made[static_cast<std::size_t>(code)] ? 1 : 0;
   }
   FigFont font;
   font.old_layout = -1;
@@ -68,12 +77,8 @@ FigFont cut_to_drawn_rows(const Rows& rows) {
   font.height = last - first + 1;
   font.baseline = font.height;
   font.reserve(static_cast<std::size_t>(pictures));
-  // Every cell of every picture is looked up: the table at hand, once.
-  std::array<char32_t, 256> unicode{};
-  for (std::size_t c = 0; c < unicode.size(); ++c)
-    unicode[c] = core::cp437_to_unicode(static_cast<std::uint8_t>(c));
   for (int code = 1; code <= kLastCode; ++code) {
-    if (code == kSampleCode) continue;
+    if (code == kSampleCode || !made[static_cast<std::size_t>(code)]) continue;
     // A picture is as wide as its widest row, blanks included; rows outside the cut count too.
     std::size_t width = 0;
     bool any = false;
@@ -100,12 +105,12 @@ FigFont cut_to_drawn_rows(const Rows& rows) {
 
 FigFont dat_fig_font(const GlyphTable& table, int slot) {
   return cut_to_drawn_rows(
-      [&](int code, int row) -> std::string_view { return table.entry(slot, code, row); });
+      [&](int code, int row) -> std::string_view { return table.entry(slot, code, row); }, nullptr);
 }
 
-DatFigFont read_dat_fig_font(FieldReader& fields) {
+DatFigFont read_dat_fig_font(FieldReader& fields, const std::function<bool(char32_t)>& wanted) {
   const FieldRows rows(fields);
-  return DatFigFont{cut_to_drawn_rows(rows), rows.any()};
+  return DatFigFont{cut_to_drawn_rows(rows, wanted), rows.any()};
 }
 
 }  // namespace fonts

@@ -4,6 +4,8 @@
 // width until its caller gives it the layout the font index names.
 #pragma once
 
+#include <functional>
+
 #include "fonts/field_reader.hpp"
 #include "fonts/fig_font.hpp"
 #include "fonts/glyph_table.hpp"
@@ -17,11 +19,13 @@ FigFont dat_fig_font(const GlyphTable& table, int slot);
 // The same straight from a font file's fields, read as the glyph table reads
 // them (the pictures of codes 1 to 157, six rows each; a file that ends early
 // lacks the codes after), without the table; and whether any row holds a
-// byte at all, as a font file must to hold a picture.
+// byte at all, as a font file must to hold a picture. `wanted`, when given,
+// picks the characters whose pictures are made (a text known beforehand
+// needs only its own); the cut to the drawn rows still counts them all.
 struct DatFigFont {
   FigFont font;
   bool any_row = false;
 };
-DatFigFont read_dat_fig_font(FieldReader& fields);
+DatFigFont read_dat_fig_font(FieldReader& fields, const std::function<bool(char32_t)>& wanted = nullptr);
 
 }  // namespace fonts

@@ -134,4 +134,29 @@ TEST(DatFigFont, FromTheFileItIsTheFontTheTableGives) {
   }
 }
 
+// Only the pictures asked for are made, as they are in the whole font, and
+// the cut to the drawn rows still counts every picture.
+TEST(DatFigFont, MakesOnlyThePicturesAskedFor) {
+  testing_support::TempDir dir;
+  std::string rows;
+  for (int code = 1; code <= 157; ++code)
+    for (int r = 1; r <= 6; ++r)
+      rows += code == '_' && r == 6 ? "\"__\"\r\n" : r == 3 ? "\"#\"\r\n" : "\"  \"\r\n";
+  fonts::FieldReader all_fields(rows);
+  const fonts::FigFont all = fonts::read_dat_fig_font(all_fields).font;
+  fonts::FieldReader some_fields(rows);
+  const std::u32string asked = U" Hi\u00c4";
+  const fonts::DatFigFont some = fonts::read_dat_fig_font(
+      some_fields, [&](char32_t ch) { return asked.find(ch) != std::u32string::npos; });
+  EXPECT_TRUE(some.any_row);
+  EXPECT_EQ(some.font.height, 4) << "rows 3 to 6, for the '_' that is not asked for";
+  EXPECT_EQ(some.font.height, all.height);
+  ASSERT_EQ(some.font.codes().size(), asked.size());
+  for (const char32_t ch : asked) {
+    ASSERT_NE(some.font.glyph(ch), nullptr);
+    EXPECT_EQ(*some.font.glyph(ch), *all.glyph(ch));
+  }
+  EXPECT_EQ(some.font.glyph(U'_'), nullptr);
+}
+
 }  // namespace
