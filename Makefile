@@ -84,14 +84,16 @@ test: configure configure-clang
 	cd $(CLANG_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Every fuzz target for FUZZ_SECONDS on all cores, one after another; what they
-# find new stays in the build tree's corpus, crashes go beside it.
+# find new stays in the build tree's corpus, crashes go beside it. The paths are
+# whole, since a target may work in a folder of its own (the font road does).
+FUZZ_DIR = $(abspath $(CLANG_BUILD))/tests/fuzz
 fuzz: configure-clang
 	cmake --build $(CLANG_BUILD) -j $(JOBS)
-	@for fuzzer in $(CLANG_BUILD)/*_fuzz; do \
-	  name=$$(basename $$fuzzer _fuzz); found=$(CLANG_BUILD)/tests/fuzz/corpus/$$name; \
+	@for fuzzer in $(abspath $(CLANG_BUILD))/*_fuzz; do \
+	  name=$$(basename $$fuzzer _fuzz); found=$(FUZZ_DIR)/corpus/$$name; \
 	  mkdir -p $$found; echo "== $$name"; \
 	  $$fuzzer -fork=$(JOBS) -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	    -artifact_prefix=$(CLANG_BUILD)/tests/fuzz/ $$found tests/fuzz/corpus/$$name || exit 1; \
+	    -artifact_prefix=$(FUZZ_DIR)/ $$found $(CURDIR)/tests/fuzz/corpus/$$name || exit 1; \
 	done
 
 # clang-tidy 19 (.clang-tidy) over the program, the companions and fontsmith, and the headers

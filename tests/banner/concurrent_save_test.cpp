@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ using testing_support::TempDir;
 
 constexpr int kWriters = 12;
 constexpr int kSavesEach = 40;
+constexpr int kNeverStarted = 255;  // a writer's status beside those of its failed saves
 
 // Writer w's save n: lines of different lengths, so that a block written over
 // another leaves a fragment behind; a block starts with '<' and ends with ">\r\n".
@@ -42,11 +44,16 @@ TEST(ConcurrentSaves, EveryBlockArrivesWholeAndOnce) {
     if (pid == 0) {
       ::close(go[1]);
       char start;
-      if (::read(go[0], &start, 1) < 0) ::_exit(3);  // all start together when the pipe closes
-      int failed = 0;
+      if (::read(go[0], &start, 1) < 0) ::_exit(kNeverStarted);  // all start together when the pipe closes
+      // Each waits as long as the others hold the file: what is tested is that
+      // nothing is lost or torn, not how long a busy disk takes to sync.
+      banner::LockWait without_limit;
+      without_limit.limit = std::nullopt;
       for (int n = 0; n < kSavesEach; ++n)
-        failed += banner::append_to_file(file, block(w, n)) != banner::SaveError::none;
-      ::_exit(failed == 0 ? 0 : 1);
+        if (const auto error = banner::append_to_file(file, block(w, n), without_limit);
+            error != banner::SaveError::none)
+          ::_exit(static_cast<int>(error));
+      ::_exit(0);
     }
     writers.push_back(pid);
   }
@@ -55,7 +62,16 @@ TEST(ConcurrentSaves, EveryBlockArrivesWholeAndOnce) {
   for (const pid_t pid : writers) {
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer's save failed";
+    if (!WIFEXITED(status)) {
+      ADD_FAILURE() << "a writer ended by signal " << WTERMSIG(status);
+      continue;
+    }
+    const int code = WEXITSTATUS(status);
+    if (code == kNeverStarted)
+      ADD_FAILURE() << "a writer never started";
+    else
+      EXPECT_EQ(code, 0) << "a writer's save failed: "
+                         << banner::save_error_text(static_cast<banner::SaveError>(code));
   }
 
   const std::string bytes = dir.read("BL.TXT");
