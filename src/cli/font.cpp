@@ -11,6 +11,8 @@
 
 #include "cli/engine.hpp"
 #include "core/unique_fd.hpp"
+#include "fonts/dat_fig_font.hpp"
+#include "fonts/field_reader.hpp"
 #include "fonts/font_file.hpp"
 
 namespace cli {
@@ -55,9 +57,26 @@ bool has_ink(const fonts::FigFont& font) {
   return false;
 }
 
-}  // namespace
+// Ours read straight into their FigFont: from the bytes in hand, or from the
+// file when it was too large to come whole.
+void read_to_set(const std::filesystem::path& file, std::string bytes, LoadedFont& loaded) {
+  std::optional<fonts::FieldReader> fields;
+  if (!bytes.empty())
+    fields.emplace(std::move(bytes));
+  else
+    fields = fonts::FieldReader::open(file);
+  if (!fields) {
+    loaded.problem = unreadable_reason(file);
+    return;
+  }
+  fonts::DatFigFont read = fonts::read_dat_fig_font(*fields);
+  if (read.any_row)
+    loaded.dat_fig = std::move(read.font);
+  else
+    loaded.problem = "holds no picture";
+}
 
-LoadedFont load_any_font(const std::filesystem::path& file, std::unique_ptr<Font> table) {
+LoadedFont load(const std::filesystem::path& file, std::unique_ptr<Font> table, bool to_set) {
   LoadedFont loaded;
   fonts::FontFile found = fonts::read_font_file(file);
   if (found.problem.empty() && found.kind == fonts::FontKind::fig) {
@@ -65,6 +84,8 @@ LoadedFont load_any_font(const std::filesystem::path& file, std::unique_ptr<Font
       loaded.fig = std::move(found.fig);
     else
       loaded.problem = "holds no picture";
+  } else if (found.problem.empty() && to_set) {
+    read_to_set(file, std::move(found.dat), loaded);
   } else if (found.problem.empty()) {
     if (!table) table = std::make_unique<Font>();
     if (!table->load(file))
@@ -76,6 +97,16 @@ LoadedFont load_any_font(const std::filesystem::path& file, std::unique_ptr<Font
   }
   loaded.dat = std::move(table);
   return loaded;
+}
+
+}  // namespace
+
+LoadedFont load_any_font(const std::filesystem::path& file, std::unique_ptr<Font> table) {
+  return load(file, std::move(table), false);
+}
+
+LoadedFont load_font_to_set(const std::filesystem::path& file) {
+  return load(file, nullptr, true);
 }
 
 }  // namespace cli

@@ -31,10 +31,11 @@ struct Font {
 // Why a font file could not be read, in a few words.
 std::string unreadable_reason(const std::filesystem::path& file);
 
-// What a font file gave: one of our fonts, loaded into `dat`, or a FIGlet or
-// TOIlet font; or neither, and why.
+// What a font file gave: one of our fonts, loaded into `dat` or read straight
+// into `dat_fig`, or a FIGlet or TOIlet font; or neither, and why.
 struct LoadedFont {
   std::unique_ptr<Font> dat;
+  std::optional<fonts::FigFont> dat_fig;  // ours as standard output sets it, before its layout
   std::optional<fonts::FigFont> fig;
   std::string problem;
 };
@@ -43,6 +44,9 @@ struct LoadedFont {
 // `table` (made when none is given), which comes back in `dat` either way.
 // A font without a single picture is refused.
 LoadedFont load_any_font(const std::filesystem::path& file, std::unique_ptr<Font> table = nullptr);
+// The same for standard output alone: ours are read straight into `dat_fig`,
+// with no glyph table, from the bytes the font's kind was told by.
+LoadedFont load_font_to_set(const std::filesystem::path& file);
 
 // The kinds a font file can be, for the message that refuses one.
 inline constexpr const char* kFontKinds =

@@ -59,22 +59,23 @@ std::string font_file_name(std::string_view code) {
   return std::string(kFontPrefix) + core::ascii_upper(code) + std::string(kFontSuffix);
 }
 
-std::vector<std::string> split_tabs(std::string_view line) {
-  std::vector<std::string> cells;
-  for (;;) {
+// The first cells.size() tab-separated cells of a line, as pieces of it; the
+// count of all its cells.
+template <std::size_t N>
+std::size_t split_tabs(std::string_view line, std::array<std::string_view, N>& cells) {
+  for (std::size_t count = 0;; ++count) {
     const std::size_t tab = line.find('\t');
-    cells.emplace_back(line.substr(0, tab));
-    if (tab == std::string_view::npos) return cells;
+    if (count < N) cells[count] = line.substr(0, tab);
+    if (tab == std::string_view::npos) return count + 1;
     line.remove_prefix(tab + 1);
   }
 }
 
-std::string trimmed(std::string s) {
+std::string trimmed(std::string_view s) {
   const auto blank = [](char c) { return c == ' ' || c == '\r'; };
-  while (!s.empty() && blank(s.back())) s.pop_back();
-  std::size_t start = 0;
-  while (start < s.size() && blank(s[start])) ++start;
-  return s.substr(start);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  return std::string(s);
 }
 
 }  // namespace
@@ -115,16 +116,43 @@ std::vector<Path> font_folders(const std::vector<std::string>& dirs) {
   return folders;
 }
 
+namespace {
+
+// A folder's names for the several files one -f value may stand for: read
+// once, when a name as spelled is not there, and kept in one block of text.
+class FolderNames {
+ public:
+  explicit FolderNames(const Path& folder) : folder_(folder) {}
+
+  // As find_nocase.
+  std::optional<Path> find(std::string_view name) {
+    if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
+    Path exact = folder_ / std::string(name);
+    if (is_file(exact)) return exact;
+    if (!read_) {
+      read_ = true;
+      each_name(folder_, [this](std::string_view candidate) { (names_ += candidate) += '\0'; });
+    }
+    std::optional<std::string_view> best;
+    for (std::string_view rest = names_; !rest.empty();) {
+      const std::string_view candidate = rest.substr(0, rest.find('\0'));
+      rest.remove_prefix(candidate.size() + 1);
+      if (same_name(candidate, name) && (!best || candidate < *best)) best = candidate;
+    }
+    if (!best) return std::nullopt;
+    return folder_ / *best;
+  }
+
+ private:
+  const Path& folder_;
+  bool read_ = false;
+  std::string names_;  // each name ended by a NUL, which no name holds
+};
+
+}  // namespace
+
 std::optional<Path> find_nocase(const Path& folder, std::string_view name) {
-  if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
-  Path exact = folder / std::string(name);
-  if (is_file(exact)) return exact;
-  std::optional<std::string> best;
-  each_name(folder, [&](std::string_view candidate) {
-    if (same_name(candidate, name) && (!best || candidate < *best)) best = std::string(candidate);
-  });
-  if (!best) return std::nullopt;
-  return folder / *best;
+  return FolderNames(folder).find(name);
 }
 
 std::vector<std::pair<std::string, Path>> font_files(const Path& folder) {
@@ -159,19 +187,20 @@ std::vector<Path> fig_font_files(const Path& folder) {
   return files;
 }
 
-std::vector<FontName> read_name_index(const Path& folder) {
+namespace {
+
+std::vector<FontName> read_name_index_file(const std::optional<Path>& file) {
   std::vector<FontName> names;
-  const auto file = find_nocase(folder, kNameIndex);
   if (!file) return names;
   const auto take = [&names](std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty() || line[0] == '#') return;
-    std::vector<std::string> cells = split_tabs(line);
-    if (cells.size() < 2) return;
     constexpr std::size_t kLayoutColumn = 7;
-    FontName entry{core::ascii_upper(trimmed(cells[0])), trimmed(cells[1]),
-                   cells.size() > 2 ? trimmed(cells[2]) : "",
-                   cells.size() > kLayoutColumn ? trimmed(cells[kLayoutColumn]) : ""};
+    std::array<std::string_view, kLayoutColumn + 1> cells{};
+    const std::size_t count = split_tabs(line, cells);
+    if (count < 2) return;
+    FontName entry{core::ascii_upper(trimmed(cells[0])), trimmed(cells[1]), trimmed(cells[2]),
+                   trimmed(cells[kLayoutColumn])};
     if (entry.code.size() != 2 || entry.name.empty()) return;
     names.push_back(std::move(entry));
   };
@@ -183,7 +212,7 @@ std::vector<FontName> read_name_index(const Path& folder) {
   // A line longer than any entry is passed over as it comes, never held whole.
   std::string line;
   bool too_long = false;
-  std::array<char, kIndexChunk> buffer{};
+  std::array<char, kIndexChunk> buffer;  // filled by the reads alone: no page of it touched before
   core::read_chunks(fd.get(), buffer, [&](std::string_view chunk) {
     for (;;) {
       const std::size_t end = chunk.find('\n');
@@ -199,6 +228,12 @@ std::vector<FontName> read_name_index(const Path& folder) {
   });
   if (!too_long) take(line);
   return names;
+}
+
+}  // namespace
+
+std::vector<FontName> read_name_index(const Path& folder) {
+  return read_name_index_file(find_nocase(folder, kNameIndex));
 }
 
 std::optional<FontName> index_entry(const Path& font_file) {
@@ -219,14 +254,15 @@ bool has_suffix(std::string_view value, std::string_view suffix) {
 // A value that is no path and no file name, in one folder: one of our codes or
 // names first, then a FIGlet or TOIlet font of that name.
 std::optional<Path> named_in(const Path& folder, const std::string& value) {
+  FolderNames names(folder);
   if (value.size() == 2)
-    if (auto file = find_nocase(folder, font_file_name(value))) return file;
-  for (const FontName& entry : read_name_index(folder)) {
+    if (auto file = names.find(font_file_name(value))) return file;
+  for (const FontName& entry : read_name_index_file(names.find(kNameIndex))) {
     if (!same_name(entry.name, value)) continue;
-    if (auto file = find_nocase(folder, font_file_name(entry.code))) return file;
+    if (auto file = names.find(font_file_name(entry.code))) return file;
   }
   for (const std::string_view suffix : kFigSuffixes)
-    if (auto file = find_nocase(folder, value + std::string(suffix))) return file;
+    if (auto file = names.find(value + std::string(suffix))) return file;
   return std::nullopt;
 }
 

@@ -81,7 +81,8 @@ std::optional<LoadedFont> load_font(const Options& o, std::string& font_name, Pa
     return std::nullopt;
   }
   file = *found;
-  LoadedFont font = load_any_font(file);
+  // A save draws from the glyph table; standard output sets ours straight.
+  LoadedFont font = o.append ? load_any_font(file) : load_font_to_set(file);
   if (!font.problem.empty()) {
     say("cannot use " + file.string() + " as a font: " + font.problem + "; " + kFontKinds);
     return std::nullopt;
@@ -279,7 +280,7 @@ int fit_road(const Options& o) {
   chosen.font = choice.file->string();
   std::string font_name;
   Path file;
-  const std::optional<LoadedFont> font = load_font(chosen, font_name, file);
+  std::optional<LoadedFont> font = load_font(chosen, font_name, file);
   if (!font) return kFailed;
   fonts::FigFont seen;
   const int drawn = render_road(chosen, set_font(*font, font_name, file, seen), &text);
@@ -310,7 +311,7 @@ int run_mode(const Options& o) {
   if (o.fit) return fit_road(o);
   std::string font_name;
   Path file;
-  const std::optional<LoadedFont> font = load_font(o, font_name, file);
+  std::optional<LoadedFont> font = load_font(o, font_name, file);
   if (!font) return kFailed;
   if (font->fig && o.append)
     return bad_usage("--append takes our fonts (FONT-xx.DAT) only, and " + font_name +

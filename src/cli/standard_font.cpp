@@ -37,6 +37,10 @@ DatLayout dat_layout(const std::optional<FontName>& entry) {
 SetFont dat_set_font(const Font& font, const std::string& name, const DatLayout& layout,
                      fonts::FigFont& storage) {
   storage = fonts::dat_fig_font(*font.table, kSlot);
+  return dat_set_font(storage, name, layout);
+}
+
+SetFont dat_set_font(fonts::FigFont& storage, const std::string& name, const DatLayout& layout) {
   // The word space in hardblanks: letters fit up to it, nothing moves into it.
   if (const fonts::FigGlyph* space = storage.glyph(U' ')) {
     fonts::FigGlyph hard;
@@ -52,8 +56,13 @@ SetFont dat_set_font(const Font& font, const std::string& name, const DatLayout&
   return SetFont{&storage, name, true, !layout.fitted};
 }
 
-SetFont set_font(const LoadedFont& font, const std::string& name, const Path& file, fonts::FigFont& storage) {
+SetFont set_font(LoadedFont& font, const std::string& name, const Path& file, fonts::FigFont& storage) {
   if (font.fig) return SetFont{&*font.fig, name, false, false};
+  if (font.dat_fig) {
+    storage = std::move(*font.dat_fig);
+    font.dat_fig.reset();
+    return dat_set_font(storage, name, dat_layout(index_entry(file)));
+  }
   return dat_set_font(*font.dat, name, dat_layout(index_entry(file)), storage);
 }
 

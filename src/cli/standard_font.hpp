@@ -23,10 +23,12 @@ DatLayout dat_layout(const std::optional<FontName>& entry);
 // The FigFont is kept in `storage`, which must outlive the SetFont.
 SetFont dat_set_font(const Font& font, const std::string& name, const DatLayout& layout,
                      fonts::FigFont& storage);
+// The same for a FigFont read straight from the font file, set in place.
+SetFont dat_set_font(fonts::FigFont& storage, const std::string& name, const DatLayout& layout);
 
 // Any font a file gave: a FIGlet or TOIlet font with its own layout, or one of
-// ours with the layout of the index beside `file`. `font` and `storage` must
-// outlive the SetFont.
-SetFont set_font(const LoadedFont& font, const std::string& name, const Path& file, fonts::FigFont& storage);
+// ours with the layout of the index beside `file` (read straight, it is moved
+// into `storage`). `font` and `storage` must outlive the SetFont.
+SetFont set_font(LoadedFont& font, const std::string& name, const Path& file, fonts::FigFont& storage);
 
 }  // namespace cli

@@ -17,12 +17,6 @@ namespace {
 constexpr int kFieldsPerCode = kGlyphRows - 1;  // rows 1..6
 constexpr std::size_t kFields = std::size_t{kLastCode} * kFieldsPerCode;
 
-// Printable ASCII is itself in code page 437.
-char32_t unicode_of(char c) {
-  const auto code = static_cast<std::uint8_t>(c);
-  return code >= 0x20 && code < 0x7F ? code : core::cp437_to_unicode(code);
-}
-
 bool draws(std::string_view row) {
   return row.find_first_not_of(' ') != std::string_view::npos;
 }
@@ -37,6 +31,7 @@ class FieldRows {
       ends_[n + 1] = static_cast<std::uint32_t>(text_.size());
     std::fill(ends_.begin() + static_cast<std::ptrdiff_t>(n) + 1, ends_.end(), ends_[n]);
   }
+  bool any() const { return !text_.empty(); }
   std::string_view operator()(int code, int row) const {
     const auto i = static_cast<std::size_t>((code - 1) * kFieldsPerCode + row - 1);
     return std::string_view(text_).substr(ends_[i], ends_[i + 1] - ends_[i]);
@@ -72,6 +67,10 @@ FigFont cut_to_drawn_rows(const Rows& rows) {
   font.height = last - first + 1;
   font.baseline = font.height;
   font.reserve(static_cast<std::size_t>(pictures));
+  // Every cell of every picture is looked up: the table at hand, once.
+  std::array<char32_t, 256> unicode{};
+  for (std::size_t c = 0; c < unicode.size(); ++c)
+    unicode[c] = core::cp437_to_unicode(static_cast<std::uint8_t>(c));
   std::u32string cells;
   for (int code = 1; code <= kLastCode; ++code) {
     if (code == kSampleCode) continue;
@@ -89,10 +88,10 @@ FigFont cut_to_drawn_rows(const Rows& rows) {
     for (int r = first; r <= last; ++r) {
       cells.assign(width, U' ');
       std::size_t at = 0;
-      for (const char c : rows(code, r)) cells[at++] = unicode_of(c);
+      for (const char c : rows(code, r)) cells[at++] = unicode[static_cast<std::uint8_t>(c)];
       glyph.add_row(cells);
     }
-    font.set_glyph(core::cp437_to_unicode(static_cast<std::uint8_t>(code)), std::move(glyph));
+    font.set_glyph(unicode[static_cast<std::size_t>(code)], std::move(glyph));
   }
   return font;
 }
@@ -104,8 +103,9 @@ FigFont dat_fig_font(const GlyphTable& table, int slot) {
       [&](int code, int row) -> std::string_view { return table.entry(slot, code, row); });
 }
 
-FigFont dat_fig_font(FieldReader& fields) {
-  return cut_to_drawn_rows(FieldRows(fields));
+DatFigFont read_dat_fig_font(FieldReader& fields) {
+  const FieldRows rows(fields);
+  return DatFigFont{cut_to_drawn_rows(rows), rows.any()};
 }
 
 }  // namespace fonts

@@ -16,7 +16,12 @@ inline constexpr int kSampleCode = 155;
 FigFont dat_fig_font(const GlyphTable& table, int slot);
 // The same straight from a font file's fields, read as the glyph table reads
 // them (the pictures of codes 1 to 157, six rows each; a file that ends early
-// lacks the codes after), without the table.
-FigFont dat_fig_font(FieldReader& fields);
+// lacks the codes after), without the table; and whether any row holds a
+// byte at all, as a font file must to hold a picture.
+struct DatFigFont {
+  FigFont font;
+  bool any_row = false;
+};
+DatFigFont read_dat_fig_font(FieldReader& fields);
 
 }  // namespace fonts

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fonts/font_loading.hpp"
@@ -77,16 +78,27 @@ void expect_same(const fonts::FigFont& a, const fonts::FigFont& b) {
     EXPECT_EQ(*a.glyph(ch), *b.glyph(ch)) << "U+" << std::hex << static_cast<std::uint32_t>(ch);
 }
 
-fonts::FigFont through_the_table(const std::filesystem::path& file) {
+// The font through the table, and whether any of the table's entries holds a byte.
+std::pair<fonts::FigFont, bool> through_the_table(const std::filesystem::path& file) {
   auto t = std::make_unique<fonts::GlyphTable>();
   EXPECT_TRUE(fonts::load_font_file(*t, kSlot, file));
-  return fonts::dat_fig_font(*t, kSlot);
+  bool any_row = false;
+  for (int code = 0; code < fonts::kCodes; ++code)
+    for (int r = 0; r < fonts::kGlyphRows; ++r) any_row = any_row || !t->entry(kSlot, code, r).empty();
+  return {fonts::dat_fig_font(*t, kSlot), any_row};
 }
 
-fonts::FigFont from_the_file(const std::filesystem::path& file) {
+fonts::DatFigFont from_the_file(const std::filesystem::path& file) {
   auto fields = fonts::FieldReader::open(file);
   EXPECT_TRUE(fields.has_value());
-  return fields ? fonts::dat_fig_font(*fields) : fonts::FigFont{};
+  return fields ? fonts::read_dat_fig_font(*fields) : fonts::DatFigFont{};
+}
+
+void expect_same_as_the_table(const std::filesystem::path& file) {
+  const fonts::DatFigFont straight = from_the_file(file);
+  const auto [font, any_row] = through_the_table(file);
+  expect_same(straight.font, font);
+  EXPECT_EQ(straight.any_row, any_row);
 }
 
 TEST(DatFigFont, FromTheFileItIsTheFontTheTableGives) {
@@ -96,12 +108,12 @@ TEST(DatFigFont, FromTheFileItIsTheFontTheTableGives) {
     if (!name.starts_with("FONT-")) continue;
     SCOPED_TRACE(name);
     ++fonts_seen;
-    expect_same(from_the_file(entry.path()), through_the_table(entry.path()));
+    expect_same_as_the_table(entry.path());
   }
   EXPECT_GT(fonts_seen, 0);
 
-  // A file that ends early, one whose rows differ in width, one cut short by
-  // the end-of-file byte, and one with no picture that draws.
+  // A file that ends early, one cut short by the end-of-file byte, one with
+  // no picture that draws, and one with no byte in any row.
   testing_support::TempDir dir;
   std::string rows;
   for (int field = 0; field < 6 * 40 + 3; ++field) rows += field % 7 == 0 ? "\"##\"\r\n" : "\" # \"\r\n";
@@ -109,14 +121,16 @@ TEST(DatFigFont, FromTheFileItIsTheFontTheTableGives) {
       {"short", rows},
       {"marked", rows.substr(0, 200) + '\x1a' + rows},
       {"blank", "\"   \"\r\n\"  \"\r\n"},
+      {"empty", "\"\"\r\n\"\"\r\n"},
   };
   for (const auto& [name, bytes] : cases) {
     SCOPED_TRACE(name);
     dir.write(name, bytes);
-    const fonts::FigFont f = from_the_file(dir.path() / name);
-    expect_same(f, through_the_table(dir.path() / name));
+    expect_same_as_the_table(dir.path() / name);
     fonts::FieldReader in_memory(bytes);
-    expect_same(fonts::dat_fig_font(in_memory), f);
+    const fonts::DatFigFont from_bytes = fonts::read_dat_fig_font(in_memory);
+    expect_same(from_bytes.font, from_the_file(dir.path() / name).font);
+    EXPECT_EQ(from_bytes.any_row, name != "empty");
   }
 }
 

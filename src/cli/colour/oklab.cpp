@@ -15,14 +15,17 @@ double to_linear(std::uint8_t v) {
   return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-// The linear values of the 256 channel values, made once.
-const std::array<double, 256>& linear_table() {
-  static const std::array<double, 256> table = [] {
+// The linear value of each channel value, worked out the first time it is
+// needed: a run meets only the few values of its own colours and palette.
+double linear(std::uint8_t v) {
+  static std::array<double, 256> known = [] {
     std::array<double, 256> t{};
-    for (int v = 0; v < 256; ++v) t[static_cast<std::size_t>(v)] = to_linear(static_cast<std::uint8_t>(v));
+    t.fill(-1);
     return t;
   }();
-  return table;
+  double& value = known[v];
+  if (value < 0) value = to_linear(v);
+  return value;
 }
 
 std::uint8_t to_channel(double linear) {
@@ -33,8 +36,7 @@ std::uint8_t to_channel(double linear) {
 }  // namespace
 
 Lab to_oklab(Rgb rgb) {
-  const auto& lin = linear_table();
-  const double r = lin[rgb.r], g = lin[rgb.g], b = lin[rgb.b];
+  const double r = linear(rgb.r), g = linear(rgb.g), b = linear(rgb.b);
   const double l = std::cbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
   const double m = std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
   const double s = std::cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
@@ -44,9 +46,10 @@ Lab to_oklab(Rgb rgb) {
 }
 
 Rgb to_rgb(const Lab& lab) {
-  const double l = std::pow(lab.l + 0.3963377774 * lab.a + 0.2158037573 * lab.b, 3);
-  const double m = std::pow(lab.l - 0.1055613458 * lab.a - 0.0638541728 * lab.b, 3);
-  const double s = std::pow(lab.l - 0.0894841775 * lab.a - 1.2914855480 * lab.b, 3);
+  const auto cube = [](double v) { return v * v * v; };
+  const double l = cube(lab.l + 0.3963377774 * lab.a + 0.2158037573 * lab.b);
+  const double m = cube(lab.l - 0.1055613458 * lab.a - 0.0638541728 * lab.b);
+  const double s = cube(lab.l - 0.0894841775 * lab.a - 1.2914855480 * lab.b);
   return Rgb{to_channel(4.0767416621 * l - 3.3077115913 * m + 0.2309699292 * s),
              to_channel(-1.2684380046 * l + 2.6097574011 * m - 0.3413193965 * s),
              to_channel(-0.0041960863 * l - 0.7034186147 * m + 1.7076147010 * s)};

@@ -51,15 +51,10 @@ char* put_text(char* at, std::string_view s) {
 
 }  // namespace
 
-// Appends the sequence from the colours selected to those wanted; returns the end.
+// Appends the sequence from the colours selected to those wanted, where more
+// changes than the ink alone; returns the end.
 char* AnsiWriter::change(char* at, const Codes& codes, int ink, int background, int want_ink,
                          int want_background) {
-  if (want_background == background && want_ink != kDefault) {
-    // The usual change, in one copy of the sequence's whole room.
-    const Sequence& s = codes.ink_alone[static_cast<std::size_t>(want_ink)];
-    std::memcpy(at, s.bytes.data(), s.bytes.size());
-    return at + s.size;
-  }
   at = put_text(at, "\x1b[");
   if (want_ink != ink) at = put_text(at, want_ink == kDefault ? "39" : codes.parameters[want_ink]);
   if (want_ink != ink && want_background != background) *at++ = ';';
@@ -101,103 +96,123 @@ const AnsiWriter::Codes& AnsiWriter::codes_for(const std::shared_ptr<const colou
   return codes;
 }
 
-// One cell after those before it on the row: a sequence where its colours
-// differ from those selected, then its character. The row's state is held in
-// the callers' locals, which the stores of characters cannot be taken to change.
-struct AnsiWriter::Cursor {
-  const Codes& codes;
-  const int* ink_codes;  // the codes' own, read once
-  const int* background_codes;
-  Text text;
+// A banner's rows, cell after cell, through a block on the stack that is
+// emptied into the output at each row's end (and when full, for a row too
+// long for it): a sequence where a cell's colours differ from those
+// selected, then its character. The block, the writing position and the
+// colours selected are the caller's locals, which the stores of characters
+// cannot be taken to change, as they could this object's members.
+class AnsiWriter::Rows {
+ public:
+  using Block = std::array<char, kBlock + kRoom>;
 
-  void put(char*& at, int& ink, int& background, const colour::PaintedCell& cell) const {
+  Rows(const AnsiWriter& writer, const Codes& codes, std::string& out)
+      : writer_(writer),
+        codes_(codes),
+        ink_codes_(codes.ink.data()),
+        background_codes_(codes.background.data()),
+        sequences_(codes.ink_alone.data()),
+        out_(out) {}
+
+  // Writes the prefix; whether the row may fill the block.
+  bool begin(std::size_t cells) const {
+    out_ += cells == 0 ? writer_.blank_prefix_ : writer_.prefix_;
+    return cells >= kBlock / kRoom;
+  }
+
+  // Inlined always: the cell loops are the hot path of a coloured stream.
+  [[gnu::always_inline]] void put(Block& block, char*& at, bool may_fill, int& ink, int& background,
+                                  const colour::PaintedCell& cell) const {
+    if (may_fill && at >= block.data() + kBlock) at = emptied(block, at);
     // Chosen without branches: cells alternate between ink and blank.
-    const int want_background = background_codes[cell.bg + 1];
-    const int coded_ink = ink_codes[cell.fg + 1];
+    const int want_background = background_codes_[cell.bg + 1];
+    const int coded_ink = ink_codes_[cell.fg + 1];
     const bool keeps_ink = cell.fg == kNoColour && cell.ch == U' ';
     const int want_ink = keeps_ink ? ink : coded_ink;
-    if (want_ink != ink || want_background != background) {
-      at = change(at, codes, ink, background, want_ink, want_background);
+    if (want_background == background && want_ink != ink && want_ink != kDefault) {
+      // The usual change, at every cell of a gradient at 24 bits: one copy of the sequence's whole room.
+      const Sequence& s = sequences_[want_ink];
+      std::memcpy(at, s.bytes.data(), s.bytes.size());
+      at += s.size;
+      ink = want_ink;
+    } else if (want_ink != ink || want_background != background) {
+      at = change(at, codes_, ink, background, want_ink, want_background);
       ink = want_ink;
       background = want_background;
     }
     if (cell.ch < 0x80)
       *at++ = static_cast<char>(cell.ch);
     else
-      at = put_cell_char(at, cell.ch, text);
+      at = put_cell_char(at, cell.ch, writer_.text_);
   }
-};
 
-// The cells go through a block on the stack, emptied into the output at
-// each line end and when it is full.
-template <typename Cells>
-void AnsiWriter::write_rows(const Codes& codes, std::size_t rows, Cells cells, std::string& out) {
-  const Cursor cursor{codes, codes.ink.data(), codes.background.data(), text_};
-  std::array<char, kBlock + kRoom> block;
-  char* const begin = block.data();
-  char* const full = begin + kBlock;
-  char* at = begin;
-  for (std::size_t y = 0; y < rows; ++y) {
-    int ink = kDefault, background = kDefault;
-    bool may_fill = false;  // only a row too long for the block is watched cell by cell
-    cells(
-        y,
-        [&](std::size_t size) {
-          out += size == 0 ? blank_prefix_ : prefix_;
-          may_fill = size >= kBlock / kRoom;
-        },
-        [&](const colour::PaintedCell& cell) {
-          if (may_fill && at >= full) {
-            out.append(begin, static_cast<std::size_t>(at - begin));
-            at = begin;
-          }
-          cursor.put(at, ink, background, cell);
-        });
+  void end(Block& block, char* at, int ink, int background) const {
     if (ink != kDefault || background != kDefault) at = put_text(at, "\x1b[0m");
     *at++ = '\n';
-    out.append(begin, static_cast<std::size_t>(at - begin));
-    at = begin;
+    emptied(block, at);
+  }
+
+ private:
+  char* emptied(Block& block, char* at) const {
+    out_.append(block.data(), static_cast<std::size_t>(at - block.data()));
+    return block.data();
+  }
+
+  const AnsiWriter& writer_;
+  const Codes& codes_;
+  const int* ink_codes_;
+  const int* background_codes_;
+  const Sequence* sequences_;
+  std::string& out_;
+};
+
+void AnsiWriter::lines(const colour::Painted& painted, std::string& out) {
+  const Rows rows(*this, codes_for(painted.table), out);
+  Rows::Block block;
+  for (const auto& row : painted.rows) {
+    const bool may_fill = rows.begin(row.size());
+    char* at = block.data();
+    int ink = kDefault, background = kDefault;
+    for (const colour::PaintedCell& cell : row) rows.put(block, at, may_fill, ink, background, cell);
+    rows.end(block, at, ink, background);
   }
 }
 
-void AnsiWriter::lines(const colour::Painted& painted, std::string& out) {
-  write_rows(
-      codes_for(painted.table), painted.rows.size(),
-      [&](std::size_t y, auto&& begin_row, auto&& each) {
-        const auto& row = painted.rows[y];
-        begin_row(row.size());
-        for (const colour::PaintedCell& cell : row) each(cell);
-      },
-      out);
+// The cells as the painter colours them (see colouring.cpp's fill), each
+// written as it is coloured.
+template <typename Index>
+void AnsiWriter::coloured_lines(const banner::Canvas& canvas, const colour::Painter::Plan& plan, Index index,
+                                std::string& out) {
+  const Rows rows(*this, codes_for(plan.table), out);
+  Rows::Block block;
+  for (std::size_t y = 0; y < canvas.rows.size(); ++y) {
+    const banner::CanvasRow& row = canvas.rows[y];
+    const std::size_t length = trimmed_length(row);
+    const std::size_t size = std::max(length, plan.box);
+    const std::size_t start = std::min(plan.left, size);
+    const bool may_fill = rows.begin(size);
+    char* at = block.data();
+    int ink = kDefault, background = kDefault;
+    for (std::size_t x = 0; x < start; ++x)
+      rows.put(block, at, may_fill, ink, background, colour::PaintedCell{});
+    for (std::size_t x = start; x < length; ++x) {
+      const banner::Cell& cell = row[x];
+      const bool shows = is_ink(cell.ch);
+      const std::int32_t i = cell.letter == banner::Cell::kFrame
+                                 ? plan.frame
+                                 : index(cell, static_cast<int>(x), static_cast<int>(y));
+      rows.put(block, at, may_fill, ink, background,
+               colour::PaintedCell{shows ? cell.ch : U' ', shows ? i : colour::kNoColour, plan.bg});
+    }
+    for (std::size_t x = std::max(length, start); x < size; ++x)
+      rows.put(block, at, may_fill, ink, background, colour::PaintedCell{U' ', colour::kNoColour, plan.bg});
+    rows.end(block, at, ink, background);
+  }
 }
 
 void AnsiWriter::lines(colour::Painter& painter, const banner::Canvas& canvas, int left, std::string& out) {
   const colour::Painter::Plan plan = painter.plan(canvas, left);
-  const Codes& codes = codes_for(plan.table);
-  painter.with_index(plan, [&](auto index) {
-    write_rows(
-        codes, canvas.rows.size(),
-        [&](std::size_t y, auto&& begin_row, auto&& each) {
-          // The cells as the painter colours them (see colouring.cpp's fill).
-          const banner::CanvasRow& row = canvas.rows[y];
-          const std::size_t length = trimmed_length(row);
-          const std::size_t size = std::max(length, plan.box);
-          const std::size_t start = std::min(plan.left, size);
-          begin_row(size);
-          for (std::size_t x = 0; x < start; ++x) each(colour::PaintedCell{});
-          for (std::size_t x = start; x < length; ++x) {
-            const banner::Cell& cell = row[x];
-            const bool ink = is_ink(cell.ch);
-            const std::int32_t i = cell.letter == banner::Cell::kFrame
-                                       ? plan.frame
-                                       : index(cell, static_cast<int>(x), static_cast<int>(y));
-            each(colour::PaintedCell{ink ? cell.ch : U' ', ink ? i : colour::kNoColour, plan.bg});
-          }
-          for (std::size_t x = std::max(length, start); x < size; ++x)
-            each(colour::PaintedCell{U' ', colour::kNoColour, plan.bg});
-        },
-        out);
-  });
+  painter.with_index(plan, [&](auto index) { coloured_lines(canvas, plan, index, out); });
 }
 
 void ansi_lines(const colour::Painted& painted, colour::Depth depth, std::string_view prefix, Text text,

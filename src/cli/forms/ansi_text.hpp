@@ -42,9 +42,10 @@ class AnsiWriter {
   const Codes& codes_for(const std::shared_ptr<const colour::ColourTable>& table);
   static char* change(char* at, const Codes& codes, int ink, int background, int want_ink,
                       int want_background);
-  struct Cursor;
-  template <typename Cells>
-  void write_rows(const Codes& codes, std::size_t rows, Cells cells, std::string& out);
+  class Rows;
+  template <typename Index>
+  void coloured_lines(const banner::Canvas& canvas, const colour::Painter::Plan& plan, Index index,
+                      std::string& out);
 
   colour::Depth depth_;
   std::string prefix_, blank_prefix_;

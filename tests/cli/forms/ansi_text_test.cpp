@@ -109,5 +109,36 @@ TEST(AnsiText, ColouredAsWrittenIsThePaintedBannerWritten) {
     }
 }
 
+TEST(AnsiText, ARowLongerThanTheWritersBlock) {
+  // Three thousand cells of the rainbow at 24 bits: neighbours differ, so a sequence before every one.
+  const banner::Canvas canvas = stage_test::canvas({std::string(3000, '#'), "#"});
+  colour::Painter painter(stage_test::scheme(InkColouring::rainbow));
+  AnsiWriter writer(Depth::truecolour, "", Text::utf8);
+  std::string out;
+  writer.lines(painter, canvas, 0, out);
+  const std::string first_row = out.substr(0, out.find('\n'));
+  std::string text;
+  std::vector<std::string> sequences;
+  for (std::size_t at = 0; at < first_row.size();) {
+    if (first_row[at] == '\x1b') {
+      const std::size_t end = first_row.find('m', at) + 1;
+      sequences.push_back(first_row.substr(at, end - at));
+      at = end;
+    } else {
+      text += first_row[at++];
+    }
+  }
+  EXPECT_EQ(text, std::string(3000, '#'));
+  ASSERT_EQ(sequences.size(), 3001u);  // a colour for each cell, and the reset
+  for (const int x : {0, 1, 1500, 2999})
+    EXPECT_EQ(sequences[static_cast<std::size_t>(x)],
+              "\x1b[" + colour::sgr_parameters(colour::rainbow_colour(x, 0), Depth::truecolour, false) + "m")
+        << x;
+  EXPECT_EQ(sequences.back(), "\x1b[0m");
+  EXPECT_EQ(out.substr(out.find('\n') + 1),
+            "\x1b[" + colour::sgr_parameters(colour::rainbow_colour(0, 1), Depth::truecolour, false) +
+                "m#\x1b[0m\n");
+}
+
 }  // namespace
 }  // namespace cli::forms
