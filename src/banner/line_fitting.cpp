@@ -62,10 +62,13 @@ void FittedLine::measure(const fonts::FigGlyph& glyph) {
   // the measures kept stay few (a tall font of thousands of letters would
   // keep more than the font itself); past that they are started afresh.
   auto [known, fresh] = known_.try_emplace(&glyph);
-  if (fresh && (known_rows_ += height_ + 1) > kKnownRows) {
-    known_.clear();
-    known_rows_ = height_ + 1;
-    known = known_.try_emplace(&glyph).first;
+  if (fresh) {
+    known_rows_ += height_ + 1;
+    if (known_rows_ > kKnownRows) {
+      known_.clear();
+      known_rows_ = height_ + 1;
+      known = known_.try_emplace(&glyph).first;
+    }
   }
   std::vector<RowEdges>& edges = known->second;
   edges_ = edges.data();
