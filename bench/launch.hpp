@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -65,12 +66,22 @@ inline std::vector<char*> pointers(std::vector<std::string>& texts) {
   return out;
 }
 
-// Ends a child that outstayed its time and collects it.
-inline bool reap(pid_t pid, double deadline) {
+// Seconds of processor time a child used, in the kernel and its own code.
+inline double cpu_seconds(const rusage& usage) {
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * t.tv_usec; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Ends a child that outstayed its time and collects it, with its processor time.
+inline bool reap(pid_t pid, double deadline, double& cpu) {
   int status = 0;
+  rusage usage{};
   while (now() < deadline) {
-    const pid_t done = ::waitpid(pid, &status, WNOHANG);
-    if (done == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const pid_t done = ::wait4(pid, &status, WNOHANG, &usage);
+    if (done == pid) {
+      cpu = cpu_seconds(usage);
+      return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
     ::usleep(1000);
   }
   ::kill(pid, SIGKILL);
@@ -80,9 +91,17 @@ inline bool reap(pid_t pid, double deadline) {
 
 }  // namespace detail
 
-// Seconds from the fork to the mark on the terminal (or to the end of the
-// process); nothing when it failed, ended badly or took more than 10 s.
-inline std::optional<double> time_launch(const Launch& launch) {
+// What a launch took: seconds from the fork to the mark on the terminal (or
+// to the end of the process), and the processor time the child used, which
+// a loaded machine, where a process waits its turn for a processor, changes
+// far less.
+struct Took {
+  double wall = 0;
+  double cpu = 0;
+};
+
+// What a launch took; nothing when it failed, ended badly or took more than 10 s.
+inline std::optional<Took> measure_launch(const Launch& launch) {
   using detail::now;
   if (launch.before) launch.before();
   std::vector<std::string> argv_texts = launch.argv;
@@ -126,10 +145,11 @@ inline std::optional<double> time_launch(const Launch& launch) {
     ::close(in);
     ::close(out);
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
     const double took = now() - start;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    return took;
+    return Took{took, detail::cpu_seconds(usage)};
   }
 
   ::close(terminal);
@@ -156,8 +176,17 @@ inline std::optional<double> time_launch(const Launch& launch) {
     }
   }
   ::close(master);
-  if (!detail::reap(pid, now() + 5)) return std::nullopt;
-  return took;
+  double cpu = 0;
+  if (!detail::reap(pid, now() + 5, cpu) || !took) return std::nullopt;
+  return Took{*took, cpu};
+}
+
+// Seconds from the fork to the mark on the terminal (or to the end of the
+// process); nothing when it failed, ended badly or took more than 10 s.
+inline std::optional<double> time_launch(const Launch& launch) {
+  const std::optional<Took> took = measure_launch(launch);
+  if (!took) return std::nullopt;
+  return took->wall;
 }
 
 inline double median(std::vector<double> values) {
@@ -167,18 +196,28 @@ inline double median(std::vector<double> values) {
   return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
-// Each launch once a round, in an order that turns every round; the seconds
-// of every run by launch. A launch that fails is reported and left out.
-inline std::vector<std::vector<double>> paired_rounds(const std::vector<Launch>& launches, int rounds) {
-  std::vector<std::vector<double>> seconds(launches.size());
+// Each launch once a round, in an order that turns every round; what every
+// run took, by launch. A launch that fails is reported and left out.
+inline std::vector<std::vector<Took>> paired_measures(const std::vector<Launch>& launches, int rounds) {
+  std::vector<std::vector<Took>> took(launches.size());
   for (int round = 0; round < rounds; ++round)
     for (std::size_t i = 0; i < launches.size(); ++i) {
       const std::size_t which = (i + static_cast<std::size_t>(round)) % launches.size();
-      if (const auto took = time_launch(launches[which]))
-        seconds[which].push_back(*took);
+      if (const auto run = measure_launch(launches[which]))
+        took[which].push_back(*run);
       else
         std::fprintf(stderr, "%s: failed in round %d\n", launches[which].name.c_str(), round + 1);
     }
+  return took;
+}
+
+// The same, the seconds of every run by launch.
+inline std::vector<std::vector<double>> paired_rounds(const std::vector<Launch>& launches, int rounds) {
+  std::vector<std::vector<double>> seconds;
+  for (const std::vector<Took>& runs : paired_measures(launches, rounds)) {
+    seconds.emplace_back();
+    for (const Took& t : runs) seconds.back().push_back(t.wall);
+  }
   return seconds;
 }
 

@@ -1,7 +1,8 @@
 // The one-line road, `bannerly -f ST 'Hello World' > /dev/null`, beside
 // /bin/true and a static empty program (the floors of a process start), and
 // `bannerly --version` and figlet, in paired rounds; with a second bannerly
-// given, its one-line road too (before and after a change).
+// given, its one-line road too (before and after a change); and figlet's
+// standard.flf set by bannerly beside figlet.
 //   oneline_bench [ROUNDS] [OTHER_BANNERLY]
 // Our programs are timed as an install leaves them: each is written whole
 // into a folder of its own, beside a link to the fonts it came with. The file
@@ -23,6 +24,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr const char* kFiglet = "/usr/bin/figlet";
+constexpr const char* kFigletStandard = "/usr/share/figlet/standard.flf";
 
 // `program` written into `folder`/NAME in large writes, as an installer
 // writes it, with `folder`/fonts leading to the fonts beside it (or to
@@ -77,20 +81,40 @@ int main(int argc, char** argv) {
     launches.push_back(
         off_terminal(std::string(argv[2]) + " -f ST 'Hello World'", {other, "-f", "ST", "Hello World"}));
   }
-  if (::access("/usr/bin/figlet", X_OK) == 0)
-    launches.push_back(off_terminal("figlet 'Hello World'", {"/usr/bin/figlet", "Hello World"}));
-  const auto seconds = bench::paired_rounds(launches, rounds);
+  // figlet's own font set by us beside figlet setting it.
+  std::size_t figlet = launches.size();
+  if (::access(kFiglet, X_OK) == 0) {
+    launches.push_back(off_terminal("figlet 'Hello World'", {kFiglet, "Hello World"}));
+    if (::access(kFigletStandard, R_OK) == 0)
+      launches.push_back(off_terminal("bannerly -f standard.flf 'Hello World'",
+                                      {ours, "-f", kFigletStandard, "Hello World"}));
+  }
+  const auto took = bench::paired_measures(launches, rounds);
   std::error_code ec;
   fs::remove_all(folder, ec);
 
-  std::printf("%d paired rounds; medians:\n", rounds);
-  std::vector<double> us;
+  // Medians of the time from the fork to the end, and of the processor time
+  // the process used.
+  std::printf("%d paired rounds; medians of wall and processor time:\n", rounds);
+  std::vector<double> wall, cpu;
   for (std::size_t i = 0; i < launches.size(); ++i) {
-    us.push_back(1e6 * bench::median(seconds[i]));
-    std::printf("  %-32s %9.1f us  (%zu runs)\n", launches[i].name.c_str(), us[i], seconds[i].size());
+    std::vector<double> w, c;
+    for (const bench::Took& t : took[i]) {
+      w.push_back(t.wall);
+      c.push_back(t.cpu);
+    }
+    wall.push_back(1e6 * bench::median(w));
+    cpu.push_back(1e6 * bench::median(c));
+    std::printf("  %-40s %9.1f us wall %9.1f us cpu  (%zu runs)\n", launches[i].name.c_str(), wall[i], cpu[i],
+                took[i].size());
   }
-  for (std::size_t i = 2; i < launches.size(); ++i)
-    std::printf("%-32s %.2fx /bin/true, %.2fx the static empty program\n", launches[i].name.c_str(),
-                us[i] / us[0], us[i] / us[1]);
+  std::printf("ratios, wall (cpu):\n");
+  for (std::size_t i = 2; i < launches.size(); ++i) {
+    std::printf("  %-40s %.2fx (%.2fx) /bin/true, %.2fx (%.2fx) the static empty program",
+                launches[i].name.c_str(), wall[i] / wall[0], cpu[i] / cpu[0], wall[i] / wall[1],
+                cpu[i] / cpu[1]);
+    if (i == figlet + 1) std::printf(", %.2fx (%.2fx) figlet", wall[i] / wall[figlet], cpu[i] / cpu[figlet]);
+    std::printf("\n");
+  }
   return 0;
 }

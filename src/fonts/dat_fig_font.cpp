@@ -26,6 +26,7 @@ bool draws(std::string_view row) {
 class FieldRows {
  public:
   explicit FieldRows(FieldReader& fields) {
+    text_.reserve(fields.held());
     std::size_t n = 0;
     for (; n < kFields && fields.append_field(text_); ++n)
       ends_[n + 1] = static_cast<std::uint32_t>(text_.size());
@@ -71,7 +72,6 @@ FigFont cut_to_drawn_rows(const Rows& rows) {
   std::array<char32_t, 256> unicode{};
   for (std::size_t c = 0; c < unicode.size(); ++c)
     unicode[c] = core::cp437_to_unicode(static_cast<std::uint8_t>(c));
-  std::u32string cells;
   for (int code = 1; code <= kLastCode; ++code) {
     if (code == kSampleCode) continue;
     // A picture is as wide as its widest row, blanks included; rows outside the cut count too.
@@ -83,15 +83,15 @@ FigFont cut_to_drawn_rows(const Rows& rows) {
       any = any || size > 0;
     }
     if (!any) continue;
-    FigGlyph glyph;
-    glyph.reserve(font.height, width * static_cast<std::size_t>(font.height));
-    for (int r = first; r <= last; ++r) {
-      cells.assign(width, U' ');
-      std::size_t at = 0;
-      for (const char c : rows(code, r)) cells[at++] = unicode[static_cast<std::uint8_t>(c)];
-      glyph.add_row(cells);
+    // The rows one after another at the picture's width, blanks after a shorter one.
+    std::u32string cells(width * static_cast<std::size_t>(font.height), U' ');
+    auto at = cells.begin();
+    for (int r = first; r <= last; ++r, at += static_cast<std::ptrdiff_t>(width)) {
+      const std::string_view row = rows(code, r);
+      std::transform(row.begin(), row.end(), at,
+                     [&unicode](char c) { return unicode[static_cast<std::uint8_t>(c)]; });
     }
-    font.set_glyph(unicode[static_cast<std::size_t>(code)], std::move(glyph));
+    font.set_glyph(unicode[static_cast<std::size_t>(code)], FigGlyph(std::move(cells), font.height));
   }
   return font;
 }

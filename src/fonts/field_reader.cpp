@@ -76,8 +76,7 @@ bool FieldReader::read_more() {
 
 // Before more is read, what is read is let go, so that a field of any length
 // costs at most a chunk or two.
-bool FieldReader::has_more() {
-  if (pos_ < limit()) return true;
+bool FieldReader::read_on() {
   if (ended_) return false;
   forget_read();
   while (pos_ >= limit() && !ended_) read_more();
@@ -97,7 +96,7 @@ void FieldReader::forget_read() {
 // Appends to the field that begins at text[start], up to its longest.
 void FieldReader::keep(std::string& text, std::size_t start, std::size_t from, std::size_t count) const {
   const std::size_t kept = text.size() - start;
-  if (kept < longest_) text.append(bytes_, from, std::min(count, longest_ - kept));
+  if (kept < longest_) text.append(bytes_.data() + from, std::min(count, longest_ - kept));
 }
 
 // A CR ends the field and takes a LF directly after it along.

@@ -30,10 +30,15 @@ class FieldReader {
   std::optional<std::string> read_field();
   // The same appended to `text`; false, and `text` as it was, at the end.
   bool append_field(std::string& text);
+  // The bytes in hand and not yet let go (all of them, for bytes given
+  // whole): at least the room the fields after need, for a small file.
+  std::size_t held() const { return bytes_.size(); }
 
  private:
   FieldReader(core::UniqueFd file, std::size_t longest_field, std::size_t chunk);
-  bool has_more();  // whether pos_ lies before the end, reading on as needed
+  // Whether pos_ lies before the end, reading on as needed; asked at every byte.
+  bool has_more() { return pos_ < limit() || read_on(); }
+  bool read_on();
   std::size_t limit() const { return ended_ ? end_ : bytes_.size(); }
   bool read_more();
   void forget_read();

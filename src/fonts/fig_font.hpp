@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace fonts {
@@ -30,6 +31,15 @@ class FigGlyph {
   FigGlyph(std::initializer_list<std::u32string_view> rows) {
     for (const std::u32string_view r : rows) add_row(r);
   }
+  // `rows` rows of one width, one after another in `cells`.
+  FigGlyph(std::u32string cells, int rows) : cells_(std::move(cells)) {
+    if (rows <= 0) return;
+    const std::size_t width = cells_.size() / static_cast<std::size_t>(rows);
+    width_ = static_cast<int>(width);
+    ends_.reserve(static_cast<std::size_t>(rows));
+    for (std::size_t r = 1; r <= static_cast<std::size_t>(rows); ++r)
+      ends_.push_back(static_cast<std::uint32_t>(r * width));
+  }
 
   int height() const { return static_cast<int>(ends_.size()); }
   // Row r, 0 at the top; empty past the last row.
@@ -44,11 +54,6 @@ class FigGlyph {
     cells_ += cells;
     ends_.push_back(static_cast<std::uint32_t>(cells_.size()));
     width_ = std::max(width_, static_cast<int>(cells.size()));
-  }
-  // Room for `rows` rows of `cells` cells in all, made once.
-  void reserve(int rows, std::size_t cells) {
-    cells_.reserve(cells);
-    ends_.reserve(static_cast<std::size_t>(rows));
   }
   // No rows, the room for them kept (a copy takes only what its rows need).
   void clear() {
