@@ -14,6 +14,8 @@ namespace {
 
 constexpr char32_t kBlank = U' ';
 constexpr std::size_t kRoom = 128;  // cells a row holds before it grows
+// Rows of measures kept, an entry counted as one more row: some 600 kB.
+constexpr int kKnownRows = 1 << 15;
 
 std::u32string_view row_of(const fonts::FigGlyph& glyph, int r) {
   return glyph.row(r);  // empty past the picture's rows
@@ -56,8 +58,18 @@ char32_t FittedLine::glyph_at(const fonts::FigGlyph& glyph, int row, int column)
 void FittedLine::measure(const fonts::FigGlyph& glyph) {
   measured_ = &glyph;
   glyph_width_ = glyph_width(glyph);
-  // A text repeats its letters: each picture is measured once.
+  // A text repeats its letters: each picture is measured once, as long as
+  // the measures kept stay few (a tall font of thousands of letters would
+  // keep more than the font itself); past that they are started afresh.
   auto [known, fresh] = known_.try_emplace(&glyph);
+  if (fresh) {
+    known_rows_ += height_ + 1;
+    if (known_rows_ > kKnownRows) {
+      known_.clear();
+      known_rows_ = height_ + 1;
+      known = known_.try_emplace(&glyph).first;
+    }
+  }
   std::vector<RowEdges>& edges = known->second;
   edges_ = edges.data();
   if (!fresh) return;

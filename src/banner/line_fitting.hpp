@@ -78,6 +78,7 @@ class FittedLine {
   int glyph_width_ = 0;
   const RowEdges* edges_ = nullptr;  // in known_
   std::unordered_map<const fonts::FigGlyph*, std::vector<RowEdges>> known_;
+  int known_rows_ = 0;  // in known_, each entry one row more than it holds
 };
 
 // The widest row of a picture: its width, as shorter rows are blank to it.

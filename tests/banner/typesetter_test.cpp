@@ -249,4 +249,30 @@ TEST(Typeset, BannersKeepTheirLettersBlankColumnsAndNoHardblank) {
     for (const banner::Cell& cell : row) EXPECT_NE(cell.ch, fonts::kHardblank);
 }
 
+// A tall font of more letters than the line keeps measured at once: a letter
+// measured again after the others sets as it did the first time.
+TEST(Typeset, ALetterSetsAlikeOnceManyOthersWereMeasured) {
+  fonts::FigFont tall;
+  tall.height = 1000;
+  std::string all;
+  for (char c = '0'; c <= 'z'; ++c) {
+    fonts::FigGlyph glyph;
+    for (int r = 0; r < tall.height; ++r) {
+      std::u32string row((r + c) % 2, U' ');
+      glyph.add_row(row + static_cast<char32_t>(c) + U"  ");
+    }
+    tall.set_glyph(static_cast<unsigned char>(c), glyph);
+    all += c;
+  }
+  for (const LayoutMode mode : {kFit, kUniversal}) {
+    banner::Setting setting;
+    setting.fitting.mode = mode;
+    const auto banners = fig_fixture::banners(tall, setting, "ab\n" + all + "\nab\n");
+    ASSERT_GE(banners.size(), 3u);
+    EXPECT_EQ(banners.back(), banners.front());
+    EXPECT_NE(banners.front(), fig_fixture::banners(tall, banner::Setting{}, "ab\n").front())
+        << "fitted as at full width";
+  }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_case.hpp"
 #include "cli/fixture_fonts.hpp"
 #include "cli/run_bannerly.hpp"
 #include "support/temp_dir.hpp"
@@ -23,18 +24,7 @@ std::string rows(const std::string& row, int n) {
   return out;
 }
 
-struct Case {
-  const char* name;
-  std::vector<std::string> args;
-  std::string input;
-  std::string out;
-  std::string err_has = "";  // "" when nothing may be said
-  int status = 0;
-};
-
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
+using Case = CommandCase;
 
 class CommandLine : public ::testing::TestWithParam<Case> {
  protected:
@@ -49,14 +39,7 @@ class CommandLine : public ::testing::TestWithParam<Case> {
 };
 
 TEST_P(CommandLine, GivesItsOutputMessagesAndStatus) {
-  const Case& c = GetParam();
-  const Result r = run(c.args, c.input);
-  EXPECT_EQ(r.out, c.out);
-  if (c.err_has.empty())
-    EXPECT_EQ(r.err, "");
-  else
-    EXPECT_NE(r.err.find(c.err_has), std::string::npos) << r.err;
-  EXPECT_EQ(r.status, c.status);
+  expect_run_gives(GetParam());
 }
 
 const std::string kTry = "Try 'bannerly --help' for more information.\n";

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_case.hpp"
 #include "cli/fixture_fonts.hpp"
 #include "cli/run_bannerly.hpp"
 #include "support/packed_fonts.hpp"
@@ -17,18 +18,7 @@ namespace {
 
 using testing_support::TempDir;
 
-struct Case {
-  const char* name;
-  std::vector<std::string> args;
-  std::string input;
-  std::string out;
-  std::string err_has = "";  // "" when nothing may be said
-  int status = 0;
-};
-
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
+using Case = CommandCase;
 
 // Code-tagged: € (0x20AC), Ж (02026 octal, U+0416), a wide W (300), and a
 // picture with a control character in it (301).
@@ -50,14 +40,7 @@ class FigletFonts : public ::testing::TestWithParam<Case> {
 };
 
 TEST_P(FigletFonts, GiveTheirOutputMessagesAndStatus) {
-  const Case& c = GetParam();
-  const Result r = run(c.args, c.input);
-  EXPECT_EQ(r.out, c.out);
-  if (c.err_has.empty())
-    EXPECT_EQ(r.err, "");
-  else
-    EXPECT_NE(r.err.find(c.err_has), std::string::npos) << r.err;
-  EXPECT_EQ(r.status, c.status);
+  expect_run_gives(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -11,23 +11,15 @@
 #include <vector>
 
 #include "cli/run_bannerly.hpp"
+#include "support/figlet_fonts.hpp"
 
 namespace cli_test {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kFigletFonts = "/usr/share/figlet";
-
-std::vector<fs::path> figlet_fonts() {
-  std::vector<fs::path> fonts;
-  for (const auto& entry : fs::directory_iterator(kFigletFonts)) {
-    const std::string ext = entry.path().extension().string();
-    if (ext == ".flf" || ext == ".tlf") fonts.push_back(entry.path());
-  }
-  std::sort(fonts.begin(), fonts.end());
-  return fonts;
-}
+using testing_support::figlet_fonts;
+using testing_support::kFigletFonts;
 
 std::string without_trailing_blanks(const std::string& text) {
   std::string out;

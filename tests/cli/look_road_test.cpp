@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/comment_tools.hpp"
 #include "cli/fixture_fonts.hpp"
 #include "cli/run_bannerly.hpp"
 #include "support/temp_dir.hpp"
@@ -239,32 +240,8 @@ TEST_F(LookRoad, OptionsThatDoNotGoTogether) {
   }
 }
 
-// A language's tool run on the comment with code after it; the code defines
-// something on its first line and uses it after, so it must still be live.
-struct Tool {
-  const char* language;
-  const char* file;
-  const char* needs;
-  const char* after;
-  const char* command;
-  const char* prints;
-};
-
-const Tool kTools[] = {
-    {"c", "kept.c", "gcc", "int kept = 1;\nint main(void) { return kept - 1; }\n",
-     "gcc -x c -fsyntax-only -Wall -Wextra -Werror kept.c && echo compiled", "compiled"},
-    {"cpp", "kept.cpp", "g++", "constexpr int kept = 1;\nint main() { return kept - 1; }\n",
-     "g++ -x c++ -fsyntax-only -Wall -Wextra -Werror kept.cpp && echo compiled", "compiled"},
-    {"rust", "kept.rs", "rustc", "const KEPT: &str = \"live\";\nfn main() { println!(\"{}\", KEPT); }\n",
-     "rustc -o kept-rust kept.rs && ./kept-rust", "live"},
-    {"python", "kept.py", "python3", "kept = 'live'\nprint(kept)\n",
-     "python3 -c \"compile(open('kept.py').read(), 'kept.py', 'exec')\" && python3 kept.py", "live"},
-    {"sh", "kept.sh", "bash", "kept=live\necho \"$kept\"\n", "bash -n kept.sh && bash kept.sh", "live"},
-    {"make", "kept.mk", "make", "KEPT := live\nall: ; @echo $(KEPT)\n", "make -n -f kept.mk", "echo live"},
-    {"lua", "kept.lua", "luac", "local kept = 'live'\nprint(kept)\n", "luac -p kept.lua && echo parsed",
-     "parsed"},
-    {"sql", "kept.sql", "sqlite3", "SELECT 'live';\n", "sqlite3 :memory: < kept.sql", "live"},
-};
+// The tools of a few languages, each run on the comment with live code after it.
+using Tool = comment_test::CommentTool;
 
 class LookComments : public LookRoad, public testing::WithParamInterface<Tool> {};
 
@@ -283,7 +260,9 @@ TEST_P(LookComments, ABannerOfEveryEndMarkIsAcceptedWithCodeAfterIt) {
   EXPECT_NE(checked.out.find(tool.prints), std::string::npos) << r.out << checked.out << checked.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LookComments, testing::ValuesIn(kTools),
+INSTANTIATE_TEST_SUITE_P(Languages, LookComments,
+                         testing::ValuesIn(comment_test::comment_tools_of({"c", "cpp", "rust", "python", "sh",
+                                                                           "make", "lua", "sql"})),
                          [](const testing::TestParamInfo<Tool>& info) {
                            return std::string(info.param.language);
                          });

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/fixture_fonts.hpp"
+#include "core/cp437.hpp"
 #include "support/packed_fonts.hpp"
 #include "support/temp_dir.hpp"
 
@@ -108,6 +109,38 @@ TEST(PeakMemory, ReadingAFigletFontStaysSmall) {
     ASSERT_TRUE(peak.has_value()) << file << ": did not end by itself";
     EXPECT_LT(*peak, kPeakLimitKb) << file << ": peak resident " << *peak << " kB";
   }
+}
+
+// A font as tall as a font may be, every picture one column wide: a text
+// that goes through all its characters measures each of them, and what is
+// kept of those measures must stay small beside the font itself.
+TEST(PeakMemory, SettingEveryLetterOfATallFontStaysSmall) {
+  if (!proc_field(::getpid(), "status", "VmHWM:")) GTEST_SKIP() << "no VmHWM in /proc here";
+  constexpr int kHeight = 1000, kTagged = 100;
+  std::string picture;
+  for (int r = 1; r < kHeight; ++r) picture += "x@\n";
+  picture += "x@@\n";
+  std::string font = "flf2a$ " + std::to_string(kHeight) + " 1 4 0 0\n";
+  for (int required = 0; required < 95 + 7; ++required) font += picture;
+  std::u32string text;
+  for (char32_t c = '!'; c < 127; ++c) text += c;
+  for (int code = 0x400; code < 0x400 + kTagged; ++code) {
+    font += std::to_string(code) + "\n" + picture;
+    text += static_cast<char32_t>(code);
+  }
+  TempDir dir;
+  dir.write("tall.flf", font);
+  // Short lines, so that each banner stays small and only the measures add up.
+  std::string input;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    core::append_utf8(input, text[i]);
+    if (i % 16 == 15) input += "\n";
+  }
+  input += "\n";
+  const std::optional<long> peak = peak_while_waiting({"-f", "./tall.flf", "-"}, input,
+                                                      static_cast<long long>(font.size() + input.size()));
+  ASSERT_TRUE(peak.has_value()) << "never came to wait for input";
+  EXPECT_LT(*peak, kPeakLimitKb) << "peak resident " << *peak << " kB";
 }
 
 }  // namespace

@@ -13,19 +13,12 @@
 
 #include "fonts/field_reader.hpp"
 #include "fonts/font_loading.hpp"
+#include "support/bytes_read.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
 
-// Bytes read by this process so far; nullopt where the kernel does not say.
-std::optional<long long> bytes_read() {
-  std::ifstream io("/proc/self/io");
-  std::string key;
-  long long value = 0;
-  while (io >> key >> value)
-    if (key == "rchar:") return value;
-  return std::nullopt;
-}
+using testing_support::bytes_read;
 
 // `head` followed by `tail_bytes` zero bytes (a sparse file: no disk space).
 void write_with_tail(const std::filesystem::path& path, const std::string& head, long long tail_bytes) {

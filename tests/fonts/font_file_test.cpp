@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 
+#include "support/bytes_read.hpp"
 #include "support/packed_fonts.hpp"
 #include "support/temp_dir.hpp"
 
@@ -26,14 +27,7 @@ std::string fixture_bytes(const std::string& name) {
   return s.str();
 }
 
-std::optional<long long> bytes_read() {
-  std::ifstream io("/proc/self/io");
-  std::string key;
-  long long value = 0;
-  while (io >> key >> value)
-    if (key == "rchar:") return value;
-  return std::nullopt;
-}
+using testing_support::bytes_read;
 
 TEST(FontFile, TellsTheKindByContentWhateverTheName) {
   TempDir dir;

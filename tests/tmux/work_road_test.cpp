@@ -31,14 +31,40 @@ std::string saved(const std::string& text, int offset, bool blank_line) {
 // ANSI colours of the terminal for the PC colours used here.
 constexpr int kAnsiRed = 1, kAnsiGreen = 2, kAnsiBlue = 4, kAnsiLightRed = 9;
 
+// The working screen's menu line, at row 22, column 24.
+const char* const kWorkMenu = "<D>ELETE    <Z>DOS-SHELL   <Q>UIT";
+
+// Why the program cannot be run in a terminal here; empty when it can.
+std::string why_not_run() {
+  if (auto why = testing_support::tmux_missing_reason(); !why.empty()) return why;
+  if (!fs::exists(build_dir() / "bannerly")) return "the program is not built in " + build_dir().string();
+  return "";
+}
+
+void write_the_two_fonts(TempDir& folder) {
+  folder.write("FONT-AA.DAT", work_test::font_file(1));
+  folder.write("FONT-BB.DAT", work_test::font_file(2));
+}
+
+// From the title to the working screen: the fonts 1 and 2, and the line "hello".
+void reach_the_working_screen(TmuxSession& tmux) {
+  ASSERT_TRUE(tmux.wait_for_text("<R>UN PROGRAM")) << tmux.dump();
+  tmux.send_keys({"r"});
+  for (const char* typed : {"1", "2", "hello"}) {
+    ASSERT_TRUE(tmux.wait_for_text(typed[0] == '1' ? "FONT DATA FILES ON THIS DISK" : "PRESS"))
+        << tmux.dump();
+    tmux.send_text(typed);
+    tmux.send_keys({"Enter"});
+  }
+  ASSERT_TRUE(tmux.wait_for_text_at(22, 24, kWorkMenu)) << tmux.dump();
+}
+
 // The program started in a folder of two small fonts, in an 80x25 pane.
 class WorkRoad : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (const auto why = testing_support::tmux_missing_reason(); !why.empty()) GTEST_SKIP() << why;
-    if (!fs::exists(build_dir() / "bannerly")) GTEST_SKIP() << "the program is not built in " << build_dir();
-    folder.write("FONT-AA.DAT", work_test::font_file(1));
-    folder.write("FONT-BB.DAT", work_test::font_file(2));
+    if (const auto why = why_not_run(); !why.empty()) GTEST_SKIP() << why;
+    write_the_two_fonts(folder);
     tmux.emplace(folder.path(), "'" + (build_dir() / "bannerly").string() + "'; echo \"ENDED $?\"; sleep 60");
   }
 
@@ -101,7 +127,7 @@ TEST_F(WorkRoad, FirstLineSaveMoveViewDeleteAndQuit) {
   tmux->send_keys({"Space"});
   // Not moved since its rendering: drawn again from column 1.
   ASSERT_TRUE(tmux->wait_for_text_at(2, 1, banner_row(1, "OK"))) << tmux->dump();
-  ASSERT_TRUE(tmux->wait_for_text_at(22, 24, "<D>ELETE    <Z>DOS-SHELL   <Q>UIT")) << tmux->dump();
+  ASSERT_TRUE(tmux->wait_for_text_at(22, 24, kWorkMenu)) << tmux->dump();
 
   // D, Y: the file is gone and the box says so in white on green.
   tmux->send_keys({"d"});
@@ -157,7 +183,7 @@ TEST_F(WorkRoad, EveryOtherCommandKeyInTurn) {
       {{}, "ab", 2, 2, banner_row(1, "AB")},
       {{"z"}, "", 1, 1, "Type EXIT to return to BANNERLY"},
       {{}, "exit", 2, 1, banner_row(1, "AB")},
-      {{}, "", 22, 24, "<D>ELETE    <Z>DOS-SHELL   <Q>UIT"},
+      {{}, "", 22, 24, kWorkMenu},
       {{"w", "h", "o"}, "", 2, 12, " ☼ ☼ ☼"},
       {{"Space"}, "", 2, 12, "          "},
       {{"q"}, "", 16, 21, "│         DO YOU WANT TO EXIT         │"},
@@ -217,24 +243,14 @@ TEST_F(WorkRoad, PastedLinesAreTypedNotObeyed) {
 // Z starts the shell on a cleared screen, white on black, under its hint on
 // row 1, whatever the terminal showed before the program or a first shell.
 TEST(ShellEscape, StartsOnAClearedScreenUnderItsHint) {
-  if (const auto why = testing_support::tmux_missing_reason(); !why.empty()) GTEST_SKIP() << why;
-  if (!fs::exists(build_dir() / "bannerly")) GTEST_SKIP() << "the program is not built in " << build_dir();
+  if (const auto why = why_not_run(); !why.empty()) GTEST_SKIP() << why;
   TempDir folder(false);
-  folder.write("FONT-AA.DAT", work_test::font_file(1));
-  folder.write("FONT-BB.DAT", work_test::font_file(2));
+  write_the_two_fonts(folder);
   TmuxSession tmux(folder.path(),
                    "for i in 1 2 3 4 5 6 7 8 9 10; do echo BEFORE THE PROGRAM $i; done; "
                    "env -u COMSPEC SHELL=/bin/sh PS1='$ ' '" +
                        (build_dir() / "bannerly").string() + "'; echo \"ENDED $?\"; sleep 60");
-  ASSERT_TRUE(tmux.wait_for_text("<R>UN PROGRAM")) << tmux.dump();
-  tmux.send_keys({"r"});
-  for (const char* typed : {"1", "2", "hello"}) {
-    ASSERT_TRUE(tmux.wait_for_text(typed[0] == '1' ? "FONT DATA FILES ON THIS DISK" : "PRESS"))
-        << tmux.dump();
-    tmux.send_text(typed);
-    tmux.send_keys({"Enter"});
-  }
-  ASSERT_TRUE(tmux.wait_for_text_at(22, 24, "<D>ELETE    <Z>DOS-SHELL   <Q>UIT")) << tmux.dump();
+  ASSERT_NO_FATAL_FAILURE(reach_the_working_screen(tmux));
   for (int shell = 1; shell <= 2; ++shell) {
     SCOPED_TRACE(shell);
     tmux.send_keys({"z"});
@@ -254,7 +270,7 @@ TEST(ShellEscape, StartsOnAClearedScreenUnderItsHint) {
     ASSERT_TRUE(tmux.wait_for_text_at(3, 1, "FIRST SHELL")) << tmux.dump();
     tmux.send_text("EXIT");
     tmux.send_keys({"Enter"});
-    ASSERT_TRUE(tmux.wait_for_text_at(22, 24, "<D>ELETE    <Z>DOS-SHELL   <Q>UIT")) << tmux.dump();
+    ASSERT_TRUE(tmux.wait_for_text_at(22, 24, kWorkMenu)) << tmux.dump();
   }
 }
 
@@ -262,25 +278,15 @@ TEST(ShellEscape, StartsOnAClearedScreenUnderItsHint) {
 // shell's transcript stays behind. Without one, the terminal shows again what
 // it showed before the program.
 TEST(ShellEscape, TheProgramEndsOnAClearedScreenOnlyAfterAShell) {
-  if (const auto why = testing_support::tmux_missing_reason(); !why.empty()) GTEST_SKIP() << why;
-  if (!fs::exists(build_dir() / "bannerly")) GTEST_SKIP() << "the program is not built in " << build_dir();
+  if (const auto why = why_not_run(); !why.empty()) GTEST_SKIP() << why;
   TempDir folder(false);
-  folder.write("FONT-AA.DAT", work_test::font_file(1));
-  folder.write("FONT-BB.DAT", work_test::font_file(2));
+  write_the_two_fonts(folder);
   for (const bool shell : {true, false}) {
     SCOPED_TRACE(shell ? "after a shell" : "without one");
     TmuxSession tmux(folder.path(), "echo BEFORE THE PROGRAM; env -u COMSPEC SHELL=/bin/sh PS1='$ ' '" +
                                         (build_dir() / "bannerly").string() +
                                         "'; echo \"ENDED $?\"; sleep 60");
-    ASSERT_TRUE(tmux.wait_for_text("<R>UN PROGRAM")) << tmux.dump();
-    tmux.send_keys({"r"});
-    for (const char* typed : {"1", "2", "hello"}) {
-      ASSERT_TRUE(tmux.wait_for_text(typed[0] == '1' ? "FONT DATA FILES ON THIS DISK" : "PRESS"))
-          << tmux.dump();
-      tmux.send_text(typed);
-      tmux.send_keys({"Enter"});
-    }
-    ASSERT_TRUE(tmux.wait_for_text_at(22, 24, "<D>ELETE    <Z>DOS-SHELL   <Q>UIT")) << tmux.dump();
+    ASSERT_NO_FATAL_FAILURE(reach_the_working_screen(tmux));
     if (shell) {
       tmux.send_keys({"z"});
       ASSERT_TRUE(tmux.wait_for_text_at(2, 1, "$ ")) << tmux.dump();
@@ -289,7 +295,7 @@ TEST(ShellEscape, TheProgramEndsOnAClearedScreenOnlyAfterAShell) {
       ASSERT_TRUE(tmux.wait_for_text_at(3, 1, "IN THE SHELL")) << tmux.dump();
       tmux.send_text("EXIT");
       tmux.send_keys({"Enter"});
-      ASSERT_TRUE(tmux.wait_for_text_at(22, 24, "<D>ELETE    <Z>DOS-SHELL   <Q>UIT")) << tmux.dump();
+      ASSERT_TRUE(tmux.wait_for_text_at(22, 24, kWorkMenu)) << tmux.dump();
     }
     tmux.send_keys({"q"});
     ASSERT_TRUE(tmux.wait_for_text("DO YOU WANT TO EXIT")) << tmux.dump();
@@ -308,24 +314,13 @@ TEST(ShellEscape, TheProgramEndsOnAClearedScreenOnlyAfterAShell) {
 // asks whether to delete BL.TXT, and the "ay" typed before the question
 // showed does not answer it. Nor does a pasted "qy" end the program.
 TEST(PlainPaste, NeverAnswersTheDeleteOrQuitQuestion) {
-  if (const auto why = testing_support::tmux_missing_reason(); !why.empty()) GTEST_SKIP() << why;
-  if (!fs::exists(build_dir() / "bannerly")) GTEST_SKIP() << "the program is not built in " << build_dir();
+  if (const auto why = why_not_run(); !why.empty()) GTEST_SKIP() << why;
   TempDir folder(false);
-  folder.write("FONT-AA.DAT", work_test::font_file(1));
-  folder.write("FONT-BB.DAT", work_test::font_file(2));
+  write_the_two_fonts(folder);
   folder.write("BL.TXT", "OLD\r\n");
   TmuxSession tmux(folder.path(),
                    "TERM=vt100 '" + (build_dir() / "bannerly").string() + "'; echo \"ENDED $?\"; sleep 60");
-  ASSERT_TRUE(tmux.wait_for_text("<R>UN PROGRAM")) << tmux.dump();
-  tmux.send_keys({"r"});
-  for (const char* typed : {"1", "2", "hello"}) {
-    ASSERT_TRUE(tmux.wait_for_text(typed[0] == '1' ? "FONT DATA FILES ON THIS DISK" : "PRESS"))
-        << tmux.dump();
-    tmux.send_text(typed);
-    tmux.send_keys({"Enter"});
-  }
-  const char* const menu = "<D>ELETE    <Z>DOS-SHELL   <Q>UIT";
-  ASSERT_TRUE(tmux.wait_for_text_at(22, 24, menu)) << tmux.dump();
+  ASSERT_NO_FATAL_FAILURE(reach_the_working_screen(tmux));
   const struct {
     const char* pasted;
     const char* question;

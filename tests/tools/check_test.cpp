@@ -13,25 +13,9 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-// The file's lines without their CR LF.
-Lines split(const std::string& bytes) {
-  Lines lines;
-  std::size_t pos = 0;
-  while (pos < bytes.size()) {
-    std::size_t end = bytes.find("\r\n", pos);
-    lines.push_back(bytes.substr(pos, end - pos));
-    pos = end + 2;
-  }
-  return lines;
-}
-
-std::string join(const Lines& lines) {
-  std::string out;
-  for (const std::string& l : lines) out += l + "\r\n";
-  return out;
-}
+using fontsmith_tests::join;
+using fontsmith_tests::Lines;
+using fontsmith_tests::split;
 
 // Line of a code's row (both from 1).
 std::size_t line_of(int code, int row) {

@@ -17,23 +17,9 @@
 namespace {
 
 using Picture = std::array<std::string, 6>;  // UTF-8 rows
-using Lines = std::vector<std::string>;      // the file's lines, CP437, without CR LF
-
-Lines split(const std::string& bytes) {
-  Lines lines;
-  for (std::size_t pos = 0; pos < bytes.size();) {
-    std::size_t end = bytes.find("\r\n", pos);
-    lines.push_back(bytes.substr(pos, end - pos));
-    pos = end + 2;
-  }
-  return lines;
-}
-
-std::string join(const Lines& lines) {
-  std::string out;
-  for (const std::string& l : lines) out += l + "\r\n";
-  return out;
-}
+using fontsmith_tests::join;
+using fontsmith_tests::Lines;  // CP437
+using fontsmith_tests::split;
 
 // A font file with some pictures replaced.
 class FontCopy {

@@ -44,6 +44,25 @@ inline std::array<Rows, 158> read_back(const std::string& bytes) {
   return pictures;
 }
 
+// A font file's lines without their CR LF, for tests that spoil or replace some.
+using Lines = std::vector<std::string>;
+
+inline Lines split(const std::string& bytes) {
+  Lines lines;
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    const std::size_t end = bytes.find("\r\n", pos);
+    lines.push_back(bytes.substr(pos, end - pos));
+    pos = end + 2;
+  }
+  return lines;
+}
+
+inline std::string join(const Lines& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += l + "\r\n";
+  return out;
+}
+
 // The converter's options from a list of flags, as the command line gives them.
 struct Flags {
   fontsmith::PixelMode pixels = fontsmith::PixelMode::automatic;

@@ -17,6 +17,7 @@
 #include "cli/stage_fixture.hpp"
 #include "core/cp437.hpp"
 #include "fonts/fig_reader.hpp"
+#include "support/figlet_fonts.hpp"
 #include "support/temp_dir.hpp"
 
 namespace cli {
@@ -24,15 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kFigletFonts = "/usr/share/figlet";
-
-std::vector<fs::path> figlet_fonts() {
-  std::vector<fs::path> found;
-  for (const fs::directory_entry& e : fs::directory_iterator(kFigletFonts))
-    if (e.path().extension() == ".flf" || e.path().extension() == ".tlf") found.push_back(e.path());
-  std::sort(found.begin(), found.end());
-  return found;
-}
+using testing_support::figlet_fonts;
+using testing_support::kFigletFonts;
 
 std::string read_file(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

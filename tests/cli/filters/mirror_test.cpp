@@ -18,33 +18,29 @@ std::string one(char32_t ch) {
   return s;
 }
 
-TEST(Mirrors, FlipSwapsLeftAndRight) {
-  const std::u32string pairs = U"/\\()<>[]{}▌▐╔╗╚╝┌┐└┘bdpq`'";
-  for (std::size_t i = 0; i < pairs.size(); i += 2) {
-    SCOPED_TRACE(one(pairs[i]));
-    EXPECT_EQ(flipped(pairs[i]), pairs[i + 1]);
-    EXPECT_EQ(flipped(pairs[i + 1]), pairs[i]);
+TEST(Mirrors, FlipAndFlopSwapTheirPairsAndKeepTheRest) {
+  struct Case {
+    const char* name;
+    char32_t (*mirror)(char32_t);
+    std::u32string_view pairs;  // swapped both ways
+    std::u32string_view same;
+    std::u32string_view one_way;  // from, to: box joints whose image is checked one way
+  };
+  const Case cases[] = {
+      {"flip", flipped, U"/\\()<>[]{}▌▐╔╗╚╝┌┐└┘bdpq`'", U"|-_=▀▄█─│║═┼╬AoxX ", U"├┤╠╣╒╕╭╮"},
+      {"flop", flopped, U"/\\▀▄╔╚╗╝┌└┐┘',v^_‾", U"|-=█▌▐─│═║┼╬oxX ", U"┬┴╦╩╭╰"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (std::size_t i = 0; i < c.pairs.size(); i += 2) {
+      SCOPED_TRACE(one(c.pairs[i]));
+      EXPECT_EQ(c.mirror(c.pairs[i]), c.pairs[i + 1]);
+      EXPECT_EQ(c.mirror(c.pairs[i + 1]), c.pairs[i]);
+    }
+    for (const char32_t same : c.same) EXPECT_EQ(c.mirror(same), same) << one(same);
+    for (std::size_t i = 0; i < c.one_way.size(); i += 2)
+      EXPECT_EQ(c.mirror(c.one_way[i]), c.one_way[i + 1]) << one(c.one_way[i]);
   }
-  for (const char32_t same : std::u32string_view(U"|-_=▀▄█─│║═┼╬AoxX "))
-    EXPECT_EQ(flipped(same), same) << one(same);
-  EXPECT_EQ(flipped(U'├'), U'┤');
-  EXPECT_EQ(flipped(U'╠'), U'╣');
-  EXPECT_EQ(flipped(U'╒'), U'╕');
-  EXPECT_EQ(flipped(U'╭'), U'╮');
-}
-
-TEST(Mirrors, FlopSwapsUpAndDown) {
-  const std::u32string pairs = U"/\\▀▄╔╚╗╝┌└┐┘',v^_‾";
-  for (std::size_t i = 0; i < pairs.size(); i += 2) {
-    SCOPED_TRACE(one(pairs[i]));
-    EXPECT_EQ(flopped(pairs[i]), pairs[i + 1]);
-    EXPECT_EQ(flopped(pairs[i + 1]), pairs[i]);
-  }
-  for (const char32_t same : std::u32string_view(U"|-=█▌▐─│═║┼╬oxX "))
-    EXPECT_EQ(flopped(same), same) << one(same);
-  EXPECT_EQ(flopped(U'┬'), U'┴');
-  EXPECT_EQ(flopped(U'╦'), U'╩');
-  EXPECT_EQ(flopped(U'╭'), U'╰');
 }
 
 TEST(Mirrors, HalfATurnIsBothWhereTheirOrderDoesNotMatter) {
