@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <system_error>
@@ -124,21 +125,26 @@ class FolderNames {
  public:
   explicit FolderNames(const Path& folder) : folder_(folder) {}
 
-  // As find_nocase.
+  // As find_nocase. Once the names are read, a name that is not among them
+  // is not looked up on its own.
   std::optional<Path> find(std::string_view name) {
     if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
     Path exact = folder_ / std::string(name);
-    if (is_file(exact)) return exact;
     if (!read_) {
+      if (is_file(exact)) return exact;
       read_ = true;
       each_name(folder_, [this](std::string_view candidate) { (names_ += candidate) += '\0'; });
     }
     std::optional<std::string_view> best;
+    bool spelled = false;
     for (std::string_view rest = names_; !rest.empty();) {
       const std::string_view candidate = rest.substr(0, rest.find('\0'));
       rest.remove_prefix(candidate.size() + 1);
-      if (same_name(candidate, name) && (!best || candidate < *best)) best = candidate;
+      if (!same_name(candidate, name)) continue;
+      spelled = spelled || candidate == name;
+      if (!best || candidate < *best) best = candidate;
     }
+    if (spelled && is_file(exact)) return exact;
     if (!best) return std::nullopt;
     return folder_ / *best;
   }
@@ -213,13 +219,17 @@ std::vector<FontName> read_name_index_file(const std::optional<Path>& file) {
   std::string line;
   bool too_long = false;
   std::array<char, kIndexChunk> buffer;  // filled by the reads alone: no page of it touched before
+  // What the file held when it was opened: the read that brings its last
+  // byte is the last (an index smaller than the buffer comes in one read).
+  auto left = static_cast<std::uint64_t>(std::max<off_t>(info.st_size, 0));
   core::read_chunks(fd.get(), buffer, [&](std::string_view chunk) {
+    left -= std::min<std::uint64_t>(left, chunk.size());
     for (;;) {
       const std::size_t end = chunk.find('\n');
       const std::string_view part = chunk.substr(0, end);
       too_long = too_long || line.size() + part.size() > kLongestIndexLine;
       if (!too_long) line += part;
-      if (end == std::string_view::npos) return true;
+      if (end == std::string_view::npos) return left > 0;
       if (!too_long) take(line);
       line.clear();
       too_long = false;

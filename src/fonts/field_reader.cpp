@@ -182,10 +182,21 @@ void FieldReader::unquoted_field(std::string& text) {
 bool FieldReader::append_field(std::string& text) {
   while (has_more() && bytes_[pos_] == kBlank) ++pos_;
   if (!has_more()) return false;
-  if (bytes_[pos_] == kQuote)
-    quoted_field(text);
-  else
+  if (bytes_[pos_] != kQuote) {
     unquoted_field(text);
+    return true;
+  }
+  // A font's row as it mostly comes, in hand whole: quoted, then CR LF.
+  const char* const data = bytes_.data();
+  const std::size_t stop = limit();
+  const void* close = std::memchr(data + pos_ + 1, kQuote, stop - pos_ - 1);
+  const std::size_t after = close ? static_cast<std::size_t>(static_cast<const char*>(close) - data) + 1 : 0;
+  if (close && after + 1 < stop && data[after] == kCr && data[after + 1] == kLf) {
+    text.append(data + pos_ + 1, std::min(after - pos_ - 2, longest_));
+    pos_ = after + 2;
+    return true;
+  }
+  quoted_field(text);
   return true;
 }
 
