@@ -73,11 +73,12 @@ std::string folder_list(const std::vector<Path>& folders) {
 // (a code for ours, the file name for a FIGlet or TOIlet font); nullopt after
 // saying why there is none.
 std::optional<LoadedFont> load_font(const Options& o, std::string& font_name, Path& file) {
-  const std::vector<Path> folders = font_folders(o.dirs);
   font_name = o.font.value_or(kDefaultFont);
-  const auto found = pick_font(font_name, folders);
+  // A path is looked for in no folder: they are found only when needed.
+  const bool path = font_name.find('/') != std::string::npos;
+  const auto found = pick_font(font_name, path ? std::vector<Path>{} : font_folders(o.dirs));
   if (!found) {
-    say("font '" + font_name + "' not found in: " + folder_list(folders));
+    say("font '" + font_name + "' not found in: " + folder_list(font_folders(o.dirs)));
     return std::nullopt;
   }
   file = *found;
