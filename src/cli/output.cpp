@@ -87,8 +87,8 @@ void Output::put(std::string_view cp437) {
     buffer_ += cp437;
     return;
   }
-  // Converted a piece at a time into a small block, then appended at once.
-  const Encoded& table = encoded();
+  // Converted a piece at a time into a small block, then appended at once;
+  // the table is made when a byte first needs it.
   const bool html = encoding_ == Encoding::html;
   constexpr std::size_t kPiece = 128;
   char block[kPiece * 5];
@@ -103,6 +103,7 @@ void Output::put(std::string_view cp437) {
       } else if (b >= 0x20 && b < 0x7F) {
         *at++ = c;
       } else {
+        const Encoded& table = encoded();
         at = std::copy_n(table.bytes[b].data(), table.length[b], at);
       }
     }
