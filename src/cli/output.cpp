@@ -37,23 +37,6 @@ const Encoded& encoded() {
   return table;
 }
 
-// A character of two bytes or more in UTF-8, written at `at`; returns its end.
-char* put_utf8(char* at, char32_t ch) {
-  if (ch < 0x800) {
-    *at++ = static_cast<char>(0xC0 | (ch >> 6));
-  } else {
-    if (ch < 0x10000) {
-      *at++ = static_cast<char>(0xE0 | (ch >> 12));
-    } else {
-      *at++ = static_cast<char>(0xF0 | (ch >> 18));
-      *at++ = static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-    }
-    *at++ = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-  }
-  *at++ = static_cast<char>(0x80 | (ch & 0x3F));
-  return at;
-}
-
 std::string_view without_trailing_blanks(std::string_view s) {
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   return s;
@@ -146,7 +129,7 @@ void Output::cells_line(const banner::CanvasRow& row) {
         const std::string_view escape = c == U'&' ? "&amp;" : c == U'<' ? "&lt;" : "&gt;";
         at = std::copy(escape.begin(), escape.end(), at);
       } else if (!cp437) {
-        at = put_utf8(at, c);
+        at = core::put_utf8(at, c);
       } else {
         buffer_.append(block, static_cast<std::size_t>(at - block));
         at = block;

@@ -24,6 +24,28 @@ std::string cp437(std::string_view utf8);
 // Converts CP437 bytes to UTF-8 for display and for tests.
 std::string cp437_to_utf8(std::string_view bytes);
 
+// Writes one Unicode character in UTF-8 at `at`, which has room for four
+// bytes; returns its end. Inline: the output writers call it for every cell.
+inline char* put_utf8(char* at, char32_t ch) {
+  if (ch < 0x80) {
+    *at++ = static_cast<char>(ch);
+    return at;
+  }
+  if (ch < 0x800) {
+    *at++ = static_cast<char>(0xC0 | (ch >> 6));
+  } else {
+    if (ch < 0x10000) {
+      *at++ = static_cast<char>(0xE0 | (ch >> 12));
+    } else {
+      *at++ = static_cast<char>(0xF0 | (ch >> 18));
+      *at++ = static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
+    }
+    *at++ = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+  }
+  *at++ = static_cast<char>(0x80 | (ch & 0x3F));
+  return at;
+}
+
 // Appends one Unicode character to a UTF-8 string.
 void append_utf8(std::string& out, char32_t ch);
 

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "cli/cells.hpp"
+#include "core/cp437.hpp"
 
 namespace cli::forms {
 namespace {
@@ -28,18 +29,8 @@ char* put_cell_char(char* at, char32_t ch, Text text) {
     std::string one;
     put_wide_char(one, ch, text);
     *at++ = one[0];
-  } else if (ch < 0x800) {
-    *at++ = static_cast<char>(0xC0 | (ch >> 6));
-    *at++ = static_cast<char>(0x80 | (ch & 0x3F));
-  } else if (ch < 0x10000) {
-    *at++ = static_cast<char>(0xE0 | (ch >> 12));
-    *at++ = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    *at++ = static_cast<char>(0x80 | (ch & 0x3F));
   } else {
-    *at++ = static_cast<char>(0xF0 | (ch >> 18));
-    *at++ = static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-    *at++ = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    *at++ = static_cast<char>(0x80 | (ch & 0x3F));
+    at = core::put_utf8(at, ch);
   }
   return at;
 }
