@@ -8,6 +8,7 @@
 
 #include "banner/layout_mode.hpp"
 #include "cli/look.hpp"
+#include "fonts/control_file.hpp"
 
 namespace cli {
 
@@ -21,6 +22,8 @@ struct Options {
   std::optional<double> wait;       // --wait: seconds a save waits for the file; none: no limit
   std::vector<std::string> words;   // TEXT (render, list) or the file (export)
   std::vector<std::string> dirs;    // -d, in order
+  std::vector<std::string> control_files;  // -C, in order; -N empties it
+  fonts::ControlList controls;             // their commands and -D, read before the text
   std::optional<std::string> fit;   // --fit: the candidate fonts, "" for the bundled ones
   std::optional<std::string> font;  // -f
   std::optional<std::string> prefix;
@@ -36,6 +39,7 @@ struct Options {
   bool from_input = false;       // "-": lines from standard input
   bool paragraph = false;        // -p (standard output); -n turns it off
   bool upper = false;
+  bool deutsch = false;  // -D; -E turns it off
   bool separator = true;  // -n turns it off (with -a)
 };
 

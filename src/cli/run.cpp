@@ -86,7 +86,7 @@ std::optional<LoadedFont> load_font(const Options& o, std::string& font_name, Pa
   // with only the pictures of a text given as words.
   LoadedFont font = o.append          ? load_any_font(file)
                     : o.words.empty() ? load_font_to_set(file)
-                                      : load_font_to_set(file, characters_set(joined(o.words), o.upper));
+                                      : load_font_to_set(file, characters_set(joined(o.words), o.upper, o.controls));
   if (!font.problem.empty()) {
     say("cannot use " + file.string() + " as a font: " + font.problem + "; " + kFontKinds);
     return std::nullopt;
