@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "cli/cli.hpp"
 #include "cli/font_folders.hpp"
@@ -23,7 +24,10 @@ struct KeepHint {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 || !::isatty(STDIN_FILENO)) return cli::run({argv + 1, argv + argc});
+  // Under figlet's name (a link a user makes), the command line is figlet's, on a terminal too.
+  const std::string_view name = argc > 0 ? std::string_view(argv[0]) : std::string_view();
+  const bool as_figlet = name.substr(name.rfind('/') + 1) == "figlet";
+  if (argc > 1 || as_figlet || !::isatty(STDIN_FILENO)) return cli::run({argv + 1, argv + argc}, as_figlet);
   if (!::isatty(STDOUT_FILENO)) return cli::refuse_without_terminal();
   std::string hint;
   const int status = curses::run_on_terminal([&hint](core::Terminal& terminal) {

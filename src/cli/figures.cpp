@@ -39,6 +39,15 @@ banner::Fitting fitting_for(const SetFont& font, const Options& options) {
   return fitting;
 }
 
+// Banners go one under another at full height, or through a stack.
+std::optional<banner::VerticalStack> vertical_stack(const SetFont& font, const Options& options,
+                                                    const Figures::Sink& sink) {
+  const banner::VerticalMode mode = banner::chosen_vertical(*font.font, options.vertical);
+  if (mode.spacing == banner::VerticalMode::Spacing::full) return std::nullopt;
+  // A frame or a form goes round all the banners at once.
+  return std::optional<banner::VerticalStack>(std::in_place, mode, !options.look.given.empty(), sink);
+}
+
 }  // namespace
 
 banner::Setting setting_for(const SetFont& font, const Options& options, int width) {
@@ -64,6 +73,7 @@ banner::Justification justification_for(const SetFont& font, const Options& opti
 Figures::Figures(const SetFont& font, const Options& options, int width, Warnings& warnings, Sink sink)
     : font_(font),
       upper_(options.upper),
+      stack_(vertical_stack(font, options, sink)),
       input_(options.controls.empty() ? std::nullopt : std::optional<fonts::ControlInput>(options.controls)),
       paragraph_(options.paragraph),
       justification_(justification_for(font, options)),
@@ -72,7 +82,10 @@ Figures::Figures(const SetFont& font, const Options& options, int width, Warning
       sink_(std::move(sink)),
       setter_(*font.font, setting_for(font, options, width), [this](banner::Canvas& canvas) {
         banner::justify(canvas, justification_, width_);
-        sink_(canvas);
+        if (stack_)
+          stack_->add(canvas);
+        else
+          sink_(canvas);
       }) {}
 
 void Figures::line(std::string_view utf8, bool ended) {
@@ -98,6 +111,7 @@ void Figures::finish() {
     line_end(!pending_after_line_end_);  // nothing follows the last line end
   }
   if (open_) end_line();
+  if (stack_) stack_->finish();
 }
 
 void Figures::line_end(bool blank) {

@@ -13,6 +13,7 @@
 #include "banner/canvas.hpp"
 #include "banner/justification.hpp"
 #include "banner/typesetter.hpp"
+#include "banner/vertical_layout.hpp"
 #include "cli/input.hpp"
 #include "cli/options.hpp"
 #include "fonts/control_file.hpp"
@@ -55,7 +56,8 @@ class Figures {
 
   const SetFont& font_;
   bool upper_;
-  std::optional<fonts::ControlInput> input_;  // when control files read the text
+  std::optional<banner::VerticalStack> stack_;  // when banners fit or smush into the one above
+  std::optional<fonts::ControlInput> input_;    // when control files read the text
   std::vector<fonts::ControlCode> codes_;
   bool paragraph_;
   banner::Justification justification_;

@@ -38,8 +38,8 @@ std::optional<ControlCode> number(std::string_view s, std::size_t& i) {
   bool negative = false;
   if (at < s.size() && (s[at] == '-' || s[at] == '+')) negative = s[at++] == '-';
   int base = 10;
-  if (at + 1 < s.size() && s[at] == '0' && (s[at + 1] == 'x' || s[at + 1] == 'X') &&
-      at + 2 < s.size() && digit_value(s[at + 2]) < 16) {
+  if (at + 1 < s.size() && s[at] == '0' && (s[at + 1] == 'x' || s[at + 1] == 'X') && at + 2 < s.size() &&
+      digit_value(s[at + 2]) < 16) {
     base = 16;
     at += 2;
   } else if (at < s.size() && s[at] == '0') {
@@ -184,7 +184,8 @@ ControlCode ControlList::translate(ControlCode code) const {
     constexpr std::string_view kFrom = "[\\]{|}~";
     constexpr ControlCode kTo[] = {0xC4, 0xD6, 0xDC, 0xE4, 0xF6, 0xFC, 0xDF};
     if (code >= 0 && code < 128)
-      if (const std::size_t k = kFrom.find(static_cast<char>(code)); k != std::string_view::npos) code = kTo[k];
+      if (const std::size_t k = kFrom.find(static_cast<char>(code)); k != std::string_view::npos)
+        code = kTo[k];
   }
   for (const std::vector<Mapping>& stage : stages_) {
     for (const Mapping& m : stage) {
@@ -238,7 +239,14 @@ void ControlInput::decode(std::string_view bytes, std::vector<ControlCode>& code
     case InputReading::utf8:
       for (std::size_t i = 0; i < bytes.size();) {
         const unsigned char b = byte(i);
-        const int more = b < 0x80 ? 0 : b < 0xC0 ? -1 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : b < 0xF8 ? 3 : b < 0xFC ? 4 : b < 0xFE ? 5 : -1;
+        const int more = b < 0x80   ? 0
+                         : b < 0xC0 ? -1
+                         : b < 0xE0 ? 1
+                         : b < 0xF0 ? 2
+                         : b < 0xF8 ? 3
+                         : b < 0xFC ? 4
+                         : b < 0xFE ? 5
+                                    : -1;
         bool whole = more >= 0 && i + static_cast<std::size_t>(more) < bytes.size();
         ControlCode code = more <= 0 ? b : b & (0x3F >> more);
         for (int k = 1; whole && k <= more; ++k) {
@@ -295,7 +303,8 @@ void ControlInput::iso2022(std::string_view bytes, std::vector<ControlCode>& cod
         codes.push_back((b < 128 ? b + 128 : b) + (set.designator == 'A' ? 0 : plane));
         break;
       case CharacterSet::Size::set94x94:
-        if (i < bytes.size()) codes.push_back(ControlCode{b} * 256 + static_cast<unsigned char>(bytes[i]) + plane);
+        if (i < bytes.size())
+          codes.push_back(ControlCode{b} * 256 + static_cast<unsigned char>(bytes[i]) + plane);
         ++i;
         break;
     }

@@ -39,10 +39,10 @@ TEST(ControlFile, TranslatesByTheFirstCommandOfEachStage) {
   };
   const Case cases[] = {
       {{"flc2a\nt # $\nt A-Z a-z\n"}, "#AZb", {'$', 'a', 'z', 'b'}},
-      {{"t A B\nt B A\n"}, "AB", {'B', 'A'}},           // a swap: one command per stage
-      {{"t A B\nt A C\n"}, "A", {'B'}},                 // the second never applies
-      {{"t a-z A-Z\nf\nt Q ~\n"}, "q", {'~'}},          // stages run in turn
-      {{"t a-z A-Z\n", "t Q ~\n"}, "q", {'~'}},         // so do files
+      {{"t A B\nt B A\n"}, "AB", {'B', 'A'}},    // a swap: one command per stage
+      {{"t A B\nt A C\n"}, "A", {'B'}},          // the second never applies
+      {{"t a-z A-Z\nf\nt Q ~\n"}, "q", {'~'}},   // stages run in turn
+      {{"t a-z A-Z\n", "t Q ~\n"}, "q", {'~'}},  // so do files
       {{"# a comment\n\n0x41\t0x0105\t# A\n"}, "A", {0x105}},
       {{"t \\65 \\0x100\nt \\  _\nt \\\\ \\-5\nt \\t x\n"}, "A \\\t", {0x100, '_', -5, 'x'}},
       {{"t \\0x41-\\0x43 \\0101-\\0103\n"}, "B", {'B'}},  // octal and hexadecimal
@@ -67,7 +67,8 @@ TEST(ControlFile, TheGermanLettersComeBeforeTheFiles) {
             (std::vector<ControlCode>{'A', 0xC4, 0xD6, 0xDC, 0xE4, 0xF6, 0xFC, 0xDF}));
   // -D alone keeps UTF-8; with a file, bytes.
   EXPECT_EQ(list_of({}, true).reading(), fonts::InputReading::utf8);
-  EXPECT_EQ(codes_of(list_of({"t \\0xE4 \\0xC4\n"}, true), {"{\xE4"}), (std::vector<ControlCode>{0xC4, 0xC4}));
+  EXPECT_EQ(codes_of(list_of({"t \\0xE4 \\0xC4\n"}, true), {"{\xE4"}),
+            (std::vector<ControlCode>{0xC4, 0xC4}));
 }
 
 TEST(ControlFile, ReadsTheInputAsTheFilesSay) {
@@ -81,22 +82,52 @@ TEST(ControlFile, ReadsTheInputAsTheFilesSay) {
   const Case cases[] = {
       // ISO 2022: G0 ASCII on the left, G1 Latin-1 on the right.
       {"bytes", {"flc2a\n"}, {"A\xB1 \x7F\x85"}, {'A', 0xB1, ' ', 0x7F, 0x85}},
-      {"shift out and in", {"\n"}, {"\x0E" "A\x0F" "A"}, {0xC1, 'A'}},
+      {"shift out and in",
+       {"\n"},
+       {"\x0E"
+        "A\x0F"
+        "A"},
+       {0xC1, 'A'}},
       {"94x94 in G0", {"\n"}, {"\x1B$B\x30\x21\x1B(BA"}, {0x423021, 'A'}},
-      {"94x94 in G1", {"\n"}, {"A\x1B$)B\xB0\xA1" "A"}, {'A', 66 * plane + 0xB0A1, 'A'}},
+      {"94x94 in G1",
+       {"\n"},
+       {"A\x1B$)B\xB0\xA1"
+        "A"},
+       {'A', 66 * plane + 0xB0A1, 'A'}},
       {"a 94 set", {"\n"}, {"\x1B(JA"}, {'J' * plane + 'A'}},
       {"96 set in G2, left half", {"\n"}, {"a\x1B.A\x1Bnc"}, {'a', 0xE3}},
-      {"single shift", {"\n"}, {"\x1B.B\x8E" "a\x1BN" "ab"}, {'B' * plane + 0xE1, 'B' * plane + 0xE1, 'b'}},
+      {"single shift",
+       {"\n"},
+       {"\x1B.B\x8E"
+        "a\x1BN"
+        "ab"},
+       {'B' * plane + 0xE1, 'B' * plane + 0xE1, 'b'}},
       {"unassigned G2 reads as ASCII", {"\n"}, {"\x8E\xB1"}, {'1'}},
       {"designations hold across lines", {"\n"}, {"\x1B(J", "A"}, {'J' * plane + 'A'}},
       {"g commands", {"g 0 94 J\ng1 94 I\ngL0\ng R 1\n"}, {"A\xB1"}, {'J' * plane + 'A', 'I' * plane + 0x31}},
-      {"g R to a 94x94 set", {"g R 2\ng 2 94x94 A\n"}, {"a\xB0\xA1" "c"}, {'a', 'A' * plane + 0xB0A1, 'c'}},
+      {"g R to a 94x94 set",
+       {"g R 2\ng 2 94x94 A\n"},
+       {"a\xB0\xA1"
+        "c"},
+       {'a', 'A' * plane + 0xB0A1, 'c'}},
       // HZ: ~{ and ~} around two-byte characters, ~~ a tilde, other ~x dropped.
       {"hz", {"h\n"}, {"A~~B~xC~{\x30\x21~}D"}, {'A', '~', 'B', 'C', 0x3021, 'D'}},
       {"hz across lines", {"h\n"}, {"~{\x30\x21", "\x30\x22~}"}, {0x3021, 0x3022}},
-      {"shift-jis", {"j\n"}, {"\x88\x9F" "A\xB1\xE0\x40"}, {0x889F, 'A', 0xB1, 0xE040}},
-      {"dbcs", {"b\n"}, {"\x81\x40" "A\xB1\x42"}, {0x8140, 'A', 0xB142}},
-      {"utf-8, a bad sequence as 128", {"u\n"}, {"A\xC4\x85\xFF\xC4" "B"}, {'A', 0x105, 128, 128, 'B'}},
+      {"shift-jis",
+       {"j\n"},
+       {"\x88\x9F"
+        "A\xB1\xE0\x40"},
+       {0x889F, 'A', 0xB1, 0xE040}},
+      {"dbcs",
+       {"b\n"},
+       {"\x81\x40"
+        "A\xB1\x42"},
+       {0x8140, 'A', 0xB142}},
+      {"utf-8, a bad sequence as 128",
+       {"u\n"},
+       {"A\xC4\x85\xFF\xC4"
+        "B"},
+       {'A', 0x105, 128, 128, 'B'}},
       {"the last reading counts", {"u\n", "j\n"}, {"\x88\x9F"}, {0x889F}},
   };
   for (const Case& c : cases) {
