@@ -8,12 +8,14 @@ namespace core {
 const GridCell& CellGrid::at(int row, int column) const {
   static const GridCell blank{};
   if (row < 0 || row >= rows_ || column < 0 || column >= columns_) return blank;
-  return cells_[static_cast<std::size_t>(row * columns_ + column)];
+  return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+                static_cast<std::size_t>(column)];
 }
 
 void CellGrid::put(int row, int column, const GridCell& cell) {
   if (row < 0 || row >= rows_ || column < 0 || column >= columns_) return;
-  cells_[static_cast<std::size_t>(row * columns_ + column)] = cell;
+  cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+         static_cast<std::size_t>(column)] = cell;
 }
 
 int CellGrid::text(int row, int column, std::string_view utf8, const GridCell& look) {

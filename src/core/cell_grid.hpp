@@ -24,7 +24,9 @@ struct GridCell {
 class CellGrid {
  public:
   CellGrid(int columns, int rows)
-      : columns_(columns), rows_(rows), cells_(static_cast<std::size_t>(columns * rows)) {}
+      : columns_(columns),
+        rows_(rows),
+        cells_(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows)) {}
   int columns() const { return columns_; }
   int rows() const { return rows_; }
   // Row and column from 0; a place outside the grid reads as a blank.

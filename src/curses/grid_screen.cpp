@@ -2,8 +2,6 @@
 // are drawn, colour pairs are made as the frames need them, keys come
 // through the key decoder, resizes end a key wait so the face redraws.
 #include "curses/grid_screen.hpp"
-// Before curses.h, whose macros would spoil the core's names.
-#include "curses/terminal.hpp"
 
 #include <curses.h>
 #include <fcntl.h>
@@ -36,6 +34,11 @@ namespace {
 
 constexpr int kInterruptStatus = 130;
 constexpr int kTerminalLostStatus = 129;
+
+// Thrown out of a key wait to end the preview: Ctrl+C, or the terminal is gone.
+struct Interrupt {
+  int exit_status;
+};
 
 double monotonic_seconds() {
   timespec ts{};
@@ -84,7 +87,8 @@ std::string capability_text(const char* name) {
 
 core::UniqueFd open_tty() {
   core::UniqueFd fd(::open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY));
-  if (!fd.is_open()) throw std::runtime_error("no terminal to show the preview on (/dev/tty cannot be opened)");
+  if (!fd.is_open())
+    throw std::runtime_error("no terminal to show the preview on (/dev/tty cannot be opened)");
   return fd;
 }
 
@@ -143,7 +147,8 @@ GridScreen::GridScreen() : tty_(open_tty()), guard_(tty_.get(), tty_.get()) {
     paste_off_ = "\x1b[?2004l";
   }
   decoder_.set_paste_markers(capability_text("PS"), capability_text("PE"));
-  guard_.set_reset_text(paste_off_ + capability_text("sgr0") + capability_text("cnorm") + capability_text("rmcup"));
+  guard_.set_reset_text(paste_off_ + capability_text("sgr0") + capability_text("cnorm") +
+                        capability_text("rmcup"));
   core::write_all(tty_.get(), paste_on);
 }
 
@@ -207,7 +212,7 @@ void GridScreen::read_input() {
   if (n > 0)
     decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(n)), monotonic_seconds());
   else if (n == 0 || (errno != EINTR && errno != EAGAIN))
-    throw TerminalInterrupt{kTerminalLostStatus};
+    throw Interrupt{kTerminalLostStatus};
 }
 
 std::optional<core::Key> GridScreen::next_key(double timeout_seconds) {
@@ -216,7 +221,7 @@ std::optional<core::Key> GridScreen::next_key(double timeout_seconds) {
   for (;;) {
     while (auto key = decoder_.next(monotonic_seconds())) {
       if (core::Key* typed = std::get_if<core::Key>(&*key)) return std::move(*typed);
-      if (std::get<core::KeyEvent>(*key) == core::KeyEvent::interrupt) throw TerminalInterrupt{kInterruptStatus};
+      if (std::get<core::KeyEvent>(*key) == core::KeyEvent::interrupt) throw Interrupt{kInterruptStatus};
       ::beep();  // a character without a code page 437 code
     }
     // The rest of an escape sequence is waited for even when the caller's time is up.
@@ -240,7 +245,7 @@ int run_on_grid(const std::function<int(core::GridTerminal&)>& body) {
   try {
     GridScreen screen;
     return body(screen);
-  } catch (const TerminalInterrupt& interrupt) {
+  } catch (const Interrupt& interrupt) {
     return interrupt.exit_status;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "bannerly: %s\n", core::printable_lines(e.what()).c_str());
@@ -250,7 +255,8 @@ int run_on_grid(const std::function<int(core::GridTerminal&)>& body) {
 
 std::string full_screen_refusal() {
   const char* type = std::getenv("TERM");
-  if (type == nullptr || *type == '\0') return "TERM is not set; the preview needs a terminal that can place the cursor";
+  if (type == nullptr || *type == '\0')
+    return "TERM is not set; the preview needs a terminal that can place the cursor";
   if (std::strcmp(type, "dumb") == 0)
     return "terminal type \"dumb\" cannot place the cursor; the preview needs one that can";
   return "";

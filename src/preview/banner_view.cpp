@@ -73,7 +73,8 @@ namespace {
 int palette_number(const cli::colour::Colour& colour, cli::colour::Depth depth) {
   const cli::colour::Shown shown = cli::colour::shown_at(colour, depth);
   // A full-colour terminal gets the nearest of the palette here: the screen has only that.
-  if (shown.depth == cli::colour::Depth::truecolour) return colour.palette.value_or(cli::colour::nearest_of_256(colour.rgb));
+  if (shown.depth == cli::colour::Depth::truecolour)
+    return colour.palette.value_or(cli::colour::nearest_of_256(colour.rgb));
   return shown.number;
 }
 

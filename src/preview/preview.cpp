@@ -66,7 +66,8 @@ int run(const std::vector<std::string>& args, const TerminalAccess& access) {
   const std::optional<Start> start = read_words(args, error);
   if (!start) return say(error, kBadUsage);
   for (const std::string& dir : start->dirs)
-    if (std::error_code ec; !std::filesystem::is_directory(dir, ec)) return say("no folder '" + dir + "' for --dir", kBadUsage);
+    if (std::error_code ec; !std::filesystem::is_directory(dir, ec))
+      return say("no folder '" + dir + "' for --dir", kBadUsage);
   if (const std::string refused = access.refusal(); !refused.empty()) return say(refused, kFailed);
   std::vector<FontChoice> fonts = font_roster(start->dirs);
   if (fonts.empty()) return say("no fonts to preview", kFailed);

@@ -52,7 +52,10 @@ class Session {
  public:
   Session(core::GridTerminal& terminal, const Start& start, std::vector<FontChoice> fonts,
           const cli::colour::Surroundings& surroundings)
-      : terminal_(terminal), dirs_(start.dirs), text_(start.text), fonts_(std::move(fonts)),
+      : terminal_(terminal),
+        dirs_(start.dirs),
+        text_(start.text),
+        fonts_(std::move(fonts)),
         surroundings_(surroundings) {
     refilter();
   }
@@ -116,18 +119,31 @@ core::LineEditor editor_with(const std::string& text) {
 }
 
 bool Session::browse(const std::string& key) {
-  const auto cycle = [](std::size_t& at, std::size_t size, int by) { at = (by > 0 ? at + 1 : at + size - 1) % size; };
-  if (key == kUp || key == "k") move(-1);
-  else if (key == kDown || key == "j") move(1);
-  else if (key == kPageUp) move(-kPageStep);
-  else if (key == kPageDown) move(kPageStep);
-  else if (key == kHome) move(-static_cast<int>(shown_.size()));
-  else if (key == kEnd) move(static_cast<int>(shown_.size()));
-  else if (key == kLeft) cycle(layout_, layouts().size(), -1);
-  else if (key == kRight) cycle(layout_, layouts().size(), 1);
-  else if (key == kTab) cycle(colouring_, colourings().size(), 1);
-  else if (key == kShiftTab) cycle(colouring_, colourings().size(), -1);
-  else if (key == kEscape || key == "q") return false;
+  const auto cycle = [](std::size_t& at, std::size_t size, int by) {
+    at = (by > 0 ? at + 1 : at + size - 1) % size;
+  };
+  if (key == kUp || key == "k")
+    move(-1);
+  else if (key == kDown || key == "j")
+    move(1);
+  else if (key == kPageUp)
+    move(-kPageStep);
+  else if (key == kPageDown)
+    move(kPageStep);
+  else if (key == kHome)
+    move(-static_cast<int>(shown_.size()));
+  else if (key == kEnd)
+    move(static_cast<int>(shown_.size()));
+  else if (key == kLeft)
+    cycle(layout_, layouts().size(), -1);
+  else if (key == kRight)
+    cycle(layout_, layouts().size(), 1);
+  else if (key == kTab)
+    cycle(colouring_, colourings().size(), 1);
+  else if (key == kShiftTab)
+    cycle(colouring_, colourings().size(), -1);
+  else if (key == kEscape || key == "q")
+    return false;
   else if (key == kEnter) {
     if (current() == nullptr) {
       terminal_.beep();
@@ -195,7 +211,8 @@ void Session::draw_banner(core::CellGrid& grid) {
       grid.put(kBannerTop + r, c, row[static_cast<std::size_t>(c)]);
   }
   if (rows > room)
-    grid.text(bottom, 0, "(" + std::to_string(rows - room) + " more rows below: a narrower text shows them)", kNote);
+    grid.text(bottom, 0, "(" + std::to_string(rows - room) + " more rows below: a narrower text shows them)",
+              kNote);
 }
 
 void Session::draw() {
@@ -220,8 +237,9 @@ void Session::draw() {
     grid.text(kFontRow, 0, "no font", kBar);
   }
   grid.text(kChoiceRow, 0,
-            "layout: " + std::string(layouts()[layout_].label) + "   colour: " +
-                std::string(colourings()[colouring_].label) + (filter_.empty() ? "" : "   filter: " + filter_));
+            "layout: " + std::string(layouts()[layout_].label) +
+                "   colour: " + std::string(colourings()[colouring_].label) +
+                (filter_.empty() ? "" : "   filter: " + filter_));
   std::optional<std::pair<int, int>> cursor;
   const int entry = rows + kEntryRow;
   if (mode_ == Mode::browsing) {
