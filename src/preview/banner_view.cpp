@@ -7,13 +7,13 @@
 #include <optional>
 
 #include "banner/justification.hpp"
-#include "cli/colour/colouring.hpp"
-#include "cli/colour/depth.hpp"
 #include "cli/figures.hpp"
 #include "cli/font.hpp"
-#include "cli/look_stages.hpp"
 #include "cli/options.hpp"
 #include "cli/standard_font.hpp"
+#include "render/colour/colouring.hpp"
+#include "render/colour/depth.hpp"
+#include "render/stages.hpp"
 
 namespace preview {
 
@@ -70,18 +70,18 @@ std::string command_line(const std::vector<std::string>& words) {
 
 namespace {
 
-int palette_number(const cli::colour::Colour& colour, cli::colour::Depth depth) {
-  const cli::colour::Shown shown = cli::colour::shown_at(colour, depth);
+int palette_number(const render::colour::Colour& colour, render::colour::Depth depth) {
+  const render::colour::Shown shown = render::colour::shown_at(colour, depth);
   // A full-colour terminal gets the nearest of the palette here: the screen has only that.
-  if (shown.depth == cli::colour::Depth::truecolour)
-    return colour.palette.value_or(cli::colour::nearest_of_256(colour.rgb));
+  if (shown.depth == render::colour::Depth::truecolour)
+    return colour.palette.value_or(render::colour::nearest_of_256(colour.rgb));
   return shown.number;
 }
 
 }  // namespace
 
 Drawing draw_banner(const std::vector<std::string>& words, int width,
-                    const cli::colour::Surroundings& surroundings) {
+                    const render::colour::Surroundings& surroundings) {
   Drawing drawing;
   const cli::Parsed parsed = cli::parse_options(words);
   if (!parsed.error.empty()) {
@@ -105,12 +105,12 @@ Drawing draw_banner(const std::vector<std::string>& words, int width,
   const cli::SetFont set = cli::set_font(font, o.font.value_or(""), *file, storage);
   drawing.height = set.font->height;
 
-  const bool coloured = cli::colours_shown(o, surroundings);
-  const cli::colour::Depth depth =
-      o.look.depth.value_or(cli::colour::depth_of(surroundings.colorterm, surroundings.term));
-  cli::colour::Painter painter(coloured ? o.look.scheme : cli::colour::Scheme{});
+  const bool coloured = render::colours_shown(render::Settings{o.look, o.encoding, ""}, surroundings);
+  const render::colour::Depth depth =
+      o.look.depth.value_or(render::colour::depth_of(surroundings.colorterm, surroundings.term));
+  render::colour::Painter painter(coloured ? o.look.scheme : render::colour::Scheme{});
   const banner::Justification justification = cli::justification_for(set, o);
-  const int layout_width = o.look.given.empty() ? width : cli::layout_width(o, width);
+  const int layout_width = o.look.given.empty() ? width : cli::layout_width(o.look, width);
   cli::Options flush_left = o;
   if (!o.look.given.empty()) flush_left.placement = cli::Placement::left;
   cli::Warnings quiet(true);
@@ -120,14 +120,14 @@ Drawing draw_banner(const std::vector<std::string>& words, int width,
       indent = banner::justified_indent(justification, canvas.width(), width);
       banner::justify(canvas, justification, width);
     }
-    const cli::colour::Painted& painted = painter.paint(canvas, indent);
+    const render::colour::Painted& painted = painter.paint(canvas, indent);
     for (const auto& row : painted.rows) {
       std::vector<core::GridCell>& cells = drawing.rows.emplace_back();
-      for (const cli::colour::PaintedCell& p : row) {
+      for (const render::colour::PaintedCell& p : row) {
         core::GridCell cell;
         cell.ch = p.ch == fonts::kHardblank ? U' ' : p.ch;
-        if (p.fg != cli::colour::kNoColour) cell.fg = palette_number(painted.colour(p.fg), depth);
-        if (p.bg != cli::colour::kNoColour) cell.bg = palette_number(painted.colour(p.bg), depth);
+        if (p.fg != render::colour::kNoColour) cell.fg = palette_number(painted.colour(p.fg), depth);
+        if (p.bg != render::colour::kNoColour) cell.bg = palette_number(painted.colour(p.bg), depth);
         cells.push_back(cell);
       }
     }

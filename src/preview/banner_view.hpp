@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/colour/when.hpp"
 #include "core/cell_grid.hpp"
 #include "preview/font_roster.hpp"
+#include "render/colour/when.hpp"
 
 namespace preview {
 
@@ -44,6 +44,6 @@ struct Drawing {
 // The banners `words` draw on a terminal `width` columns wide, in the
 // palette numbers its escape sequences would select there.
 Drawing draw_banner(const std::vector<std::string>& words, int width,
-                    const cli::colour::Surroundings& surroundings);
+                    const render::colour::Surroundings& surroundings);
 
 }  // namespace preview

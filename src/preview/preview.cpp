@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <optional>
 
-#include "cli/colour/when.hpp"
 #include "core/posix_io.hpp"
 #include "core/printable.hpp"
 #include "preview/font_roster.hpp"
 #include "preview/session.hpp"
+#include "render/colour/when.hpp"
 
 namespace preview {
 namespace {
@@ -72,7 +72,7 @@ int run(const std::vector<std::string>& args, const TerminalAccess& access) {
   std::vector<FontChoice> fonts = font_roster(start->dirs);
   if (fonts.empty()) return say("no fonts to preview", kFailed);
   // The command line is meant for this terminal: colours as they would be shown there.
-  cli::colour::Surroundings surroundings = cli::colour::surroundings(STDERR_FILENO);
+  render::colour::Surroundings surroundings = render::colour::surroundings(STDERR_FILENO);
   surroundings.output_is_terminal = true;
   std::optional<std::string> line;
   const int status = access.run([&](core::GridTerminal& terminal) {

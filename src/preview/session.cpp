@@ -51,7 +51,7 @@ enum class Mode { browsing, typing, filtering };
 class Session {
  public:
   Session(core::GridTerminal& terminal, const Start& start, std::vector<FontChoice> fonts,
-          const cli::colour::Surroundings& surroundings)
+          const render::colour::Surroundings& surroundings)
       : terminal_(terminal),
         dirs_(start.dirs),
         text_(start.text),
@@ -79,7 +79,7 @@ class Session {
   std::vector<std::string> dirs_;
   std::string text_;
   std::vector<FontChoice> fonts_;
-  cli::colour::Surroundings surroundings_;
+  render::colour::Surroundings surroundings_;
   std::vector<std::size_t> shown_;  // the fonts the filter lets through
   std::size_t at_ = 0;              // in shown_
   std::size_t layout_ = 0;
@@ -281,7 +281,7 @@ std::optional<std::string> Session::run() {
 
 std::optional<std::string> run_session(core::GridTerminal& terminal, const Start& start,
                                        std::vector<FontChoice> fonts,
-                                       const cli::colour::Surroundings& surroundings) {
+                                       const render::colour::Surroundings& surroundings) {
   return Session(terminal, start, std::move(fonts), surroundings).run();
 }
 

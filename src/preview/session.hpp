@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/colour/when.hpp"
 #include "core/cell_grid.hpp"
 #include "preview/font_roster.hpp"
+#include "render/colour/when.hpp"
 
 namespace preview {
 
@@ -24,6 +24,6 @@ inline constexpr int kMinRows = 25;
 // Runs the preview; the command line to print, or nullopt when it was left without one.
 std::optional<std::string> run_session(core::GridTerminal& terminal, const Start& start,
                                        std::vector<FontChoice> fonts,
-                                       const cli::colour::Surroundings& surroundings);
+                                       const render::colour::Surroundings& surroundings);
 
 }  // namespace preview
