@@ -49,10 +49,11 @@ std::optional<char32_t> smushed_vertically(char32_t top, char32_t bottom, int ru
 // Whether every pair of ink cells that meets with `rows` rows of overlap
 // smushes; `bars_only`: each such pair must be two vertical bars.
 bool meets_well(const Canvas& upper, const Canvas& lower, int rows, int rules, bool bars_only) {
-  const int top = static_cast<int>(upper.rows.size()) - rows;
-  for (int i = 0; i < rows; ++i) {
-    const CanvasRow& a = upper.rows[static_cast<std::size_t>(top + i)];
-    const CanvasRow& b = lower.rows[static_cast<std::size_t>(i)];
+  const std::size_t count = static_cast<std::size_t>(rows);
+  const std::size_t top = upper.rows.size() - count;
+  for (std::size_t i = 0; i < count; ++i) {
+    const CanvasRow& a = upper.rows[top + i];
+    const CanvasRow& b = lower.rows[i];
     for (std::size_t c = 0; c < std::min(a.size(), b.size()); ++c) {
       const char32_t x = a[c].ch, y = b[c].ch;
       if (blank(x) || blank(y)) continue;

@@ -122,13 +122,21 @@ std::string read_control_files(Options& o) {
         if (name.ends_with(".flc")) candidates.push_back(folder / name);
       }
     std::optional<std::string> text;
-    for (const Path& candidate : candidates)
-      if ((text = read_small_file(candidate))) break;
-    if (!text)
-      return "control file '" + name + "' not found as a path or as " + name +
-             ".flc in: " + folder_list(font_folders(o.dirs));
-    if (const std::string problem = o.controls.add(*text); !problem.empty())
-      return "cannot read control file '" + name + "': " + problem;
+    for (const Path& candidate : candidates) {
+      text = read_small_file(candidate);
+      if (text) break;
+    }
+    if (!text) {
+      std::string message = "control file '" + name;
+      message += "' not found as a path or as " + name;
+      message += ".flc in: " + folder_list(font_folders(o.dirs));
+      return message;
+    }
+    if (const std::string problem = o.controls.add(*text); !problem.empty()) {
+      std::string message = "cannot read control file '" + name;
+      message += "': " + problem;
+      return message;
+    }
   }
   return "";
 }
