@@ -57,7 +57,11 @@ SetFont dat_set_font(fonts::FigFont& storage, const std::string& name, const Dat
 }
 
 SetFont set_font(LoadedFont& font, const std::string& name, const Path& file, fonts::FigFont& storage) {
-  if (font.fig) return SetFont{&*font.fig, name, false, false};
+  if (font.fig) {
+    // A bitmap's twin keeps its letters' ink apart in every layout, as the bitmap does.
+    const auto twin = twin_entry(file);
+    return SetFont{&*font.fig, name, false, twin && !dat_layout(twin).fitted};
+  }
   if (font.dat_fig) {
     storage = std::move(*font.dat_fig);
     font.dat_fig.reset();

@@ -74,8 +74,8 @@ TwinLayout source_layout(const ArtFont& font) {
 // Our line in a twin's comments, as the source's licence asks of a modifier.
 std::vector<std::string> twin_comments(std::vector<std::string> comments, const ConvertOptions& options) {
   comments.push_back("");
-  comments.push_back("Converted from " + options.source.filename().string() +
-                     " into a six-row twin of " + options.output.filename().string() +
+  comments.push_back("Converted from " + options.source.filename().string() + " into a six-row twin of " +
+                     options.output.filename().string() +
                      " by the BANNERLY authors with bannerly-fontsmith: the pictures of the");
   comments.push_back("font data file, more letters composed from the font's own letters and marks,");
   comments.push_back("and our own drawings where the font's notes name them.");
@@ -295,12 +295,13 @@ int run_show(const std::filesystem::path& file, const std::string& text, bool as
 
 namespace fontsmith {
 
-int run_twin(const std::filesystem::path& dat, const std::filesystem::path& base, bool fitted, std::ostream& out,
-             std::ostream& err) {
+int run_twin(const std::filesystem::path& dat, const std::filesystem::path& base, bool fitted,
+             std::ostream& out, std::ostream& err) {
   try {
     const CheckReport report = check_font_file(dat);
     if (!report.faults.empty()) {
-      for (const std::string& f : report.faults) err << program_name() << ": " << dat.string() << ": " << f << "\n";
+      for (const std::string& f : report.faults)
+        err << program_name() << ": " << dat.string() << ": " << f << "\n";
       err << program_name() << ": " << dat.string() << ": no twin made of a font that fails the check\n";
       return 1;
     }
@@ -314,7 +315,8 @@ int run_twin(const std::filesystem::path& dat, const std::filesystem::path& base
                      "Keep the notices of the font's own source beside it."};
     const TwinFile file = twin_file(twin);
     write_twin(base, file.bytes, file.toilet);
-    out << base.string() << (file.toilet ? ".tlf" : ".flf") << ": " << twin.pictures.size() << " characters\n";
+    out << base.string() << (file.toilet ? ".tlf" : ".flf") << ": " << twin.pictures.size()
+        << " characters\n";
     return 0;
   } catch (const Error& e) {
     err << program_name() << ": " << e.what() << "\n";

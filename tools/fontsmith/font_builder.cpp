@@ -6,9 +6,9 @@
 #include <functional>
 #include <map>
 
-#include "picture_finder.hpp"
 #include "core/cp437.hpp"
 #include "error.hpp"
+#include "picture_finder.hpp"
 
 namespace fontsmith {
 

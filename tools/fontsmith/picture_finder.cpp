@@ -45,8 +45,8 @@ std::optional<Picture> PictureFinder::find(char32_t ch, int depth) {
   auto own = source_.pictures.find(ch);
   auto d = further_ ? decompose_further(ch) : decompose(ch);
   bool wanted = compose_.find(ch) == std::u32string::npos;
-  if (own != source_.pictures.end() && own->second.has_ink() && wanted && !same_as_base(source_, own->second, d) &&
-      !is_self_picture(own->second, ch)) {
+  if (own != source_.pictures.end() && own->second.has_ink() && wanted &&
+      !same_as_base(source_, own->second, d) && !is_self_picture(own->second, ch)) {
     own_ = depth == 0;
     return own->second;
   }

@@ -379,8 +379,7 @@ SourcePictures art_pictures(const ArtFont& font, const ConvertOptions& options) 
   // can come out as the apostrophe's picture: each becomes two instead.
   if (auto quote = font.glyphs.find(U'"'), apostrophe = font.glyphs.find(U'\'');
       !options.twin_pictures && quote != font.glyphs.end() && apostrophe != font.glyphs.end() &&
-      out.pictures.count(U'"') &&
-      out.pictures[U'"'] == out.pictures[U'\'']) {
+      out.pictures.count(U'"') && out.pictures[U'"'] == out.pictures[U'\'']) {
     std::vector<Row> doubled = quote->second;
     for (Row& r : doubled)
       for (std::size_t at = 0; (at = r.find(U'"', at)) != Row::npos; at += 2) r.replace(at, 1, U"''");

@@ -28,7 +28,8 @@ int capitals_baseline(const std::map<char32_t, Picture>& pictures) {
           break;
         }
   if (bottoms.empty()) return kRows;
-  return std::max_element(bottoms.begin(), bottoms.end(), [](auto& a, auto& b) { return a.second < b.second; })
+  return std::max_element(bottoms.begin(), bottoms.end(),
+                          [](auto& a, auto& b) { return a.second < b.second; })
       ->first;
 }
 
@@ -101,8 +102,9 @@ SourcePictures dat_pictures(const std::string& bytes) {
   if (cells.count(U'▀') || cells.count(U'▄')) {
     out.marks.kind = MarkStyle::Kind::half;
   } else if (!cells.empty()) {
-    const char32_t most =
-        std::max_element(cells.begin(), cells.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    const char32_t most = std::max_element(cells.begin(), cells.end(), [](auto& a, auto& b) {
+                            return a.second < b.second;
+                          })->first;
     if (most == U'█' || most == U'▓' || most == U'▒' || most == U'░' || most == U'■')
       out.marks = {MarkStyle::Kind::full, most, 1};
   }
@@ -124,12 +126,25 @@ TwinFile twin_file(const TwinFont& font) {
     const bool required = (ch >= 32 && ch <= 126) || kGerman.find(ch) != std::u32string_view::npos;
     tagged += !required;
   }
+  // As high as the rows its pictures draw in: a source of fewer rows keeps
+  // its height unless a letter made for the twin needs more.
+  int first = kRows, last = -1;
+  for (const auto& [ch, p] : font.pictures)
+    for (int r = 0; r < kRows; ++r)
+      if (std::any_of(p.rows[static_cast<std::size_t>(r)].begin(), p.rows[static_cast<std::size_t>(r)].end(),
+                      [](char32_t c) { return c != U' '; })) {
+        first = std::min(first, r);
+        last = std::max(last, r);
+      }
+  if (last < first) first = 0, last = kRows - 1;
+  const int height = last - first + 1;
   std::string& out = file.bytes;
   out += file.toilet ? "tlf2a" : "flf2a";
   core::append_utf8(out, hard);
-  out += " " + std::to_string(kRows) + " " + std::to_string(font.baseline) + " " + std::to_string(widest + 2) +
-         " " + std::to_string(font.layout.old_layout) + " " + std::to_string(font.comments.size()) + " 0 " +
-         std::to_string(font.layout.full_layout) + " " + std::to_string(tagged) + "\n";
+  out += " " + std::to_string(height) + " " + std::to_string(std::clamp(font.baseline - first, 1, height)) +
+         " " + std::to_string(widest + 2) + " " + std::to_string(font.layout.old_layout) + " " +
+         std::to_string(font.comments.size()) + " 0 " + std::to_string(font.layout.full_layout) + " " +
+         std::to_string(tagged) + "\n";
   for (const std::string& line : font.comments) out += line + "\n";
   const auto glyph = [&](const Picture* p) {
     // The end mark: a character no row of the picture ends with.
@@ -137,11 +152,12 @@ TwinFile twin_file(const TwinFont& font) {
     if (p)
       for (const Row& r : p->rows)
         if (!r.empty() && r.back() == U'@') mark = U'#';
-    for (int i = 0; i < kRows; ++i) {
+    for (int i = first; i <= last; ++i) {
       if (p)
-        for (char32_t c : p->rows[static_cast<std::size_t>(i)]) core::append_utf8(out, c == kHardblank ? hard : c);
+        for (char32_t c : p->rows[static_cast<std::size_t>(i)])
+          core::append_utf8(out, c == kHardblank ? hard : c);
       core::append_utf8(out, mark);
-      if (i == kRows - 1) core::append_utf8(out, mark);
+      if (i == last) core::append_utf8(out, mark);
       out += "\n";
     }
   };

@@ -17,7 +17,9 @@
 namespace fontsmith {
 
 // The letters every twin draws, beyond ASCII.
-inline constexpr std::u32string_view kTwinLetters = U"ªµºÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞßàáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿĂăĄąĆćČčĎďĐđĘęĚěĞğİıĹĺĽľŁłŃńŇňŐőŒœŔŕŘřŚśŞşŠšŢţŤťŮůŰűŸŹźŻżŽž€";
+inline constexpr std::u32string_view kTwinLetters =
+    U"ªµºÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞßàáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿĂăĄąĆćČčĎďĐđĘęĚěĞğİıĹĺĽľŁłŃńŇňŐőŒœŔŕŘř"
+    U"ŚśŞşŠšŢţŤťŮůŰűŸŹźŻżŽž€";
 
 struct TwinLayout {
   int old_layout = -1;  // full width
