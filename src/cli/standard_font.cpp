@@ -57,17 +57,20 @@ SetFont dat_set_font(fonts::FigFont& storage, const std::string& name, const Dat
 }
 
 SetFont set_font(LoadedFont& font, const std::string& name, const Path& file, fonts::FigFont& storage) {
-  if (font.fig) {
-    // A bitmap's twin keeps its letters' ink apart in every layout, as the bitmap does.
-    const auto twin = twin_entry(file);
-    return SetFont{&*font.fig, name, false, twin && !dat_layout(twin).fitted};
-  }
+  // A twin is set as the font it is the twin of.
+  return set_font(font, name, font.fig ? twin_entry(file) : index_entry(file), storage);
+}
+
+SetFont set_font(LoadedFont& font, const std::string& name, const std::optional<FontName>& entry,
+                 fonts::FigFont& storage) {
+  // A bitmap's twin keeps its letters' ink apart in every layout, as the bitmap does.
+  if (font.fig) return SetFont{&*font.fig, name, false, entry && !dat_layout(entry).fitted};
   if (font.dat_fig) {
     storage = std::move(*font.dat_fig);
     font.dat_fig.reset();
-    return dat_set_font(storage, name, dat_layout(index_entry(file)));
+    return dat_set_font(storage, name, dat_layout(entry));
   }
-  return dat_set_font(*font.dat, name, dat_layout(index_entry(file)), storage);
+  return dat_set_font(*font.dat, name, dat_layout(entry), storage);
 }
 
 }  // namespace cli
