@@ -1,7 +1,7 @@
 # Fails when a source of a lower layer includes a header of a higher one.
-# The layers, bottom up: core, fonts, banner, screens, program; the
-# command-line face (cli) stands on fonts and banner, the real terminal
-# (curses) on core. No exceptions: what the screens share with the program
+# The layers, bottom up: core, fonts, banner, screens, program; the render
+# layer (render) stands on banner, the command-line face (cli) on render, the
+# real terminal (curses) on core. No exceptions: what the screens share with the program
 # above them lives in screens/context.hpp.
 #   cmake -DSOURCE_ROOT=<src folder> [-DPICTURE=ON] -P check_layers.cmake
 # With PICTURE set it first prints which layer includes which, counted in
@@ -17,7 +17,8 @@ set(allowed_core core)
 set(allowed_curses core curses)
 set(allowed_fonts core fonts)
 set(allowed_banner core fonts banner)
-set(allowed_cli core fonts banner cli)
+set(allowed_render core fonts banner render)
+set(allowed_cli core fonts banner render cli)
 set(allowed_screens core fonts banner screens)
 set(allowed_program core fonts banner screens program)
 

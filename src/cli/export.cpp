@@ -18,7 +18,7 @@
 
 namespace cli {
 
-int export_file(const std::string& name, Output& out) {
+int export_file(const std::string& name, render::Output& out) {
   const bool from_input = name == "-";
   const std::string path = from_input ? name : output_file_for(name).string();
   core::UniqueFd owned;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "cli/output.hpp"
+#include "render/output.hpp"
 
 namespace cli {
 
@@ -11,6 +11,6 @@ inline constexpr const char* kOutputFile = "BL.TXT";
 
 // Writes the file ("-": standard input) to `out` line by line, up to an
 // end-of-file byte 26; the exit status.
-int export_file(const std::string& name, Output& out);
+int export_file(const std::string& name, render::Output& out);
 
 }  // namespace cli

@@ -40,7 +40,7 @@ std::string joined(const std::vector<std::string>& words) {
 
 class Gallery {
  public:
-  Gallery(const Options& options, int width, Output& out)
+  Gallery(const Options& options, int width, render::Output& out)
       : options_(options), text_(joined(options.words)), width_(width), out_(out) {}
 
   // Loads a font and draws the sample in it under its heading ("NAME, N
@@ -73,7 +73,7 @@ class Gallery {
   const Options& options_;
   std::string text_;
   int width_;
-  Output& out_;
+  render::Output& out_;
   std::unique_ptr<Font> table_;
   fonts::FigFont seen_;
   Warnings warnings_;
@@ -82,7 +82,7 @@ class Gallery {
 
 }  // namespace
 
-int list_fonts(const Options& options, int width, Output& out) {
+int list_fonts(const Options& options, int width, render::Output& out) {
   const std::vector<Path> folders = font_folders(options.dirs);
   Gallery gallery(options, width, out);
   std::set<std::string> codes;

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "cli/options.hpp"
-#include "cli/output.hpp"
+#include "render/output.hpp"
 
 namespace cli {
 
 // Lists the fonts with TEXT (or each font's name) drawn in it; the exit status.
-int list_fonts(const Options& options, int width, Output& out);
+int list_fonts(const Options& options, int width, render::Output& out);
 
 }  // namespace cli

@@ -3,7 +3,7 @@
 // bring their own.
 #include "cli/look.hpp"
 
-#include "cli/colour/rgb.hpp"
+#include "render/colour/rgb.hpp"
 
 namespace cli {
 namespace {
@@ -14,16 +14,16 @@ std::string join(const std::vector<std::string>& items, std::string_view between
   return text;
 }
 
-std::string colour_value(const std::string& shown, const std::string& value, colour::Colour& out) {
-  const auto c = colour::parse_colour(value);
+std::string colour_value(const std::string& shown, const std::string& value, render::colour::Colour& out) {
+  const auto c = render::colour::parse_colour(value);
   if (!c) return "invalid colour '" + value + "' for " + shown + " (a name, #rrggbb or 0-255; see --help)";
   out = *c;
   return "";
 }
 
 std::string colour_list(const std::string& shown, const std::string& value, std::size_t at_least,
-                        std::vector<colour::Colour>& out) {
-  colour::ColourList list = colour::parse_colour_list(value, at_least);
+                        std::vector<render::colour::Colour>& out) {
+  render::colour::ColourList list = render::colour::parse_colour_list(value, at_least);
   if (!list.error.empty()) return "invalid colours '" + value + "' for " + shown + ": " + list.error;
   out = std::move(list.colours);
   return "";
@@ -41,38 +41,39 @@ std::string take_look_option(Look& look, std::string_view name, const std::strin
                              const std::optional<std::string>& value) {
   const std::string key = look_option_key(name);
   look.given.push_back(shown);
-  colour::Scheme& s = look.scheme;
-  const auto ink = [&](colour::InkColouring kind) {
+  render::colour::Scheme& s = look.scheme;
+  const auto ink = [&](render::colour::InkColouring kind) {
     look.ink_options.push_back(shown);
     look.ink_key = key;
     s.ink = kind;
   };
   if (key == "fg") {
-    ink(colour::InkColouring::plain);
+    ink(render::colour::InkColouring::plain);
     s.colours.resize(1);
     return colour_value(shown, *value, s.colours[0]);
   }
   if (key == "bg") {
     look.background_given = true;
-    colour::Colour c;
+    render::colour::Colour c;
     const std::string error = colour_value(shown, *value, c);
     s.background = c;
     return error;
   }
   if (key == "gradient") {
-    ink(colour::InkColouring::gradient);
+    ink(render::colour::InkColouring::gradient);
     return colour_list(shown, *value, 2, s.colours);
   }
   if (key == "letters") {
-    ink(colour::InkColouring::letters);
+    ink(render::colour::InkColouring::letters);
     return colour_list(shown, *value, 1, s.colours);
   }
   if (key == "rainbow") {
-    ink(colour::InkColouring::rainbow);
+    ink(render::colour::InkColouring::rainbow);
     return "";
   }
   if (key == "metal" || key == "program-colours") {
-    const colour::Scheme given = key == "metal" ? colour::metal() : colour::program_colours();
+    const render::colour::Scheme given =
+        key == "metal" ? render::colour::metal() : render::colour::program_colours();
     ink(given.ink);
     s.colours = given.colours;
     s.vertical = given.vertical;
@@ -86,29 +87,29 @@ std::string take_look_option(Look& look, std::string_view name, const std::strin
   if (key == "colour") {
     look.given.pop_back();  // a switch for the others, not a colour of its own
     if (!value) {
-      look.when = colour::When::always;
+      look.when = render::colour::When::always;
       return "";
     }
-    const auto when = colour::parse_when(*value);
+    const auto when = render::colour::parse_when(*value);
     if (!when) return "invalid value '" + *value + "' for " + shown + " (never, always or auto)";
     look.when = *when;
     return "";
   }
   if (key == "colour-depth") {
     look.given.pop_back();
-    look.depth = colour::parse_depth(*value);
+    look.depth = render::colour::parse_depth(*value);
     return look.depth ? "" : "invalid depth '" + *value + "' for " + shown + " (16, 256 or 24)";
   }
   if (key == "border") {
-    const auto style = filters::parse_frame_style(value.value_or("single"));
+    const auto style = render::filters::parse_frame_style(value.value_or("single"));
     if (!style) return "invalid frame '" + *value + "' for " + shown + " (single, double, rounded or heavy)";
     look.filters.emplace_back(*style);
     return "";
   }
   if (key == "flip" || key == "flop" || key == "rotate-180") {
-    look.filters.emplace_back(key == "flip"   ? filters::Mirror::flip
-                              : key == "flop" ? filters::Mirror::flop
-                                              : filters::Mirror::rotate_180);
+    look.filters.emplace_back(key == "flip"   ? render::filters::Mirror::flip
+                              : key == "flop" ? render::filters::Mirror::flop
+                                              : render::filters::Mirror::rotate_180);
     return "";
   }
   if (key == "svg") {
@@ -116,7 +117,7 @@ std::string take_look_option(Look& look, std::string_view name, const std::strin
     return "";
   }
   if (key == "comment") {
-    const forms::CommentLanguage* language = forms::find_comment_language(*value);
+    const render::forms::CommentLanguage* language = render::forms::find_comment_language(*value);
     if (!language) return "unknown language '" + *value + "' for " + shown + " (see --help for the list)";
     look.comment = language->form;
     return "";
@@ -141,13 +142,15 @@ std::string check_look(Look& look) {
 
 std::string colour_names_help() {
   std::string names;
-  for (const auto& c : colour::pc_colours()) names += (names.empty() ? "" : " ") + std::string(c.name);
+  for (const auto& c : render::colour::pc_colours())
+    names += (names.empty() ? "" : " ") + std::string(c.name);
   return names;
 }
 
 std::string comment_languages_help() {
   std::string names;
-  for (const auto& l : forms::comment_languages()) names += (names.empty() ? "" : " ") + std::string(l.name);
+  for (const auto& l : render::forms::comment_languages())
+    names += (names.empty() ? "" : " ") + std::string(l.name);
   return names;
 }
 

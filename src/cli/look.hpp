@@ -8,21 +8,21 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/colour/colouring.hpp"
-#include "cli/colour/depth.hpp"
-#include "cli/colour/when.hpp"
-#include "cli/filters/filters.hpp"
-#include "cli/forms/comment.hpp"
+#include "render/colour/colouring.hpp"
+#include "render/colour/depth.hpp"
+#include "render/colour/when.hpp"
+#include "render/filters/filters.hpp"
+#include "render/forms/comment.hpp"
 
 namespace cli {
 
 struct Look {
-  colour::Scheme scheme;
-  colour::When when = colour::When::automatic;
-  std::optional<colour::Depth> depth;  // --colour-depth; else the terminal's
-  std::vector<filters::Filter> filters;
+  render::colour::Scheme scheme;
+  render::colour::When when = render::colour::When::automatic;
+  std::optional<render::colour::Depth> depth;  // --colour-depth; else the terminal's
+  std::vector<render::filters::Filter> filters;
   bool svg = false;
-  std::optional<forms::CommentForm> comment;
+  std::optional<render::forms::CommentForm> comment;
   std::vector<std::string> given;        // the options met, as shown in messages
   std::vector<std::string> ink_options;  // those that colour the ink, as shown
   std::string ink_key;                   // the last of them, by key

@@ -10,19 +10,19 @@
 
 #include "banner/canvas.hpp"
 #include "banner/justification.hpp"
-#include "cli/colour/colouring.hpp"
-#include "cli/colour/when.hpp"
-#include "cli/forms/ansi_text.hpp"
-#include "cli/forms/svg.hpp"
 #include "cli/options.hpp"
-#include "cli/output.hpp"
+#include "render/colour/colouring.hpp"
+#include "render/colour/when.hpp"
+#include "render/forms/ansi_text.hpp"
+#include "render/forms/svg.hpp"
+#include "render/output.hpp"
 
 namespace cli {
 
 // Whether a run's banners carry the colours asked for. Escape sequences
 // follow --colour, NO_COLOR, CLICOLOR_FORCE and the terminal; HTML and SVG
 // are no terminal's, so only --colour=never takes their colours away.
-bool colours_shown(const Options& options, const colour::Surroundings& surroundings);
+bool colours_shown(const Options& options, const render::colour::Surroundings& surroundings);
 
 // The width the layout may fill, once the frames have taken their columns.
 int layout_width(const Options& options, int width);
@@ -31,7 +31,7 @@ class LookStages {
  public:
   // `justification` and `width` place each banner as the layout would have.
   LookStages(const Options& options, banner::Justification justification, int width,
-             const colour::Surroundings& surroundings, Output& out);
+             const render::colour::Surroundings& surroundings, render::Output& out);
 
   void banner(banner::Canvas& canvas);
   // Writes what waits for the end (the picture, the comment); the message
@@ -43,13 +43,13 @@ class LookStages {
   const Look& look_;
   banner::Justification justification_;
   int width_;
-  Output& out_;
+  render::Output& out_;
   std::string prefix_;  // UTF-8
-  forms::Text text_;
+  render::forms::Text text_;
   Form form_;
-  colour::Painter painter_;
-  std::optional<forms::AnsiWriter> ansi_;
-  forms::SvgPicture picture_;
+  render::colour::Painter painter_;
+  std::optional<render::forms::AnsiWriter> ansi_;
+  render::forms::SvgPicture picture_;
   std::vector<std::string> comment_rows_;
 };
 

@@ -249,8 +249,8 @@ struct Reader {
         return true;
       case Id::cp437:
       case Id::html: {
-        const Encoding e = s.id == Id::cp437 ? Encoding::cp437 : Encoding::html;
-        if (o.encoding != Encoding::utf8 && o.encoding != e)
+        const render::Encoding e = s.id == Id::cp437 ? render::Encoding::cp437 : render::Encoding::html;
+        if (o.encoding != render::Encoding::utf8 && o.encoding != e)
           return fail("--cp437 and --html cannot be used together");
         o.encoding = e;
         return true;
@@ -307,10 +307,10 @@ struct Reader {
       return fail(first + " cannot be used with " + (list_seen ? "--list" : "--export") +
                   " (it is for banners drawn to standard output)");
     if (std::string message = check_look(o.look); !message.empty()) return fail(std::move(message));
-    if (o.look.svg && (o.encoding != Encoding::utf8 || o.prefix))
+    if (o.look.svg && (o.encoding != render::Encoding::utf8 || o.prefix))
       return fail("--svg cannot be used with --cp437, --html or --prefix (it writes a picture)");
     if (o.look.comment && o.prefix) return fail("--comment and --prefix cannot be used together");
-    if (o.look.comment && o.encoding == Encoding::html)
+    if (o.look.comment && o.encoding == render::Encoding::html)
       return fail("--comment and --html cannot be used together");
     return true;
   }
@@ -333,7 +333,7 @@ struct Reader {
       return fail("--fit picks the font itself; give the fonts to choose from as --fit=FONT,FONT,...");
     if (o.fit && (list_seen || export_seen))
       return fail(std::string("--fit cannot be used with ") + (list_seen ? "--list" : "--export"));
-    if (o.append && (o.encoding != Encoding::utf8 || o.prefix))
+    if (o.append && (o.encoding != render::Encoding::utf8 || o.prefix))
       return fail(
           "--cp437, --html and --prefix cannot be used with --append (saves are the program's format)");
     if (list_seen && o.font) return fail("--font cannot be used with --list (the list shows every font)");

@@ -8,12 +8,12 @@
 
 #include "banner/layout_mode.hpp"
 #include "cli/look.hpp"
+#include "render/output.hpp"
 
 namespace cli {
 
 enum class Mode { render, list, exporting, help, version };
 enum class Placement { left, centre, right };
-enum class Encoding { utf8, cp437, html };
 enum class Direction { font, left_to_right, right_to_left };
 
 struct Options {
@@ -28,7 +28,7 @@ struct Options {
   Look look;                          // colour, frames, mirrors, --svg, --comment (standard output)
   Mode mode = Mode::render;
   Direction direction = Direction::font;  // -X --left-to-right -R (standard output)
-  Encoding encoding = Encoding::utf8;
+  render::Encoding encoding = render::Encoding::utf8;
   std::optional<int> width;  // -w
   // -l -c -r; without one, standard output follows the direction and -a is flush left.
   std::optional<Placement> placement;

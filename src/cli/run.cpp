@@ -26,10 +26,10 @@
 #include "cli/layout.hpp"
 #include "cli/look_stages.hpp"
 #include "cli/options.hpp"
-#include "cli/output.hpp"
 #include "cli/standard_font.hpp"
 #include "core/printable.hpp"
 #include "core/scoped_signal.hpp"
+#include "render/output.hpp"
 
 namespace cli {
 namespace {
@@ -211,7 +211,7 @@ bool words_fit(const Options& o) {
 
 int render_road(const Options& o, const SetFont& font, const std::vector<TextLine>* whole) {
   if (!whole && !words_fit(o)) return kFailed;
-  Output out(STDOUT_FILENO, o.encoding, o.prefix);
+  render::Output out(STDOUT_FILENO, o.encoding, o.prefix);
   Warnings warnings;
   const int width = output_width(o);
   std::optional<LookStages> look;
@@ -220,7 +220,7 @@ int render_road(const Options& o, const SetFont& font, const std::vector<TextLin
     made.emplace(font, o, width, warnings, [&out](banner::Canvas& banner) { out.banner(banner); });
   } else {
     // The stages place each banner themselves, after its frames and mirrors.
-    look.emplace(o, justification_for(font, o), width, colour::surroundings(STDOUT_FILENO), out);
+    look.emplace(o, justification_for(font, o), width, render::colour::surroundings(STDOUT_FILENO), out);
     Options flush_left = o;
     flush_left.placement = Placement::left;
     made.emplace(font, flush_left, layout_width(o, width), warnings,
@@ -294,17 +294,17 @@ int fit_road(const Options& o) {
 int run_mode(const Options& o) {
   switch (o.mode) {
     case Mode::help:
-      write_all(STDOUT_FILENO, core::printable_lines(help_text(font_folders(o.dirs))));
+      render::write_all(STDOUT_FILENO, core::printable_lines(help_text(font_folders(o.dirs))));
       return 0;
     case Mode::version:
-      write_all(STDOUT_FILENO, version_text());
+      render::write_all(STDOUT_FILENO, version_text());
       return 0;
     case Mode::exporting: {
-      Output out(STDOUT_FILENO, o.encoding, o.prefix);
+      render::Output out(STDOUT_FILENO, o.encoding, o.prefix);
       return export_file(o.words.empty() ? kOutputFile : o.words.front(), out);
     }
     case Mode::list: {
-      Output out(STDOUT_FILENO, o.encoding, o.prefix);
+      render::Output out(STDOUT_FILENO, o.encoding, o.prefix);
       const int status = list_fonts(o, output_width(o), out);
       out.finish();
       return status;
@@ -337,7 +337,7 @@ int run(const std::vector<std::string>& args) {
   }
   const Options& o = parsed.options;
   // Its bytes 1-31 and 127 are pictures in a file, but commands to a terminal.
-  if (o.encoding == Encoding::cp437 && o.mode != Mode::help && o.mode != Mode::version &&
+  if (o.encoding == render::Encoding::cp437 && o.mode != Mode::help && o.mode != Mode::version &&
       ::isatty(STDOUT_FILENO))
     return bad_usage(
         "--cp437 writes code page 437 bytes, which a terminal would take for commands; "
@@ -347,9 +347,9 @@ int run(const std::vector<std::string>& args) {
       return bad_usage("no folder '" + dir + "' for --dir");
   try {
     return run_mode(o);
-  } catch (const BrokenPipe&) {
+  } catch (const render::BrokenPipe&) {
     return kBrokenPipe;
-  } catch (const OutputError& e) {
+  } catch (const render::OutputError& e) {
     say(std::string("cannot write standard output: ") + std::strerror(e.error));
     return kFailed;
   }

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "fonts/fig_font.hpp"
-#include "fonts/inflate.hpp"
+#include "fonts/unpack.hpp"
 
 namespace fonts {
 

@@ -1,18 +1,31 @@
 // The compressed containers a font may come in: gzip, and zip (as FIGlet
-// fonts are often shipped), both holding raw deflate data. What a container
-// holds is capped, so that no font can make a run hold or read without end.
+// fonts are often shipped), both holding deflate data, which zlib decodes.
+// The bytes stream through a piece at a time, in and out, so that neither
+// side is ever held whole, and what a container holds is capped, so that no
+// font can make a run hold or read without end.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "fonts/inflate.hpp"
-
 namespace fonts {
 
 inline constexpr std::size_t kLargestUnpacked = std::size_t{16} << 20;
+
+// The next piece of a stream; empty at its end.
+using ByteSource = std::function<std::string_view()>;
+// Takes the next piece of unpacked bytes; false stops the unpacking.
+using ByteSink = std::function<bool(std::string_view)>;
+
+enum class Unpacked {
+  whole,      // every byte was handed on, and the container's checksum and size agree
+  damaged,    // the data breaks the format, ends too early or fails its checksum
+  too_large,  // it unpacks to more than the limit
+  stopped,    // the sink said stop
+};
 
 enum class Container { none, gzip, zip };
 

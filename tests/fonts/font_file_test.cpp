@@ -120,8 +120,9 @@ TEST(FontFile, FilesAndContainersPastTheCapAreRefused) {
   EXPECT_LT(*bytes_read() - before, 1 << 20);
 
   // 17 MiB of one byte in about a hundred kilobytes: a zip bomb, and its gzip twin.
-  const std::string bomb = testing_support::deflate_bomb("flf2a$ 1 1 1 0 1\n", 'x', 17L * 1024 * 1024 / 258);
-  ASSERT_LT(bomb.size(), 120'000u);
+  const testing_support::Deflated bomb =
+      testing_support::deflate_bomb("flf2a$ 1 1 1 0 1\n", 'x', 17L * 1024 * 1024 / 258);
+  ASSERT_LT(bomb.bytes.size(), 120'000u);
   for (const auto& [name, bytes] : {std::pair{"bomb.flf", testing_support::zip_of(bomb)},
                                     std::pair{"bomb.gz", testing_support::gzip_of(bomb)}}) {
     SCOPED_TRACE(name);
@@ -131,7 +132,8 @@ TEST(FontFile, FilesAndContainersPastTheCapAreRefused) {
     EXPECT_LT(*bytes_read() - before, 1 << 20);
   }
   // Just under the cap it is a font (of one long comment line).
-  const std::string under = testing_support::deflate_bomb("flf2a$ 1 1 1 0 1\n", 'x', 15L * 1024 * 1024 / 258);
+  const testing_support::Deflated under =
+      testing_support::deflate_bomb("flf2a$ 1 1 1 0 1\n", 'x', 15L * 1024 * 1024 / 258);
   dir.write("under.gz", testing_support::gzip_of(under));
   EXPECT_EQ(fonts::read_font_file(dir.path() / "under.gz").problem, "");
 }

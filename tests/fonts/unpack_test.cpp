@@ -1,6 +1,6 @@
-// Unpacking fonts: gzip and zip containers around deflate data (fixed and
-// dynamic Huffman blocks, stored blocks), damaged data refused, a limit on
-// what a container may hold, and the output handed on in pieces of bounded size.
+// Unpacking fonts: gzip and zip containers around deflate data, damaged data
+// and wrong checksums or sizes refused, a limit on what a container may hold,
+// and the output handed on in pieces of bounded size.
 #include "fonts/unpack.hpp"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <sstream>
 #include <utility>
 
+#include "support/packed_fonts.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
@@ -35,61 +36,74 @@ std::string stored_gzip(const std::string& plain) {
     out += plain.substr(at, n);
     at += n;
   } while (at < plain.size());
-  return out + std::string(8, '\0');  // checksum and size, not checked
+  const auto crc = static_cast<std::uint32_t>(
+      ::crc32(0, reinterpret_cast<const Bytef*>(plain.data()), static_cast<uInt>(plain.size())));
+  return out + testing_support::little_endian(crc, 4) +
+         testing_support::little_endian(static_cast<std::uint32_t>(plain.size()), 4);
 }
 
 TEST(Unpack, ContainersGiveTheirContents) {
   struct Case {
-    const char* packed;
-    const char* plain;
-  };
-  for (const Case& c : {Case{"tiny.psf.gz", "tiny.psf"}, Case{"heavy-zipped.tlf", "heavy.tlf"},
-                        Case{"tiny.flf", "tiny.flf"}}) {
-    SCOPED_TRACE(c.packed);
-    auto unpacked = fonts::unpack(fixture_bytes(c.packed));
-    ASSERT_TRUE(unpacked);
-    EXPECT_EQ(*unpacked, fixture_bytes(c.plain));
-  }
-}
-
-TEST(Unpack, StoredBlocksAndBackReferences) {
-  struct Case {
-    std::string deflated;
+    std::string packed;
     std::string plain;
   };
-  const Case cases[] = {
-      // A last stored block of three bytes.
-      {std::string("\x01\x03\x00\xfc\xff"
-                   "abc",
-                   8),
-       "abc"},
-      // Fixed Huffman: "a", then a copy of length 3 at distance 1.
-      {std::string("\x4b\x04\x02\x00", 4), "aaaa"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(fonts::inflate(c.deflated, 100), std::optional<std::string>(c.plain));
+  const testing_support::Deflated repeated = testing_support::deflate_bomb("abc", 'd', 3);
+  const std::string repeated_plain = "abc" + std::string(3 * 258 + 1, 'd');
+  for (const Case& c :
+       {Case{fixture_bytes("tiny.psf.gz"), fixture_bytes("tiny.psf")},
+        Case{fixture_bytes("heavy-zipped.tlf"), fixture_bytes("heavy.tlf")},
+        Case{fixture_bytes("tiny.flf"), fixture_bytes("tiny.flf")}, Case{stored_gzip("stored"), "stored"},
+        Case{testing_support::gzip_of(repeated), repeated_plain},
+        Case{testing_support::zip_of(repeated), repeated_plain}}) {
+    SCOPED_TRACE(c.packed.substr(0, 16));
+    auto unpacked = fonts::unpack(c.packed);
+    ASSERT_TRUE(unpacked);
+    EXPECT_EQ(*unpacked, c.plain);
+  }
 }
 
+// A container whose checksum or size disagrees with what it unpacks to is
+// damaged, as is one cut short or of broken deflate data.
 TEST(Unpack, DamagedDataIsRefused) {
-  std::string zip = fixture_bytes("heavy-zipped.tlf");
-  std::string gz = fixture_bytes("tiny.psf.gz");
+  const std::string zip = fixture_bytes("heavy-zipped.tlf");
+  const std::string gz = fixture_bytes("tiny.psf.gz");
+  const auto flipped = [](std::string bytes, std::size_t at) {
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x01);
+    return bytes;
+  };
+  const std::string good = stored_gzip("abc");
+  const testing_support::Deflated deflated = testing_support::deflate_bomb("abc", 'd', 3);
+  const std::string zipped = testing_support::zip_of(deflated);
   struct Case {
+    const char* what;
     std::string bytes;
-    bool container;  // a gzip or zip file, not bare deflate data
   };
   const Case damaged[] = {
-      {zip.substr(0, zip.size() / 2), true},  // cut short
-      {gz.substr(0, 12), true},               // header only
-      {std::string("\x01\x03\x00\x00\x00"
-                   "abc",
-                   8),
-       false},                                      // stored length check wrong
-      {std::string("\x07", 1), false},              // reserved block type
-      {std::string("\x4b\x04\x12\x00", 4), false},  // copy from before the start
+      {"zip cut short", zip.substr(0, zip.size() / 2)},
+      {"gzip header only", gz.substr(0, 12)},
+      {"gzip without its CRC and length", gz.substr(0, gz.size() - 8)},
+      {"gzip of a wrong CRC", flipped(good, good.size() - 8)},
+      {"gzip of a wrong length", flipped(good, good.size() - 4)},
+      {"gzip's real fixture of a wrong CRC", flipped(gz, gz.size() - 6)},
+      {"zip of a wrong CRC", flipped(zipped, 14)},
+      {"zip of a wrong unpacked size", flipped(zipped, 22)},
+      {"stored length check wrong", flipped(good, 12)},
+      {"reserved block type", testing_support::gzip_of({std::string("\x07", 1)})},
+      {"copy from before the start", testing_support::gzip_of({std::string("\x4b\x04\x12\x00", 4)})},
   };
-  for (const Case& d : damaged) {
-    auto out = d.container ? fonts::unpack(d.bytes) : fonts::inflate(d.bytes, 1 << 20);
-    EXPECT_FALSE(out) << ::testing::PrintToString(d.bytes);
-  }
+  for (const Case& d : damaged) EXPECT_FALSE(fonts::unpack(d.bytes)) << d.what;
+  // Read as a stream, a wrong checksum is told as damage, not as a whole font.
+  const std::string bad = flipped(good, good.size() - 8);
+  const fonts::ByteSource in = [piece = std::string_view(bad)]() mutable {
+    return std::exchange(piece, std::string_view());
+  };
+  std::string out;
+  EXPECT_EQ(fonts::unpack(fonts::Container::gzip, in,
+                          [&](std::string_view piece) {
+                            out += piece;
+                            return true;
+                          }),
+            fonts::Unpacked::damaged);
 }
 
 // A container may hold up to the limit and not a byte more, however it packs it.

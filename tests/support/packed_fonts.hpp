@@ -1,8 +1,12 @@
 // Compressed files made by the tests themselves: a deflate stream of fixed
 // Huffman codes that repeats one byte, so that a few kilobytes unpack to as
-// many megabytes as asked (a "bomb"), and the zip and gzip wrappers around it.
+// many megabytes as asked (a "bomb"), and the zip and gzip wrappers around it,
+// with the CRC and size of what it unpacks to.
 #pragma once
 
+#include <zlib.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -37,8 +41,14 @@ class BitWriter {
   int used_ = 0;
 };
 
+struct Deflated {
+  std::string bytes;
+  std::uint32_t crc = 0;   // of what they unpack to
+  std::uint32_t size = 0;  // likewise, modulo 2^32
+};
+
 // Deflate data of `prefix` followed by `repeats` x 258 + 1 copies of `fill`.
-inline std::string deflate_bomb(const std::string& prefix, char fill, long repeats) {
+inline Deflated deflate_bomb(const std::string& prefix, char fill, long repeats) {
   BitWriter w;
   w.bits(1, 1);  // the last block
   w.bits(1, 2);  // of fixed codes
@@ -55,20 +65,39 @@ inline std::string deflate_bomb(const std::string& prefix, char fill, long repea
     w.code(0, 5);     // distance 1
   }
   w.code(0, 7);  // end of block (symbol 256)
-  return w.done();
+
+  Deflated out{w.done()};
+  uLong crc = ::crc32(0, reinterpret_cast<const Bytef*>(prefix.data()), static_cast<uInt>(prefix.size()));
+  const std::string fills(258 * 256, fill);
+  long left = repeats * 258 + 1;
+  for (; left > 0; left -= static_cast<long>(fills.size()))
+    crc = ::crc32(crc, reinterpret_cast<const Bytef*>(fills.data()),
+                  static_cast<uInt>(std::min<long>(left, static_cast<long>(fills.size()))));
+  out.crc = static_cast<std::uint32_t>(crc);
+  out.size = static_cast<std::uint32_t>(prefix.size() + static_cast<std::size_t>(repeats) * 258 + 1);
+  return out;
 }
 
-inline std::string gzip_of(const std::string& deflated) {
-  return std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10) + deflated + std::string(8, '\0');
+inline std::string little_endian(std::uint32_t value, int bytes) {
+  std::string out;
+  for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+  return out;
 }
 
-inline std::string zip_of(const std::string& deflated, const std::string& name = "font.flf") {
+inline std::string gzip_of(const Deflated& deflated) {
+  return std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10) + deflated.bytes +
+         little_endian(deflated.crc, 4) + little_endian(deflated.size, 4);
+}
+
+inline std::string zip_of(const Deflated& deflated, const std::string& name = "font.flf") {
   std::string header("PK\x03\x04\x14\x00\x00\x00\x08\x00", 10);
-  header += std::string(16, '\0');  // time, date, checksum, sizes: not needed to unpack
-  header += static_cast<char>(name.size());
-  header += '\0';
+  header += std::string(4, '\0');  // time, date
+  header += little_endian(deflated.crc, 4);
+  header += little_endian(static_cast<std::uint32_t>(deflated.bytes.size()), 4);
+  header += little_endian(deflated.size, 4);
+  header += little_endian(static_cast<std::uint32_t>(name.size()), 2);
   header += std::string(2, '\0');  // no extra field
-  return header + name + deflated;
+  return header + name + deflated.bytes;
 }
 
 }  // namespace testing_support

@@ -14,9 +14,9 @@
 
 #include "cli/figures.hpp"
 #include "cli/options.hpp"
-#include "cli/stage_fixture.hpp"
 #include "core/cp437.hpp"
 #include "fonts/fig_reader.hpp"
+#include "render/stage_fixture.hpp"
 #include "support/figlet_fonts.hpp"
 #include "support/temp_dir.hpp"
 
