@@ -1,6 +1,7 @@
 // Font folders and the files in them. Names match without regard to case, as
-// the program matches font file names; a name spelled exactly is looked up
-// first so a large folder is read through only when it has to be.
+// the program matches font file names; names spelled exactly are looked up
+// first in every folder, so that a large folder is listed only when it has
+// to be, and then once.
 #include "cli/font_folders.hpp"
 
 #include <dirent.h>
@@ -45,15 +46,42 @@ bool is_folder(const std::string& p) {
   return ::stat(p.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// The names in a folder, read with the plain directory calls: this runs on
-// every start and must stay cheap.
-template <typename Each>
-bool each_name(const Path& folder, Each each) {
+// A folder's names, each with whether the listing says it is a regular file
+// (DT_REG), a folder or link to check (DT_UNKNOWN and the rest: checked by
+// name), read with the plain directory calls once per run and kept.
+struct Listing {
+  std::vector<std::pair<std::string, bool>> names;  // the name, known to be a regular file
+};
+
+const Listing& listing_of(const Path& folder) {
+  // Filled from the main thread only: the run lists its folders before any font is read.
+  static std::map<std::string, Listing> listed;
+  auto [slot, fresh] = listed.try_emplace(folder.string());
+  if (!fresh) return slot->second;
   DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return false;
+  if (!dir) return slot->second;
   const std::unique_ptr<DIR, int (*)(DIR*)> closer(dir, ::closedir);
-  while (const dirent* entry = ::readdir(dir)) each(std::string_view(entry->d_name));
-  return true;
+  while (const dirent* entry = ::readdir(dir))
+    slot->second.names.emplace_back(entry->d_name, entry->d_type == DT_REG);
+  return slot->second;
+}
+
+// Each name of a folder that is no folder (a regular file, or one the
+// listing cannot tell and a stat says is none).
+template <typename Each>
+void each_file(const Path& folder, bool (*keep)(std::string_view), Each each) {
+  for (const auto& [name, regular] : listing_of(folder).names) {
+    if (!keep(name)) continue;
+    if (regular || is_file(folder / name)) each(std::string_view(name));
+  }
+}
+
+bool has_suffix(std::string_view value, std::string_view suffix) {
+  return value.size() > suffix.size() && same_name(value.substr(value.size() - suffix.size()), suffix);
+}
+
+bool is_fig_name(std::string_view name) {
+  return has_suffix(name, kFigSuffixes[0]) || has_suffix(name, kFigSuffixes[1]);
 }
 
 std::string font_file_name(std::string_view code) {
@@ -119,59 +147,47 @@ std::vector<Path> font_folders(const std::vector<std::string>& dirs) {
 
 namespace {
 
-// A folder's names for the several files one -f value may stand for: read
-// once, when a name as spelled is not there, and kept in one block of text.
-class FolderNames {
- public:
-  explicit FolderNames(const Path& folder) : folder_(folder) {}
+// A file of a folder by name. Spelled exactly, it costs one stat; without
+// regard to case, the folder's listing (read once per run): the name as
+// spelled if it is there, else the first match in byte order.
+std::optional<Path> exact_file(const Path& folder, std::string_view name) {
+  if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
+  Path exact = folder / std::string(name);
+  if (is_file(exact)) return exact;
+  return std::nullopt;
+}
 
-  // As find_nocase. Once the names are read, a name that is not among them
-  // is not looked up on its own.
-  std::optional<Path> find(std::string_view name) {
-    if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
-    Path exact = folder_ / std::string(name);
-    if (!read_) {
-      if (is_file(exact)) return exact;
-      read_ = true;
-      each_name(folder_, [this](std::string_view candidate) { (names_ += candidate) += '\0'; });
-    }
-    std::optional<std::string_view> best;
-    bool spelled = false;
-    for (std::string_view rest = names_; !rest.empty();) {
-      const std::string_view candidate = rest.substr(0, rest.find('\0'));
-      rest.remove_prefix(candidate.size() + 1);
-      if (!same_name(candidate, name)) continue;
-      spelled = spelled || candidate == name;
-      if (!best || candidate < *best) best = candidate;
-    }
-    if (spelled && is_file(exact)) return exact;
-    if (!best) return std::nullopt;
-    return folder_ / *best;
+std::optional<Path> any_case_file(const Path& folder, std::string_view name) {
+  if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
+  std::optional<std::string_view> best;
+  for (const auto& [candidate, regular] : listing_of(folder).names) {
+    if (!same_name(candidate, name)) continue;
+    if (candidate == name) return exact_file(folder, name);
+    if (!best || candidate < *best) best = candidate;
   }
-
- private:
-  const Path& folder_;
-  bool read_ = false;
-  std::string names_;  // each name ended by a NUL, which no name holds
-};
+  if (!best) return std::nullopt;
+  return folder / *best;
+}
 
 }  // namespace
 
 std::optional<Path> find_nocase(const Path& folder, std::string_view name) {
-  return FolderNames(folder).find(name);
+  if (auto file = exact_file(folder, name)) return file;
+  return any_case_file(folder, name);
 }
 
 std::vector<std::pair<std::string, Path>> font_files(const Path& folder) {
   // Per code the name as the program spells it, else the first in byte order.
   std::map<std::string, std::string> picked;
-  each_name(folder, [&](std::string_view name) {
-    const auto code = code_of(name);
-    if (!code || !is_file(folder / std::string(name))) return;
-    auto [slot, fresh] = picked.try_emplace(*code, name);
-    if (fresh) return;
-    const std::string canonical = font_file_name(*code);
-    if (slot->second != canonical && (name == canonical || name < slot->second)) slot->second = name;
-  });
+  each_file(
+      folder, [](std::string_view name) { return code_of(name).has_value(); },
+      [&](std::string_view name) {
+        const auto code = code_of(name);
+        auto [slot, fresh] = picked.try_emplace(*code, name);
+        if (fresh) return;
+        const std::string canonical = font_file_name(*code);
+        if (slot->second != canonical && (name == canonical || name < slot->second)) slot->second = name;
+      });
   std::vector<std::pair<std::string, Path>> files;
   files.reserve(picked.size());
   for (const auto& [code, name] : picked) files.emplace_back(code, folder / name);
@@ -180,12 +196,7 @@ std::vector<std::pair<std::string, Path>> font_files(const Path& folder) {
 
 std::vector<Path> fig_font_files(const Path& folder) {
   std::vector<std::string> names;
-  each_name(folder, [&](std::string_view name) {
-    for (const std::string_view suffix : kFigSuffixes)
-      if (name.size() > suffix.size() && same_name(name.substr(name.size() - suffix.size()), suffix) &&
-          is_file(folder / std::string(name)))
-        names.emplace_back(name);
-  });
+  each_file(folder, is_fig_name, [&](std::string_view name) { names.emplace_back(name); });
   std::sort(names.begin(), names.end());
   std::vector<Path> files;
   files.reserve(names.size());
@@ -257,22 +268,21 @@ std::optional<FontName> index_entry(const Path& font_file) {
 
 namespace {
 
-bool has_suffix(std::string_view value, std::string_view suffix) {
-  return value.size() > suffix.size() && same_name(value.substr(value.size() - suffix.size()), suffix);
-}
-
 // A value that is no path and no file name, in one folder: one of our codes or
-// names first, then a FIGlet or TOIlet font of that name.
-std::optional<Path> named_in(const Path& folder, const std::string& value) {
-  FolderNames names(folder);
+// names first, then a FIGlet or TOIlet font of that name; the files spelled
+// as asked, or (exact false) in any case.
+std::optional<Path> named_in(const Path& folder, const std::string& value, bool exact) {
+  const auto find = [&](std::string_view name) {
+    return exact ? exact_file(folder, name) : any_case_file(folder, name);
+  };
   if (value.size() == 2)
-    if (auto file = names.find(font_file_name(value))) return file;
-  for (const FontName& entry : read_name_index_file(names.find(kNameIndex))) {
+    if (auto file = find(font_file_name(value))) return file;
+  for (const FontName& entry : read_name_index_file(find(kNameIndex))) {
     if (!same_name(entry.name, value)) continue;
-    if (auto file = names.find(font_file_name(entry.code))) return file;
+    if (auto file = find(font_file_name(entry.code))) return file;
   }
   for (const std::string_view suffix : kFigSuffixes)
-    if (auto file = names.find(value + std::string(suffix))) return file;
+    if (auto file = find(value + std::string(suffix))) return file;
   return std::nullopt;
 }
 
@@ -286,10 +296,15 @@ std::optional<Path> pick_font(const std::string& value, const std::vector<Path>&
       if (exists(value + std::string(suffix))) return Path(value + std::string(suffix));
     return std::nullopt;
   }
-  const bool file_name = has_suffix(value, kFontSuffix) || has_suffix(value, kFigSuffixes[0]) ||
-                         has_suffix(value, kFigSuffixes[1]);
-  for (const Path& folder : folders)
-    if (auto file = file_name ? find_nocase(folder, value) : named_in(folder, value)) return file;
+  const bool file_name = has_suffix(value, kFontSuffix) || is_fig_name(value);
+  // Every folder by the names spelled as asked, one stat each, before any
+  // folder is listed for a name in another case.
+  for (const bool exact : {true, false})
+    for (const Path& folder : folders)
+      if (auto file = !file_name ? named_in(folder, value, exact)
+                      : exact    ? exact_file(folder, value)
+                                 : any_case_file(folder, value))
+        return file;
   return std::nullopt;
 }
 

@@ -3,6 +3,9 @@
 // bring their own.
 #include "cli/look.hpp"
 
+#include <algorithm>
+
+#include "cli/options.hpp"
 #include "render/colour/rgb.hpp"
 
 namespace cli {
@@ -138,6 +141,10 @@ std::string check_look(Look& look) {
   if (look.comment && look.colour_given())
     return "--comment cannot be used with colour options (a comment is source text)";
   return "";
+}
+
+int layout_width(const Look& look, int width) {
+  return std::max(width - render::filters::added_width(look.filters), kMinWidth);
 }
 
 std::string colour_names_help() {

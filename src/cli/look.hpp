@@ -8,27 +8,18 @@
 #include <string_view>
 #include <vector>
 
-#include "render/colour/colouring.hpp"
-#include "render/colour/depth.hpp"
-#include "render/colour/when.hpp"
-#include "render/filters/filters.hpp"
-#include "render/forms/comment.hpp"
+#include "render/stages.hpp"
 
 namespace cli {
 
-struct Look {
-  render::colour::Scheme scheme;
-  render::colour::When when = render::colour::When::automatic;
-  std::optional<render::colour::Depth> depth;  // --colour-depth; else the terminal's
-  std::vector<render::filters::Filter> filters;
-  bool svg = false;
-  std::optional<render::forms::CommentForm> comment;
+// The render layer's look, with what the reading of the options keeps
+// to check them against each other.
+struct Look : render::Look {
   std::vector<std::string> given;        // the options met, as shown in messages
   std::vector<std::string> ink_options;  // those that colour the ink, as shown
   std::string ink_key;                   // the last of them, by key
   bool vertical = false;
   bool background_given = false;
-  bool colour_given() const { return scheme.any(); }
 };
 
 // A look option's long name with the American spellings made British, so
@@ -42,6 +33,9 @@ std::string take_look_option(Look& look, std::string_view name, const std::strin
 
 // The message when the options ask for what cannot be, else "".
 std::string check_look(Look& look);
+
+// The width the layout may fill, once the frames have taken their columns.
+int layout_width(const Look& look, int width);
 
 // --help's lines for the colour names and the comment languages.
 std::string colour_names_help();

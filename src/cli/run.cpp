@@ -24,12 +24,12 @@
 #include "cli/help.hpp"
 #include "cli/input.hpp"
 #include "cli/layout.hpp"
-#include "cli/look_stages.hpp"
 #include "cli/options.hpp"
 #include "cli/standard_font.hpp"
 #include "core/printable.hpp"
 #include "core/scoped_signal.hpp"
 #include "render/output.hpp"
+#include "render/stages.hpp"
 
 namespace cli {
 namespace {
@@ -209,21 +209,26 @@ bool words_fit(const Options& o) {
   return false;
 }
 
+render::Settings render_settings(const Options& o) {
+  return {o.look, o.encoding, o.prefix.value_or("")};
+}
+
 int render_road(const Options& o, const SetFont& font, const std::vector<TextLine>* whole) {
   if (!whole && !words_fit(o)) return kFailed;
   render::Output out(STDOUT_FILENO, o.encoding, o.prefix);
   Warnings warnings;
   const int width = output_width(o);
-  std::optional<LookStages> look;
+  std::optional<render::Stages> look;
   std::optional<Figures> made;
   if (o.look.given.empty()) {
     made.emplace(font, o, width, warnings, [&out](banner::Canvas& banner) { out.banner(banner); });
   } else {
     // The stages place each banner themselves, after its frames and mirrors.
-    look.emplace(o, justification_for(font, o), width, render::colour::surroundings(STDOUT_FILENO), out);
+    look.emplace(render_settings(o), justification_for(font, o), width,
+                 render::colour::surroundings(STDOUT_FILENO), out);
     Options flush_left = o;
     flush_left.placement = Placement::left;
-    made.emplace(font, flush_left, layout_width(o, width), warnings,
+    made.emplace(font, flush_left, layout_width(o.look, width), warnings,
                  [&look](banner::Canvas& banner) { look->banner(banner); });
   }
   Figures& figures = *made;
@@ -275,7 +280,7 @@ int fit_road(const Options& o) {
   std::vector<TextLine> text;
   int status = 0;
   if (!whole_text(o, text, status)) return kFailed;
-  const FitChoice choice = fit_font(o, text, layout_width(o, output_width(o)));
+  const FitChoice choice = fit_font(o, text, layout_width(o.look, output_width(o)));
   if (!choice.file) {
     say(choice.problem);
     return kFailed;

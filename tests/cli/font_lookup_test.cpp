@@ -4,12 +4,15 @@
 // the current one, ours, then $FIGLET_FONTDIR or /usr/share/figlet.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "cli/fixture_fonts.hpp"
 #include "cli/run_bannerly.hpp"
 #include "support/temp_dir.hpp"
+#include "support/traced_run.hpp"
 
 namespace cli_test {
 namespace {
@@ -99,6 +102,48 @@ TEST_F(FontLookup, PicksTheFileTheRulesName) {
       << missing;
   EXPECT_NE(missing.find(", " + f + "\n"), std::string::npos) << missing;
   EXPECT_EQ(picked({"-f", "./x4"}, f).substr(0, 8), "status 1");
+}
+
+// Every folder is tried for the names as spelled, one stat each, before any is
+// listed for a name in another case; a folder is listed at most once a run.
+TEST_F(FontLookup, AFolderIsListedOnlyForANameInAnotherCase) {
+  first.write("Case.flf", marked("Case.flf first"));
+  figlet.write("case.flf", marked("case.flf figlet"));
+  const std::string d = first.path().string();
+  const std::string f = figlet.path().string();
+  EXPECT_EQ(picked({"-d", d, "-f", "case"}, f), "case.flf figlet");
+  EXPECT_EQ(picked({"-d", d, "-f", "CASE"}, f), "Case.flf first");
+  EXPECT_EQ(picked({"-d", d, "-f", "CASE.FLF"}, f), "Case.flf first");
+
+  if (!testing_support::strace_works()) GTEST_SKIP() << "strace cannot trace here";
+  for (int i = 0; i < 300; ++i) here.write("file" + std::to_string(i), "");
+  struct Case {
+    std::vector<std::string> args;
+    std::size_t listed;  // folders listed: none while a name as spelled is found
+  };
+  const Case cases[] = {
+      {{"A"}, 0},
+      {{"-f", "fx", "A"}, 0},
+      {{"-f", "Fixture", "A"}, 0},
+      {{"-f", "order.tlf", "A"}, 0},
+      {{"-f", "mixed", "A"}, 1},
+      {{"-d", d, "-f", "nowhere", "A"}, 4},
+  };
+  for (const Case& c : cases) {
+    testing_support::TracedRun traced;
+    traced.argv = {bannerly_path()};
+    traced.argv.insert(traced.argv.end(), c.args.begin(), c.args.end());
+    traced.logged = {"openat", "open"};
+    traced.log = here.path() / "calls.log";
+    testing_support::wait_for_end(testing_support::start_traced(traced));
+    std::ifstream log(traced.log);
+    std::multiset<std::string> folders;
+    for (std::string line; std::getline(log, line);)
+      if (line.find("O_DIRECTORY") != std::string::npos) folders.insert(line.substr(line.find('"')));
+    std::set<std::string> once(folders.begin(), folders.end());
+    EXPECT_EQ(folders.size(), c.listed) << c.args[c.args.size() - 2];
+    EXPECT_EQ(once.size(), folders.size()) << c.args[c.args.size() - 2];
+  }
 }
 
 // Without $FIGLET_FONTDIR the folder is /usr/share/figlet, where the figlet
