@@ -12,7 +12,7 @@
 #include "cli/comment_tools.hpp"
 #include "cli/fixture_fonts.hpp"
 #include "cli/run_bannerly.hpp"
-#include "cli/stage_fixture.hpp"
+#include "render/stage_fixture.hpp"
 #include "support/temp_dir.hpp"
 
 namespace cli_test {
@@ -47,10 +47,9 @@ const std::vector<Case>& cases() {
       {"JavaEscapeWithManyUs", "java", "*/ \\uuu000a" + kJavaClass + "\n", "'\\u'"},
       {"JavaBackslashBeforeU", "java", "*/ \\\\u000a" + kJavaClass + "\n", nullptr},
       // Python takes a coding declaration from either of the first two lines.
-      {"PythonCodingOnTheFirstLine", "python", "-*- coding: utf-7 -*-\n+AAo-print('broke out')\n",
-       "coding:"},
-      {"PythonCodingOnTheSecondLine", "python",
-       "x\nvim: set fileencoding=utf-7 :\n+AAo-print('broke out')\n", "coding="},
+      {"PythonCodingOnTheFirstLine", "python", "-*- coding: utf-7 -*-\n+AAo-print('broke out')\n", "coding:"},
+      {"PythonCodingOnTheSecondLine", "python", "x\nvim: set fileencoding=utf-7 :\n+AAo-print('broke out')\n",
+       "coding="},
       {"PythonCodingOnTheThirdLine", "python", "x\n\ncoding: utf-7\n+AAo-print('broke out')\n", nullptr},
       // U+2028 and U+2029 end a // comment in JavaScript and TypeScript.
       {"JavaScriptLineSeparator", "js", std::string("*/ ") + kLineSeparator + "console.log('broke out')\n",
@@ -93,7 +92,9 @@ TEST_P(CommentLexers, HoldTheTextInsideTheComment) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CommentLexers, testing::ValuesIn(cases()),
-                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // What the refused texts do where nothing refuses them: the tool runs the code
 // they let out. This keeps the texts above able to break out.

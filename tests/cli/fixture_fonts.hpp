@@ -80,7 +80,8 @@ inline std::string self_font(const std::map<char32_t, std::string>& own = {}) {
   };
   for (char32_t c = 32; c < 127; ++c) glyph(c, std::string(1, static_cast<char>(c)));
   const char32_t deutsch[] = {0xC4, 0xD6, 0xDC, 0xE4, 0xF6, 0xFC, 0xDF};
-  for (const char32_t c : deutsch) glyph(c, std::string{static_cast<char>(0xC0 | c >> 6), static_cast<char>(0x80 | (c & 0x3F))});
+  for (const char32_t c : deutsch)
+    glyph(c, std::string{static_cast<char>(0xC0 | c >> 6), static_cast<char>(0x80 | (c & 0x3F))});
   for (const auto& [code, picture] : own) {
     if (code < 127 || std::find(std::begin(deutsch), std::end(deutsch), code) != std::end(deutsch)) continue;
     out += std::to_string(code) + "\n";

@@ -9,8 +9,8 @@
 
 #include "cli/fixture_fonts.hpp"
 #include "cli/run_bannerly.hpp"
-#include "cli/stage_fixture.hpp"
 #include "core/cp437.hpp"
+#include "render/stage_fixture.hpp"
 #include "support/temp_dir.hpp"
 
 namespace cli_test {
@@ -72,14 +72,24 @@ TEST(FontControls, NoOutputFormPassesThemOn) {
       {"frame in colour", with({"--border", "--fg", "red", "--colour=always", "--colour-depth", "24"}),
        kCleanedA},
       {"mirror", with({"--flop"}), ""},
-      {"mirror in colour", with({"--rotate-180", "--fg", "red", "--colour=always", "--colour-depth", "24"}), ""},
+      {"mirror in colour", with({"--rotate-180", "--fg", "red", "--colour=always", "--colour-depth", "24"}),
+       ""},
       {"cp437", with({"--cp437"}), in_cp437},
       {"gallery", {"-d", dir.path().string(), "-L", "xAx"}, kCleanedA},
   };
   for (const Form& f : forms) {
     SCOPED_TRACE(f.name);
-    const Result r = run(Invocation{f.args, "", Input::pipe, false, false, false, -1, {}, 30,
-                                    "", {{"NO_COLOR", ""}, {"TERM", "xterm"}, {"COLORTERM", ""}}});
+    const Result r = run(Invocation{f.args,
+                                    "",
+                                    Input::pipe,
+                                    false,
+                                    false,
+                                    false,
+                                    -1,
+                                    {},
+                                    30,
+                                    "",
+                                    {{"NO_COLOR", ""}, {"TERM", "xterm"}, {"COLORTERM", ""}}});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(controls_in(r.out, f.args != with({"--cp437"})), "") << r.out;
     if (!f.shows.empty()) {
@@ -100,7 +110,8 @@ TEST(FontControls, TheSvgStaysAValidDocument) {
     const Result r = run(args);
     ASSERT_EQ(r.status, 0) << r.err;
     dir.write("out.svg", r.out);
-    const stage_test::Ran lint = stage_test::shell("xmllint --noout '" + (dir.path() / "out.svg").string() + "'");
+    const stage_test::Ran lint =
+        stage_test::shell("xmllint --noout '" + (dir.path() / "out.svg").string() + "'");
     EXPECT_EQ(lint.status, 0) << lint.out;
     EXPECT_EQ(lint.out, "");
   }
@@ -114,7 +125,10 @@ TEST(FontControls, OurFontsPicturesOfControlCodesStay) {
   std::string font;
   for (int code = 1; code <= 157; ++code)
     for (int row = 1; row <= 6; ++row)
-      font += code == 'A' ? "\"\x01\x1b\x7f\"\r\n" : row == 1 && code > ' ' && code < 127 && code != '"' ? "\"" + std::string(1, static_cast<char>(code)) + "\"\r\n" : "\"\"\r\n";
+      font += code == 'A' ? "\"\x01\x1b\x7f\"\r\n"
+              : row == 1 && code > ' ' && code < 127 && code != '"'
+                  ? "\"" + std::string(1, static_cast<char>(code)) + "\"\r\n"
+                  : "\"\"\r\n";
   dir.write("FONT-FP.DAT", font);
   const std::string pictures = "\xE2\x98\xBA\xE2\x86\x90\xE2\x8C\x82";  // ☺ ← ⌂
   struct Case {
