@@ -49,6 +49,7 @@ struct Options {
   bool upper = false;
   bool deutsch = false;   // -D; -E turns it off
   bool separator = true;  // -n turns it off (with -a)
+  bool as_saved = false;  // --as-saved: standard output gets what -a would save, as UTF-8
 };
 
 inline constexpr int kMinWidth = 2;
