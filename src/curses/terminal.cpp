@@ -221,6 +221,10 @@ CursesTerminal::Impl::Impl(int input, int output, const std::string& type)
   choose_utf8_locale();
   in_file = open_stream(input_fd, "r");
   out_file = open_stream(output_fd, "w");
+  // The size is the terminal's own, never a COLUMNS or LINES left in the
+  // environment by a shell or a user.
+  use_env(FALSE);
+  use_tioctl(TRUE);
   screen.reset(newterm(type.empty() ? nullptr : type.c_str(), out_file.get(), in_file.get()));
   const char* name = type.empty() ? std::getenv("TERM") : type.c_str();
   if (!screen) throw std::runtime_error(std::string("unknown terminal type \"") + (name ? name : "") + "\"");
