@@ -29,6 +29,7 @@
 #include "core/cp437.hpp"
 #include "core/printable.hpp"
 #include "core/scoped_signal.hpp"
+#include "core/spool_file.hpp"
 #include "render/output.hpp"
 #include "render/stages.hpp"
 
@@ -403,6 +404,9 @@ int run(const std::vector<std::string>& args) {
     return kBrokenPipe;
   } catch (const render::OutputError& e) {
     say(std::string("cannot write standard output: ") + std::strerror(e.error));
+    return kFailed;
+  } catch (const core::SpoolError& e) {
+    say("cannot keep the output in a temporary file in " + e.folder + ": " + std::strerror(e.error));
     return kFailed;
   }
 }
