@@ -1,8 +1,9 @@
 # Fails when a source of a lower layer includes a header of a higher one.
 # The layers, bottom up: core, fonts, banner, screens, program; the render
 # layer (render) stands on banner, the command-line face (cli) on render, the
-# real terminal (curses) on core. No exceptions: what the screens share with the program
-# above them lives in screens/context.hpp.
+# font preview (preview) on cli, the real terminal (curses) on core. No
+# exceptions: what the screens share with the program above them lives in
+# screens/context.hpp.
 #   cmake -DSOURCE_ROOT=<src folder> [-DPICTURE=ON] -P check_layers.cmake
 # With PICTURE set it first prints which layer includes which, counted in
 # include lines, so that a change to the layering can be seen whole.
@@ -19,6 +20,7 @@ set(allowed_fonts core fonts)
 set(allowed_banner core fonts banner)
 set(allowed_render core fonts banner render)
 set(allowed_cli core fonts banner render cli)
+set(allowed_preview core fonts banner render cli preview)
 set(allowed_screens core fonts banner screens)
 set(allowed_program core fonts banner screens program)
 

@@ -3,12 +3,17 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli/cli.hpp"
 #include "cli/font_folders.hpp"
 #include "core/printable.hpp"
+#include "curses/grid_screen.hpp"
 #include "curses/terminal.hpp"
+#include "preview/preview.hpp"
 #include "program/flow.hpp"
 
 namespace {
@@ -20,9 +25,24 @@ struct KeepHint {
   ~KeepHint() { hint = program.closing_hint; }
 };
 
+// The words around --preview when it is one of the options; nullopt when it is not.
+std::optional<std::vector<std::string>> preview_words(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view word = argv[i];
+    if (word == "--") return std::nullopt;
+    if (word != "--preview") continue;
+    std::vector<std::string> words(argv + 1, argv + argc);
+    words.erase(words.begin() + (i - 1));
+    return words;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto words = preview_words(argc, argv))
+    return preview::run(*words, {curses::full_screen_refusal, curses::run_on_grid});
   if (argc > 1 || !::isatty(STDIN_FILENO)) return cli::run({argv + 1, argv + argc});
   if (!::isatty(STDOUT_FILENO)) return cli::refuse_without_terminal();
   std::string hint;

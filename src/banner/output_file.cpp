@@ -1,6 +1,6 @@
 // Appending the banner to BL.TXT: the bytes of one save, written in one go and
 // flushed, or not at all; an end mark with nothing but blanks after it is
-// written over, one with text after it stops the save. The
+// replaced, with all that follows it, one with text after it stops the save. The
 // whole save holds an advisory lock on the file, so that savers that lock it
 // too (the program, the command line) never write over each other.
 #include "banner/output_file.hpp"
@@ -232,7 +232,11 @@ SaveError append_to_file(const std::filesystem::path& path, std::string_view byt
   // A file size limit must end the save with a reason, not end the program.
   const core::ScopedSignalAction size_limit_guard({SIGXFSZ}, SIG_IGN);
   if (bytes.empty()) return SaveError::none;
-  if (core::write_all_at(file.get(), bytes, write_at) && (later || ::fsync(file.get()) == 0)) {
+  // What stood from the mark on was only filler: the file ends where the new text does.
+  const off_t new_length = write_at + static_cast<off_t>(bytes.size());
+  if (core::write_all_at(file.get(), bytes, write_at) &&
+      (new_length >= old_length || ::ftruncate(file.get(), new_length) == 0) &&
+      (later || ::fsync(file.get()) == 0)) {
     if (later) later->keep(std::move(file));
     return SaveError::none;
   }

@@ -72,8 +72,9 @@ std::string banner_bytes(const BannerRows& rows, bool line_empty, int offset, bo
 std::string banner_bytes(const BannerState& state);
 // Appends bytes to the file all or nothing. Writing starts at an end mark
 // (byte 26) in the last 128 bytes when only 26s, blanks, CR, LF or NULs follow
-// it; with other text after it nothing is written, so no save is ever hidden
-// behind it. Each save is synced, unless `later` takes its file for a later sync.
+// it, and the file then ends where the bytes do; with other text after it
+// nothing is written, so no save is ever hidden behind it. Each save is synced, unless `later` takes its file
+// for a later sync.
 SaveError append_to_file(const std::filesystem::path& file, std::string_view bytes, const LockWait& wait = {},
                          LaterSync* later = nullptr);
 // The short upper-case reason the program shows ("DISK FULL", ...); empty for none.

@@ -50,7 +50,11 @@ std::string append_to_file(const std::filesystem::path& file, std::string_view b
   const banner::LockWait wait{way.wait_limit, way.still_waiting, way.give_up};
   const banner::SaveError error = banner::append_to_file(file, bytes, wait, way.later);
   if (error == banner::SaveError::path_not_found) return missing_path(file);
-  return std::string(banner::save_error_text(error));
+  std::string reason(banner::save_error_text(error));
+  // The program's reasons name its own file; here the file is the user's.
+  if (error == banner::SaveError::text_after_end_mark || error == banner::SaveError::in_use)
+    reason.replace(0, std::string_view(banner::kOutputFile).size(), file.lexically_normal().string());
+  return reason;
 }
 
 std::string sync_saves(banner::LaterSync& later) {

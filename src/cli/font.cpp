@@ -46,17 +46,6 @@ std::string unreadable_reason(const std::filesystem::path& file) {
 
 namespace {
 
-// Whether some picture of the font has a visible cell.
-bool has_ink(const fonts::FigFont& font) {
-  for (const char32_t ch : font.codes()) {
-    const fonts::FigGlyph& g = *font.glyph(ch);
-    for (int r = 0; r < g.height(); ++r)
-      for (const char32_t c : g.row(r))
-        if (c != U' ' && c != fonts::kHardblank) return true;
-  }
-  return false;
-}
-
 // Ours read straight into their FigFont: from the bytes in hand, or from the
 // file when it was too large to come whole.
 void read_to_set(const std::filesystem::path& file, std::string bytes, std::u32string_view only,
@@ -82,9 +71,9 @@ void read_to_set(const std::filesystem::path& file, std::string bytes, std::u32s
 LoadedFont load(const std::filesystem::path& file, std::unique_ptr<Font> table, bool to_set,
                 std::u32string_view only) {
   LoadedFont loaded;
-  fonts::FontFile found = fonts::read_font_file(file);
+  fonts::FontFile found = fonts::read_font_file(file, to_set ? only : std::u32string_view());
   if (found.problem.empty() && found.kind == fonts::FontKind::fig) {
-    if (has_ink(*found.fig))
+    if (found.fig_ink)
       loaded.fig = std::move(found.fig);
     else
       loaded.problem = "holds no picture";

@@ -47,7 +47,7 @@ struct LoadedFont {
 LoadedFont load_any_font(const std::filesystem::path& file, std::unique_ptr<Font> table = nullptr);
 // The same for standard output alone: ours are read straight into `dat_fig`,
 // with no glyph table, from the bytes the font's kind was told by; with
-// `only` (in order), just the pictures of its characters.
+// `only` (in order), just the pictures of its characters, ours and FIGlet's alike.
 LoadedFont load_font_to_set(const std::filesystem::path& file, std::u32string_view only = {});
 
 // The kinds a font file can be, for the message that refuses one.

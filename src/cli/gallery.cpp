@@ -1,12 +1,13 @@
 // The font gallery: every font -f could pick. Ours first, each code once (the
 // file -f would pick, with its name from that folder's index, the rows its
 // capitals use, and a banner drawn in it); then each folder's FIGlet and
-// TOIlet fonts under the folder's name, each name once. The fonts are loaded
-// one after another, ours into the same table.
+// TOIlet fonts under the folder's name, each name once. Each font is read
+// once, and only the pictures its sample draws are made.
 #include "cli/gallery.hpp"
 
+#include <algorithm>
 #include <cstdio>
-#include <memory>
+#include <optional>
 #include <set>
 
 #include "cli/figures.hpp"
@@ -14,19 +15,23 @@
 #include "cli/font_folders.hpp"
 #include "cli/standard_font.hpp"
 #include "core/ascii.hpp"
+#include "core/cp437.hpp"
 #include "core/printable.hpp"
 
 namespace cli {
 namespace {
 
-// Rows in which some capital A-Z has ink.
-int height_of(const Font& font) {
+// Rows in which some capital A-Z has ink (neither blank nor cells drawn as
+// such: code page 437's 0 and 255).
+int height_of(const fonts::FigFont& font) {
+  const char32_t nul = core::cp437_to_unicode(0), nbsp = core::cp437_to_unicode(0xFF);
   int rows = 0;
-  for (int r = 1; r <= 6; ++r) {
+  for (int r = 0; r < font.height; ++r) {
     bool ink = false;
-    for (int code = 'A'; code <= 'Z' && !ink; ++code)
-      for (const char c : font.table->entry(kSlot, code, r))
-        if (c != ' ' && c != '\0' && c != '\xFF') ink = true;
+    for (char32_t code = U'A'; code <= U'Z' && !ink; ++code)
+      if (const fonts::FigGlyph* glyph = font.glyph(code))
+        for (const char32_t c : glyph->row(r))
+          if (c != U' ' && c != nul && c != nbsp) ink = true;
     rows += ink ? 1 : 0;
   }
   return rows;
@@ -43,26 +48,32 @@ class Gallery {
   Gallery(const Options& options, int width, render::Output& out)
       : options_(options), text_(joined(options.words)), width_(width), out_(out) {}
 
-  // Loads a font and draws the sample in it under its heading ("NAME, N
-  // rows" and the look); a font that cannot be read is listed with the reason.
+  // Loads a font, only the pictures its sample needs (and, for ours, the
+  // capitals its height is told by), and draws the sample under its heading
+  // ("NAME, N rows" and the look); a font that cannot be read is listed with
+  // the reason. `entry`: ours, with their index line if any.
   void entry(const Path& file, const std::string& heading, const std::string& look, const std::string& sample,
-             const std::string& warn_name) {
-    LoadedFont font = load_any_font(file, std::move(table_));
+             const std::string& warn_name, const std::optional<std::optional<FontName>>& ours) {
+    const std::string& text = text_.empty() ? sample : text_;
+    std::u32string only = characters_set(text, options_.upper);
+    if (ours) {
+      for (char32_t c = U'A'; c <= U'Z'; ++c) only += c;
+      std::sort(only.begin(), only.end());
+      only.erase(std::unique(only.begin(), only.end()), only.end());
+    }
+    LoadedFont font = load_font_to_set(file, only);
     ++listed_;
     if (!font.problem.empty()) {
-      table_ = std::move(font.dat);
       out_.text_line(heading + ": cannot be read (" + font.problem + ")");
       out_.line("");
       return;
     }
-    const int height = font.fig ? font.fig->height : height_of(*font.dat);
+    const int height = font.fig ? font.fig->height : height_of(*font.dat_fig);
     out_.text_line(heading + ", " + std::to_string(height) + " rows" + look);
-    // Ours are seen as a FigFont of their own (in seen_), so the table can go back at once.
-    const SetFont set = set_font(font, warn_name, file, seen_);
-    table_ = std::move(font.dat);
+    const SetFont set = set_font(font, warn_name, ours ? *ours : std::nullopt, seen_);
     Figures figures(set, options_, width_, warnings_,
                     [this](banner::Canvas& banner) { out_.banner(banner); });
-    figures.line(text_.empty() ? sample : text_, false);
+    figures.line(text, false);
     figures.finish();
     out_.line("");  // the gallery's own spacing, between one font and the next
   }
@@ -74,7 +85,6 @@ class Gallery {
   std::string text_;
   int width_;
   render::Output& out_;
-  std::unique_ptr<Font> table_;
   fonts::FigFont seen_;
   Warnings warnings_;
   int listed_ = 0;
@@ -90,12 +100,12 @@ int list_fonts(const Options& options, int width, render::Output& out) {
     const std::vector<FontName> names = read_name_index(folder);
     for (const auto& [code, file] : font_files(folder)) {
       if (!codes.insert(code).second) continue;
-      const FontName* entry = nullptr;
+      std::optional<FontName> entry;
       for (const FontName& n : names)
-        if (n.code == code) entry = &n;
+        if (n.code == code) entry = n;
       const std::string name = entry ? entry->name : code;
       const std::string look = entry && !entry->look.empty() ? ": " + entry->look : "";
-      gallery.entry(file, std::string(code).append("  ").append(name), look, name, code);
+      gallery.entry(file, std::string(code).append("  ").append(name), look, name, code, entry);
     }
   }
   // A name is found in the first folder that has it, in any case.
@@ -107,7 +117,7 @@ int list_fonts(const Options& options, int width, render::Output& out) {
       if (!names.insert(core::ascii_upper(name)).second) continue;
       if (!headed) gallery.heading(folder.string() + ":");
       headed = true;
-      gallery.entry(file, name, "", file.stem().string(), name);
+      gallery.entry(file, name, "", file.stem().string(), name, std::nullopt);
     }
   }
   if (gallery.listed() == 0) {

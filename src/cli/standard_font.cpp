@@ -58,12 +58,18 @@ SetFont dat_set_font(fonts::FigFont& storage, const std::string& name, const Dat
 
 SetFont set_font(LoadedFont& font, const std::string& name, const Path& file, fonts::FigFont& storage) {
   if (font.fig) return SetFont{&*font.fig, name, false, false};
+  return set_font(font, name, index_entry(file), storage);
+}
+
+SetFont set_font(LoadedFont& font, const std::string& name, const std::optional<FontName>& entry,
+                 fonts::FigFont& storage) {
+  if (font.fig) return SetFont{&*font.fig, name, false, false};
   if (font.dat_fig) {
     storage = std::move(*font.dat_fig);
     font.dat_fig.reset();
-    return dat_set_font(storage, name, dat_layout(index_entry(file)));
+    return dat_set_font(storage, name, dat_layout(entry));
   }
-  return dat_set_font(*font.dat, name, dat_layout(index_entry(file)), storage);
+  return dat_set_font(*font.dat, name, dat_layout(entry), storage);
 }
 
 }  // namespace cli

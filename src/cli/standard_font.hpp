@@ -30,5 +30,8 @@ SetFont dat_set_font(fonts::FigFont& storage, const std::string& name, const Dat
 // ours with the layout of the index beside `file` (read straight, it is moved
 // into `storage`). `font` and `storage` must outlive the SetFont.
 SetFont set_font(LoadedFont& font, const std::string& name, const Path& file, fonts::FigFont& storage);
+// The same with the index line already in hand.
+SetFont set_font(LoadedFont& font, const std::string& name, const std::optional<FontName>& entry,
+                 fonts::FigFont& storage);
 
 }  // namespace cli

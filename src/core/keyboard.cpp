@@ -68,6 +68,18 @@ std::string Keyboard::next_key() {
   }
 }
 
+std::string Keyboard::next_lone_key() {
+  for (;;) {
+    const bool from_text = !pending_.empty();
+    std::string key = next_key();
+    if (!from_text && pending_.empty() && terminal_.last_key_alone(kBurstGap)) return key;
+    // The rest of the burst goes too, up to the first pause.
+    pending_.clear();
+    while (terminal_.next_key(kBurstGap)) {
+    }
+  }
+}
+
 void Keyboard::drop_typed_ahead() {
   pending_.clear();
   while (terminal_.next_key(0)) {

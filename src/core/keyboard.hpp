@@ -24,6 +24,9 @@ inline constexpr int shift_tab = 15, alt_a = 30, f1 = 59, f10 = 68, home = 71, u
                      f11 = 133, f12 = 134;
 }  // namespace scan
 
+// Keys closer than this are a paste or a repeat, not keys pressed one by one.
+inline constexpr double kBurstGap = 0.030;
+
 // The two-character key text of an extended key.
 std::string extended_key(int scan_code);
 
@@ -41,6 +44,10 @@ class Keyboard {
   // Drops every key typed so far, function-key characters still to come
   // included: what a question reads then was pressed after it was asked.
   void drop_typed_ahead();
+  // Waits for a key pressed on its own, as a question's answer must be: a key
+  // of a burst (read with others, or within kBurstGap of the one before or
+  // after it, a function key's text too) is dropped with the whole burst.
+  std::string next_lone_key();
   // Prints the prompt at the cursor and lets the user type and edit a line.
   std::string read_line(std::string_view prompt);
 

@@ -22,6 +22,15 @@ class Terminal {
   // or a paste; nullopt when the time ran out. Never spins.
   virtual std::optional<Key> next_key(double timeout_seconds) = 0;
 
+  // Whether the key next_key() last returned was pressed on its own: alone in
+  // its read from the terminal, at least `gap` seconds after the input before
+  // it, and with none after it within `gap` (waited for here). A terminal
+  // that cannot tell says yes.
+  virtual bool last_key_alone(double gap) {
+    (void)gap;
+    return true;
+  }
+
   // Seconds since midnight, with the system clock's full resolution.
   virtual double time_of_day() = 0;
 

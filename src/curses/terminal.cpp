@@ -188,6 +188,14 @@ struct CursesTerminal::Impl {
     double at;
   };
   std::deque<HeldKey> held;  // keys typed just before the terminal was big enough, first out
+  // When input came: the latest read and the one before it; how many keys were
+  // taken from the latest; whether the key last taken shared its read.
+  double read_at = -kForever;
+  double read_before_at = -kForever;
+  int keys_of_read = 0;
+  bool last_key_shared = false;
+  double last_key_read_at = -kForever;
+  double last_key_prior_at = -kForever;
   ColourMode colours = ColourMode::none;
   short pair_base = 1;            // 0 on eight colours with only 64 pairs: black on black goes without
   bool has_cursor_style = false;  // the terminal can set the cursor's shape
@@ -390,7 +398,10 @@ void CursesTerminal::Impl::read_input() {
   char buffer[4096];
   const ssize_t n = ::read(input_fd, buffer, sizeof buffer);
   if (n > 0) {
-    decoder.feed(std::string_view(buffer, static_cast<std::size_t>(n)), monotonic_seconds());
+    read_before_at = read_at;
+    read_at = monotonic_seconds();
+    keys_of_read = 0;
+    decoder.feed(std::string_view(buffer, static_cast<std::size_t>(n)), read_at);
   } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
     throw TerminalInterrupt{kTerminalLostStatus};
   }
@@ -462,7 +473,12 @@ std::optional<Key> CursesTerminal::next_key(double timeout_seconds) {
         key = t.decoder.next(monotonic_seconds());
       }
       if (!key) break;
-      if (Key* typed = std::get_if<Key>(&*key)) return std::move(*typed);
+      if (Key* typed = std::get_if<Key>(&*key)) {
+        t.last_key_shared = ++t.keys_of_read > 1 || t.decoder.has_pending();
+        t.last_key_read_at = t.read_at;
+        t.last_key_prior_at = t.read_before_at;
+        return std::move(*typed);
+      }
       if (std::get<KeyEvent>(*key) == KeyEvent::interrupt) throw TerminalInterrupt{kInterruptStatus};
       ::beep();  // a character without a CP437 code
     }
@@ -476,6 +492,16 @@ std::optional<Key> CursesTerminal::next_key(double timeout_seconds) {
     t.wait_for_input(deadline);
     looked = true;
   }
+}
+
+bool CursesTerminal::last_key_alone(double gap) {
+  Impl& t = *impl_;
+  if (t.last_key_shared || !t.held.empty() || t.decoder.has_pending()) return false;
+  if (t.last_key_read_at - t.last_key_prior_at < gap) return false;
+  // Nothing more may follow within the gap.
+  const double until = t.last_key_read_at + gap;
+  while (t.read_at == t.last_key_read_at && monotonic_seconds() < until) t.wait_for_input(until);
+  return t.read_at == t.last_key_read_at;
 }
 
 double CursesTerminal::time_of_day() {

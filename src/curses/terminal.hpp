@@ -38,6 +38,7 @@ class CursesTerminal : public core::Terminal {
 
   void present(const core::TextScreen& screen) override;
   std::optional<core::Key> next_key(double timeout_seconds) override;
+  bool last_key_alone(double gap) override;
   double time_of_day() override;
   void sleep_for(double seconds) override;
   void beep() override;

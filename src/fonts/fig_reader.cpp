@@ -88,6 +88,12 @@ bool FigReader::feed(std::string_view bytes) {
   while (!bytes.empty() && problem_.empty() && !not_utf8_) {
     const std::size_t lf = bytes.find('\n');
     const std::string_view part = bytes.substr(0, lf);
+    // A whole line in the piece, as most are, is read where it lies.
+    if (line_.empty() && !line_cut_ && lf != std::string_view::npos && part.size() <= kLongestLine) {
+      bytes.remove_prefix(lf + 1);
+      take_line(part.ends_with('\r') ? part.substr(0, part.size() - 1) : part);
+      continue;
+    }
     if (line_.size() + part.size() > kLongestLine) line_cut_ = true;
     line_.append(part.substr(0, kLongestLine - std::min(line_.size(), kLongestLine)));
     if (lf == std::string_view::npos) break;
@@ -109,12 +115,14 @@ FigResult FigReader::finish() {
   if (problem_.empty() && stage_ == Stage::header) refuse("no flf2a or tlf2a header");
   if (!problem_.empty()) return {std::nullopt, problem_};
   // A font that ends inside a character keeps it, its missing rows blank.
-  if (stage_ == Stage::rows || (stage_ == Stage::required && glyph_.height() > 0)) {
-    while (glyph_.height() < font_.height) glyph_.add_row({});
+  if (stage_ == Stage::rows || (stage_ == Stage::required && glyph_rows_ > 0)) {
+    if (glyph_rows_ == 0) start_glyph();
+    for (; glyph_rows_ < font_.height; ++glyph_rows_)
+      if (keeping_) glyph_.add_row({});
     end_glyph();
   }
   if (!problem_.empty()) return {std::nullopt, problem_};
-  return {std::move(font_), ""};
+  return {std::move(font_), "", ink_};
 }
 
 void FigReader::refuse(std::string problem) {
@@ -247,7 +255,19 @@ void FigReader::header(std::string_view line) {
 
 // A row of a character: trailing blanks go, then the end mark and its repeats;
 // the hardblank becomes kHardblank.
+void FigReader::start_glyph() {
+  const char32_t ch = stage_ == Stage::required ? required_code(required_) : code_;
+  keeping_ = wanted_.empty() || std::binary_search(wanted_.begin(), wanted_.end(), ch);
+}
+
 void FigReader::glyph_row(std::string_view line) {
+  if (glyph_rows_ == 0) start_glyph();
+  ++glyph_rows_;
+  // A picture not wanted is only looked at for ink, until some picture has it.
+  if (!keeping_ && ink_) {
+    if (glyph_rows_ == font_.height) end_glyph();
+    return;
+  }
   std::u32string& row = row_;
   decode(line, row);
   if (!line_cut_) {
@@ -258,16 +278,19 @@ void FigReader::glyph_row(std::string_view line) {
     }
   }
   if (row.size() > kLongestField) row.resize(kLongestField);
-  for (char32_t& c : row)
+  for (char32_t& c : row) {
     if (c == hardblank_) c = kHardblank;
-  glyph_.add_row(row);
-  if (glyph_.height() == font_.height) end_glyph();
+    ink_ = ink_ || (c != U' ' && c != kHardblank);
+  }
+  if (keeping_) glyph_.add_row(row);
+  if (glyph_rows_ == font_.height) end_glyph();
 }
 
 void FigReader::end_glyph() {
   const char32_t ch = stage_ == Stage::required ? required_code(required_) : code_;
-  font_.set_glyph(ch, glyph_);
+  if (keeping_) font_.set_glyph(ch, glyph_);
   glyph_.clear();
+  glyph_rows_ = 0;
   if (font_.pictures_bytes() + comment_bytes_ > kLargestPictures) {
     refuse("its pictures need more than " + std::to_string(kLargestPictures >> 20) + " MiB");
     return;
@@ -292,9 +315,9 @@ void FigReader::tag(std::string_view line) {
   stage_ = Stage::rows;
 }
 
-FigResult read_fig_font(const std::function<Unpacked(const ByteSink&)>& stream) {
+FigResult read_fig_font(const std::function<Unpacked(const ByteSink&)>& stream, std::u32string_view wanted) {
   for (const bool latin1 : {false, true}) {
-    FigReader reader(latin1);
+    FigReader reader(latin1, wanted);
     const Unpacked how = stream([&reader](std::string_view piece) { return reader.feed(piece); });
     if (how != Unpacked::whole && how != Unpacked::stopped) return {std::nullopt, unpack_problem(how)};
     if (reader.needs_latin1()) continue;

@@ -25,13 +25,17 @@ inline constexpr std::size_t kLargestPictures = std::size_t{4} << 20;
 struct FigResult {
   std::optional<FigFont> font;
   std::string problem;  // why there is no font, in a few words
+  bool ink = false;     // some picture of the font, kept or not, has a visible cell
 };
 
 // The reader itself, fed the font's bytes in order.
 class FigReader {
  public:
   // latin1: a FIGlet font is read as Latin-1 without trying UTF-8 first.
-  explicit FigReader(bool latin1 = false) : latin1_(latin1) {}
+  // wanted (in order): only these characters' pictures are made; the others
+  // are counted past, and decoded only until some picture shows ink.
+  explicit FigReader(bool latin1 = false, std::u32string_view wanted = {})
+      : latin1_(latin1), wanted_(wanted) {}
   // Takes the next piece; false once the reader needs no more (the font is
   // refused, or it turned out not to be UTF-8 and must be read again).
   bool feed(std::string_view bytes);
@@ -45,6 +49,7 @@ class FigReader {
   void take_line(std::string_view line);
   void header(std::string_view line);
   void glyph_row(std::string_view line);
+  void start_glyph();
   void tag(std::string_view line);
   void end_glyph();
   void refuse(std::string problem);
@@ -52,6 +57,7 @@ class FigReader {
   bool valid_utf8(std::string_view line) const;
 
   bool latin1_;
+  std::u32string wanted_;  // empty: every character
   bool utf8_ = false;      // how the lines are decoded, once the header is read
   bool guessing_ = false;  // a FIGlet font read as UTF-8 until a line is not
   bool not_utf8_ = false;
@@ -66,13 +72,18 @@ class FigReader {
   int required_ = 0;  // required characters read so far
   char32_t code_ = 0;
   int rows_left_ = 0;
+  int glyph_rows_ = 0;   // rows of the character being read so far
+  bool keeping_ = true;  // its picture is made
+  bool ink_ = false;
   FigGlyph glyph_;      // the character being read; its room is kept for the next
   std::u32string row_;  // the line being decoded, likewise
 };
 
 // Reads a font from a stream that can be run again from its start: `stream`
 // hands every byte of the font to the sink it is given and says how it went.
-FigResult read_fig_font(const std::function<Unpacked(const ByteSink&)>& stream);
+// With `wanted`, only those characters' pictures (see FigReader).
+FigResult read_fig_font(const std::function<Unpacked(const ByteSink&)>& stream,
+                        std::u32string_view wanted = {});
 
 // A font held whole in memory, plain or in a zip or gzip container.
 FigResult read_fig_font(std::string_view bytes);

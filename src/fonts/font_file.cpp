@@ -42,7 +42,7 @@ FontKind kind_of(std::string_view head) {
 
 }  // namespace
 
-FontFile read_font_file(const std::filesystem::path& path) {
+FontFile read_font_file(const std::filesystem::path& path, std::u32string_view wanted) {
   const core::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (!fd.is_open()) return refused(std::strerror(errno));
   struct stat info{};
@@ -74,26 +74,28 @@ FontFile read_font_file(const std::filesystem::path& path) {
   // Each run of the stream takes the file from its start: from the bytes in
   // hand when they are the whole file, else read again in chunks.
   int read_error = 0;
-  FigResult read = read_fig_font([&](const ByteSink& sink) {
-    if (whole) {
-      bool given = false;
-      const ByteSource source = [&]() -> std::string_view {
-        return std::exchange(given, true) ? std::string_view() : std::string_view(buffer);
-      };
-      return unpack(container, source, sink);
-    }
-    if (::lseek(fd.get(), 0, SEEK_SET) != 0) {
-      read_error = errno;
-      return Unpacked::damaged;
-    }
-    buffer.resize(kChunk);
-    const ByteSource source = [&]() -> std::string_view {
-      const ssize_t n = core::read_some(fd.get(), buffer.data(), buffer.size());
-      if (n < 0) read_error = errno;
-      return std::string_view(buffer.data(), n > 0 ? static_cast<std::size_t>(n) : 0);
-    };
-    return unpack(container, source, sink);
-  });
+  FigResult read = read_fig_font(
+      [&](const ByteSink& sink) {
+        if (whole) {
+          bool given = false;
+          const ByteSource source = [&]() -> std::string_view {
+            return std::exchange(given, true) ? std::string_view() : std::string_view(buffer);
+          };
+          return unpack(container, source, sink);
+        }
+        if (::lseek(fd.get(), 0, SEEK_SET) != 0) {
+          read_error = errno;
+          return Unpacked::damaged;
+        }
+        buffer.resize(kChunk);
+        const ByteSource source = [&]() -> std::string_view {
+          const ssize_t n = core::read_some(fd.get(), buffer.data(), buffer.size());
+          if (n < 0) read_error = errno;
+          return std::string_view(buffer.data(), n > 0 ? static_cast<std::size_t>(n) : 0);
+        };
+        return unpack(container, source, sink);
+      },
+      wanted);
   if (read_error != 0) return refused(std::strerror(read_error));
   if (!read.font) {
     if (container != Container::none && read.problem == "no flf2a or tlf2a header")
@@ -102,6 +104,7 @@ FontFile read_font_file(const std::filesystem::path& path) {
     return file;
   }
   file.fig = std::move(read.font);
+  file.fig_ink = read.ink;
   return file;
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "fonts/fig_font.hpp"
 
@@ -18,14 +19,16 @@ enum class FontKind { none, fig, dat };
 struct FontFile {
   FontKind kind = FontKind::none;
   std::optional<FigFont> fig;  // a FIGlet or TOIlet font, read whole
+  bool fig_ink = false;        // some picture of it, made or not, has a visible cell
   std::string problem;         // why the file is no font we can use, in a few words
   // A DAT font's bytes when the one read that told its kind took all of it;
   // empty for a larger one, which is read from the file by its fields.
   std::string dat;
 };
 
-// Reads a FIGlet or TOIlet font whole; a DAT font is only recognised (and
-// its bytes kept when they came whole), since its fields are read apart.
-FontFile read_font_file(const std::filesystem::path& path);
+// Reads a FIGlet or TOIlet font whole (with `wanted`, in order, making only
+// those characters' pictures); a DAT font is only recognised (and its bytes
+// kept when they came whole), since its fields are read apart.
+FontFile read_font_file(const std::filesystem::path& path, std::u32string_view wanted = {});
 
 }  // namespace fonts

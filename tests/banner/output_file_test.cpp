@@ -133,8 +133,8 @@ TEST_F(Saving, NothingToWriteStillCreatesTheFile) {
   EXPECT_EQ(st.banner.blank_line_mode, banner::BlankLine::down);
 }
 
-// An end mark (byte 26) in the last 128 bytes is written over when nothing
-// but blanks, CR, LF, NULs and further marks follow it; with text after it
+// An end mark (byte 26) in the last 128 bytes is replaced, with all after it,
+// when nothing but blanks, CR, LF, NULs and further marks follow it; with text after it
 // the save is refused and the file left alone, so no save is ever hidden
 // behind a mark. Further back, a mark is not looked for.
 TEST_F(Saving, WritesOverAnEndMarkWithOnlyBlanksAfterIt) {
@@ -156,11 +156,11 @@ TEST_F(Saving, WritesOverAnEndMarkWithOnlyBlanksAfterIt) {
       {"a mark before the last line end", old + kEof + "\r\n", old, ""},
       {"text, then a mark out of reach", far_text, far_text, ""},
       {"no mark", old + "tail", old + "tail", ""},
-      // A run longer than the save: the rest of it stays at the end.
-      {"a long run", old + end_run, old, rep('\x1A', 40 - static_cast<int>(bytes().size()))},
+      // A tail longer than the save goes with the mark: the file ends where the save does.
+      {"a long run", old + end_run, old, ""},
+      {"a mark, a line end and many blanks", old + kEof + "\r\n" + std::string(50, ' '), old, ""},
       // Only the last 128 bytes are looked at.
-      {"marks beyond reach", rep('\x1A', 200), rep('\x1A', 72),
-       rep('\x1A', 128 - static_cast<int>(bytes().size()))},
+      {"marks beyond reach", rep('\x1A', 200), rep('\x1A', 72), ""},
   };
   for (const Case& c : cases) {
     dir.write(banner::kOutputFile, c.before);

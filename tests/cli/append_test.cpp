@@ -62,6 +62,15 @@ TEST_F(Append, EachInputLineIsASaveAndAnEndOfFileByteIsWrittenOver) {
   EXPECT_EQ(dir.read("OUT.TXT"), "X\r\n" + rows("", "AA ") + rows("", "BB "));
 }
 
+// A mark's tail of blanks longer than the save goes with it: the file ends
+// where the save does, and the next save starts at a line's beginning.
+TEST_F(Append, ASaveFromAnEndMarkEndsTheFile) {
+  dir.write("OUT.TXT", "old\r\n\x1A\r\n" + std::string(50, ' '));
+  run({"-f", "FX", "-a", "OUT.TXT", "A"});
+  run({"-f", "FX", "-a", "OUT.TXT", "B"});
+  EXPECT_EQ(dir.read("OUT.TXT"), "old\r\n" + rows("", "AA ") + "\r\n" + rows("", "BB ") + "\r\n");
+}
+
 TEST_F(Append, FindsTheFileWithoutRegardToCaseAsTheProgramDoes) {
   dir.write("bl.txt", "");
   run({"-f", "FX", "-a", "BL.TXT", "A"});
@@ -112,10 +121,10 @@ TEST_F(Append, TextAfterAnEndMarkStopsTheSave) {
   const std::string before = std::string("caf\xc3\xa9 \0\x1A junk\x1A\x1A", 15);
   dir.write("t.txt", before);
   const Result one = run({"-f", "FX", "-a", "t.txt", "Hi"});
-  EXPECT_EQ(one.err, "bannerly: cannot save to t.txt: BL.TXT HAS TEXT AFTER AN END MARK\n");
+  EXPECT_EQ(one.err, "bannerly: cannot save to t.txt: t.txt HAS TEXT AFTER AN END MARK\n");
   EXPECT_EQ(one.status, 1);
   const Result batch = run({"-f", "FX", "-a", "t.txt", "-"}, "a\nb\n");
-  EXPECT_EQ(batch.err, "bannerly: cannot save to t.txt: BL.TXT HAS TEXT AFTER AN END MARK (0 lines saved)\n");
+  EXPECT_EQ(batch.err, "bannerly: cannot save to t.txt: t.txt HAS TEXT AFTER AN END MARK (0 lines saved)\n");
   EXPECT_EQ(batch.status, 1);
   EXPECT_EQ(dir.read("t.txt"), before);
 }

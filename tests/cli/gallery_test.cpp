@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "cli/fixture_fonts.hpp"
 #include "cli/run_bannerly.hpp"
 #include "support/temp_dir.hpp"
@@ -112,6 +117,35 @@ TEST(Gallery, AnIndexThatIsNoFileIsPassedOver) {
     EXPECT_EQ(listed.status, 0) << listed.err;
     const std::string expected_start = "FX  FX, 3 rows\n" + fx_banner("A");
     EXPECT_EQ(listed.out.substr(0, expected_start.size()), expected_start);
+  }
+}
+
+// Each font is drawn in the gallery as -f draws the same text read whole (as
+// standard input, not as words): ours, a zipped TOIlet font, a FIGlet font
+// read as Latin-1, and figlet's own.
+TEST(Gallery, DrawsEachFontAsItsWholeFontDrawsTheText) {
+  TempDir here;
+  TempDir figlet(false);
+  for (const char* name : {"bigmono12.tlf", "bubble.flf", "standard.flf", "smblock.tlf"}) {
+    const std::filesystem::path from = std::filesystem::path("/usr/share/figlet") / name;
+    if (std::filesystem::exists(from)) std::filesystem::copy_file(from, figlet.path() / name);
+  }
+  const std::string text = "Gallery Ab!";
+  const Result r = run(Invocation{.args = {"-L", "-w", "300", text},
+                                  .environment = {{"FIGLET_FONTDIR", figlet.path().string()}}});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::pair<std::string, std::string>> fonts;  // what -f takes, and the heading's start
+  for (const char* code : {"ST", "SL", "BL"}) fonts.emplace_back(code, std::string(code) + "  ");
+  for (const auto& entry : std::filesystem::directory_iterator(figlet.path()))
+    fonts.emplace_back(entry.path().string(), entry.path().filename().string() + ", ");
+  for (const auto& [font, heading] : fonts) {
+    SCOPED_TRACE(font);
+    const Result whole = run({"-f", font, "-w", "300"}, text + "\n");
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    const std::size_t at = r.out.find("\n" + heading);
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t banner = r.out.find('\n', at + 1) + 1;
+    EXPECT_EQ(r.out.substr(banner, whole.out.size()), whole.out);
   }
 }
 

@@ -26,6 +26,7 @@ namespace {
 constexpr int kColumns = 80;
 constexpr int kRows = 25;
 constexpr auto kPollInterval = std::chrono::milliseconds(20);
+constexpr auto kTypingGap = std::chrono::milliseconds(80);
 
 struct Outcome {
   int status = -1;
@@ -221,23 +222,34 @@ std::string TmuxSession::tmux(const std::vector<std::string>& args) const {
   return outcome.output;
 }
 
+// As a person types: a key sent at once after the screen changed would be a
+// burst to the program, which no question takes as its answer.
+void TmuxSession::pause_as_typed() const {
+  std::this_thread::sleep_until(last_sent_ + kTypingGap);
+  last_sent_ = std::chrono::steady_clock::now();
+}
+
 void TmuxSession::send_keys(const std::vector<std::string>& key_names) const {
+  pause_as_typed();
   std::vector<std::string> args = {"send-keys", "-t", "main"};
   args.insert(args.end(), key_names.begin(), key_names.end());
   tmux(args);
 }
 
 void TmuxSession::send_text(std::string_view utf8) const {
+  pause_as_typed();
   tmux({"send-keys", "-t", "main", "-l", std::string(utf8)});
 }
 
 void TmuxSession::paste(std::string_view utf8) const {
   tmux({"set-buffer", "-b", "pasted", std::string(utf8)});
+  pause_as_typed();
   tmux({"paste-buffer", "-p", "-d", "-b", "pasted", "-t", "main"});
 }
 
 void TmuxSession::plain_paste(std::string_view utf8) const {
   tmux({"set-buffer", "-b", "pasted", std::string(utf8)});
+  pause_as_typed();
   tmux({"paste-buffer", "-d", "-b", "pasted", "-t", "main"});
 }
 
@@ -329,6 +341,7 @@ void TmuxSession::resize(int columns, int rows) const {
 }
 
 void TmuxSession::resize_then_type(int columns, int rows, std::string_view utf8) const {
+  pause_as_typed();
   tmux({"resize-window", "-t", "main", "-x", std::to_string(columns), "-y", std::to_string(rows), ";",
         "send-keys", "-t", "main", "-l", std::string(utf8)});
 }

@@ -3,6 +3,7 @@
 // (with its colours), waits that poll the screen until a deadline.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ class TmuxSession {
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;
 
+  // Every way of sending input comes at least a moment after the one before,
+  // as a person types.
   // Keys by tmux name ("Up", "Escape", "F9", "C-c", "Enter").
   void send_keys(const std::vector<std::string>& key_names) const;
   // Text typed as it stands (send-keys -l).
@@ -68,7 +71,9 @@ class TmuxSession {
 
  private:
   std::string tmux(const std::vector<std::string>& args) const;
+  void pause_as_typed() const;
   std::string socket_;
+  mutable std::chrono::steady_clock::time_point last_sent_{};
 };
 
 }  // namespace testing_support

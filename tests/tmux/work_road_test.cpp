@@ -312,7 +312,8 @@ TEST(ShellEscape, TheProgramEndsOnAClearedScreenOnlyAfterAShell) {
 
 // On a terminal that does not mark pastes, a pasted "day" is three keys: D
 // asks whether to delete BL.TXT, and the "ay" typed before the question
-// showed does not answer it. Nor does a pasted "qy" end the program.
+// showed does not answer it. Nor does a pasted "qy" end the program, nor a
+// paste that comes after the question.
 TEST(PlainPaste, NeverAnswersTheDeleteOrQuitQuestion) {
   if (const auto why = why_not_run(); !why.empty()) GTEST_SKIP() << why;
   TempDir folder(false);
@@ -336,6 +337,31 @@ TEST(PlainPaste, NeverAnswersTheDeleteOrQuitQuestion) {
     tmux.send_keys({"n"});
     ASSERT_TRUE(tmux.wait_for_text_at(16, 27, "LEFT       CENTER      RIGHT")) << tmux.dump();
   }
+  // Pasted after the question is drawn, a burst is dropped whole and the
+  // question stays; a key pressed on its own then answers it.
+  const struct {
+    const char* key;
+    const char* question;
+    const char* pasted;
+  } asked[] = {{"d", "DO YOU WANT TO DELETE THE FILE", "day"},
+               {"d", "DO YOU WANT TO DELETE THE FILE", "yy"},
+               {"q", "DO YOU WANT TO EXIT", "qy"}};
+  for (const auto& ask : asked) {
+    SCOPED_TRACE(ask.pasted);
+    tmux.send_keys({ask.key});
+    ASSERT_TRUE(tmux.wait_for_text(ask.question)) << tmux.dump();
+    tmux.send_text(ask.pasted);
+    EXPECT_FALSE(tmux.wait_for_text("ENDED", 1)) << tmux.dump();
+    EXPECT_FALSE(tmux.wait_for_text("FILE  DELETED", 0)) << tmux.dump();
+    EXPECT_TRUE(tmux.wait_for_text(ask.question, 0)) << tmux.dump();
+    EXPECT_EQ(folder.read("BL.TXT"), "OLD\r\n");
+    tmux.send_keys({"n"});
+    ASSERT_TRUE(tmux.wait_for_text_at(16, 27, "LEFT       CENTER      RIGHT")) << tmux.dump();
+  }
+  tmux.send_keys({"q"});
+  ASSERT_TRUE(tmux.wait_for_text("DO YOU WANT TO EXIT")) << tmux.dump();
+  tmux.send_keys({"y"});
+  EXPECT_TRUE(tmux.wait_for_text("THANK YOU FOR USING")) << tmux.dump();
 }
 
 }  // namespace

@@ -88,10 +88,11 @@ Step back_to_working_screen(Program& p) {
 void yes_no_wait(Program& p) {
   p.screen.set_colour(kLightCyan, kBlue);
   // Keys typed before the question (a paste on a terminal that does not mark
-  // pastes, or keys typed ahead) never answer it.
+  // pastes, or keys typed ahead) never answer it, nor does a paste after it:
+  // only a key pressed on its own does.
   p.keyboard.drop_typed_ahead();
   for (;;) {
-    const std::string key = p.keyboard.next_key();
+    const std::string key = p.keyboard.next_lone_key();
     const std::string answer = key.size() == 1 ? upper_case_letters(key) : key;
     if (answer == "Y" || answer == "N") {
       p.state.work.answer_key = answer == "Y" ? Answer::yes : Answer::no;
