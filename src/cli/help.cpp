@@ -31,7 +31,8 @@ constexpr Part kParts[] = {
     {Section::rendering, "Rendering:", ""},
     {Section::layout,
      "Layout, as figlet sets letters (standard output; default: the font's own,\n"
-     "our fonts made from FIGlet fonts fitted, our bitmap fonts at full width):",
+     "our fonts made from FIGlet and TOIlet fonts as their source, our bitmap fonts\n"
+     "at full width):",
      "A bitmap font's letters always keep a blank column between their ink.\n"},
     {Section::output, "Output (standard output, UTF-8 by default):", ""},
     {Section::colour, "Colour (standard output; escape sequences only where a colour is asked for):",

@@ -77,6 +77,42 @@ constexpr std::array kList = {
     Conflict{"font", "--font cannot be used with --list (the list shows every font)"}};
 constexpr std::array kExport = {Conflict{"append", "--export cannot be used with --append"}};
 
+// --as-saved shows what a save would hold: it takes only what -a takes.
+constexpr std::string_view kAsSaved =
+    "%b cannot be used with --as-saved, which prints what --append would save and takes only the options a "
+    "save takes";
+constexpr std::array kAsSavedConflicts = {Conflict{"append", kAsSaved},
+                                          Conflict{"list", kAsSaved},
+                                          Conflict{"export", kAsSaved},
+                                          Conflict{"fit", kAsSaved},
+                                          Conflict{"width", kAsSaved},
+                                          Conflict{"kern", kAsSaved},
+                                          Conflict{"smush", kAsSaved},
+                                          Conflict{"smush-force", kAsSaved},
+                                          Conflict{"overlap", kAsSaved},
+                                          Conflict{"layout", kAsSaved},
+                                          Conflict{"right-to-left", kAsSaved},
+                                          Conflict{"paragraph", kAsSaved},
+                                          Conflict{"cp437", kAsSaved},
+                                          Conflict{"html", kAsSaved},
+                                          Conflict{"prefix", kAsSaved},
+                                          Conflict{"fg", kAsSaved},
+                                          Conflict{"bg", kAsSaved},
+                                          Conflict{"gradient", kAsSaved},
+                                          Conflict{"vertical", kAsSaved},
+                                          Conflict{"rainbow", kAsSaved},
+                                          Conflict{"metal", kAsSaved},
+                                          Conflict{"letters", kAsSaved},
+                                          Conflict{"program-colours", kAsSaved},
+                                          Conflict{"colour", kAsSaved},
+                                          Conflict{"colour-depth", kAsSaved},
+                                          Conflict{"border", kAsSaved},
+                                          Conflict{"flip", kAsSaved},
+                                          Conflict{"flop", kAsSaved},
+                                          Conflict{"rotate-180", kAsSaved},
+                                          Conflict{"svg", kAsSaved},
+                                          Conflict{"comment", kAsSaved}};
+
 constexpr std::array kWaitNeeds = {
     Need{"append", "--wait goes with --append (how long a save waits for the file)"}};
 constexpr std::array kVerticalNeeds = {Need{"gradient", "--vertical goes with --gradient"}};
@@ -188,7 +224,9 @@ constexpr std::array kRows = {
                   "the font: a path (holding '/'; else PATH.flf, then PATH.tlf), a file name ending in .flf, "
                   ".tlf or .DAT, or a name, looked for folder by folder as one of our codes (ST) or names "
                   "(Standard), then as NAME.flf and NAME.tlf: -f slant is our Slant, -f slant.flf is "
-                  "figlet's (default: ST, Standard)",
+                  "figlet's (default: ST, Standard). Standard output sets ours from their FIGfont twins "
+                  "(bannerly-NAME.flf or .tlf: the source's layout and letters beyond code page 437); -a and "
+                  "the full-screen program draw FONT-xx.DAT, so the two set a font differently",
               .conflicts = kNotInAnExport,
               .take = take_font},
     OptionRow{.short_name = 'd',
@@ -378,6 +416,16 @@ constexpr std::array kRows = {
                       "columns, full width, -c as its C key), for example to BL.TXT; nothing on standard "
                       "output; takes none of -k -s -S -o -m -R -p --fit",
               .take = take_append},
+    OptionRow{.long_name = "as-saved",
+              .section = S::output,
+              .help = "print on standard output, as UTF-8, exactly what -a would save (the font data file's "
+                      "pictures)",
+              .conflicts = kAsSavedConflicts,
+              .take =
+                  [](Options& o, Arg&) {
+                    o.as_saved = true;
+                    return done();
+                  }},
     OptionRow{.long_name = "wait",
               .value = V::required,
               .value_shown = " SECONDS",

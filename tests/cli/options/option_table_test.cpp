@@ -54,6 +54,7 @@ const std::map<std::string, std::vector<std::string>> kSamples = {
     {"html", {"--html"}},
     {"prefix", {"--prefix", "# "}},
     {"append", {"-a", "OUT.TXT"}},
+    {"as-saved", {"--as-saved"}},
     {"wait", {"--wait", "5"}},
     {"fg", {"--fg", "red"}},
     {"bg", {"--bg", "blue"}},
@@ -141,6 +142,13 @@ bool any_forbidden(const std::vector<const OptionRow*>& rows) {
   return false;
 }
 
+bool names_a_forbidden_pair(const std::string& message, const std::vector<const OptionRow*>& rows) {
+  for (const OptionRow* a : rows)
+    for (const OptionRow* b : rows)
+      if (a != b && forbids(*a, *b) && names(message, *a) && names(message, *b)) return true;
+  return false;
+}
+
 std::string shown(const std::vector<std::string>& args) {
   std::string text = "bannerly";
   for (const std::string& a : args) text += " '" + a + "'";
@@ -189,7 +197,9 @@ TEST_F(OptionTable, EveryForbiddenPairIsRefusedAndEveryAllowedPairRuns) {
       } else if (forbids(a, b)) {
         ++forbidden;
         EXPECT_EQ(r.status, 2) << r.err;
-        EXPECT_TRUE(names(r.err, a) && names(r.err, b)) << r.err;
+        // Named both, or, where what one of them needs is refused too, that pair.
+        EXPECT_TRUE(names_a_forbidden_pair(r.err, rows)) << r.err;
+        if (rows.size() == 2) EXPECT_TRUE(names(r.err, a) && names(r.err, b)) << r.err;
       } else if (any_forbidden(rows)) {
         // What one of them needs forbids the other (--wait needs -a, which takes no --fg).
         EXPECT_EQ(r.status, 2) << r.err;
