@@ -51,8 +51,8 @@ constexpr Part kParts[] = {
 constexpr const char* kAfterOptions = R"(
 Options may follow TEXT; -- ends them. Without TEXT, each line of standard
 input is drawn (a terminal too, until Ctrl+D). figlet's -x is the default
-here (-x is --export) and its -L is --left-to-right (-L is --list); its -t
--v -I -C -D -E -N are refused, each saying what to use instead.
+here (-x is --export) and its -L is --left-to-right (-L is --list); started
+under the name figlet (a link), bannerly reads -L and -x as figlet does.
 )";
 
 constexpr const char* kStatuses = R"(

@@ -1,30 +1,36 @@
-// The option table. To add an option, add one row in the order --help shows
+// The option table. To add an option, add one row where --help is to show
 // it: its names, its value, its section and words for --help (wrapped for
 // you), what it cannot be used with (a Conflict names the other row by its
 // long name and says why; declare a pair on one of its two rows) and the
-// function that takes it into Options. The manual lists every row that is
-// not hidden, and tests/cli/options gives each row a sample value: the tests
-// check both. The shell completions follow the table.
+// function that takes it into Options (option_takes.hpp, look.hpp). The
+// manual lists every row that is not hidden, and tests/cli/options gives
+// each row a sample value: the tests check both. The shell completions are
+// written from the table.
 #include "cli/option_table.hpp"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cmath>
 
 #include "cli/look.hpp"
+#include "cli/option_takes.hpp"
 
 namespace cli {
 namespace {
-
-using core::failed;
-using core::Result;
 
 template <typename T, std::size_t A, std::size_t B>
 constexpr std::array<T, A + B> joined(const std::array<T, A>& a, const std::array<T, B>& b) {
   std::array<T, A + B> all{};
   std::copy(a.begin(), a.end(), all.begin());
   std::copy(b.begin(), b.end(), all.begin() + A);
+  return all;
+}
+
+// One message for each of the other rows.
+template <std::size_t N>
+constexpr std::array<Conflict, N> each(std::string_view message,
+                                       const std::array<std::string_view, N>& others) {
+  std::array<Conflict, N> all{};
+  for (std::size_t i = 0; i < N; ++i) all[i] = Conflict{others[i], message};
   return all;
 }
 
@@ -35,7 +41,6 @@ constexpr std::array kNotInAnExport = {Conflict{
     "export",
     "%a cannot be used with --export, which takes no font, folder, width, placement, case or separator "
     "options"}};
-constexpr std::array kNotInASaveNorAnExport = joined(kNotInASave, kNotInAnExport);
 constexpr std::array kSaveFormat = {Conflict{
     "append", "--cp437, --html and --prefix cannot be used with --append (saves are the program's format)"}};
 // Colours, frames, mirrors and the other forms are for banners on standard output.
@@ -81,37 +86,40 @@ constexpr std::array kExport = {Conflict{"append", "--export cannot be used with
 constexpr std::string_view kAsSaved =
     "%b cannot be used with --as-saved, which prints what --append would save and takes only the options a "
     "save takes";
-constexpr std::array kAsSavedConflicts = {Conflict{"append", kAsSaved},
-                                          Conflict{"list", kAsSaved},
-                                          Conflict{"export", kAsSaved},
-                                          Conflict{"fit", kAsSaved},
-                                          Conflict{"width", kAsSaved},
-                                          Conflict{"kern", kAsSaved},
-                                          Conflict{"smush", kAsSaved},
-                                          Conflict{"smush-force", kAsSaved},
-                                          Conflict{"overlap", kAsSaved},
-                                          Conflict{"layout", kAsSaved},
-                                          Conflict{"right-to-left", kAsSaved},
-                                          Conflict{"paragraph", kAsSaved},
-                                          Conflict{"cp437", kAsSaved},
-                                          Conflict{"html", kAsSaved},
-                                          Conflict{"prefix", kAsSaved},
-                                          Conflict{"fg", kAsSaved},
-                                          Conflict{"bg", kAsSaved},
-                                          Conflict{"gradient", kAsSaved},
-                                          Conflict{"vertical", kAsSaved},
-                                          Conflict{"rainbow", kAsSaved},
-                                          Conflict{"metal", kAsSaved},
-                                          Conflict{"letters", kAsSaved},
-                                          Conflict{"program-colours", kAsSaved},
-                                          Conflict{"colour", kAsSaved},
-                                          Conflict{"colour-depth", kAsSaved},
-                                          Conflict{"border", kAsSaved},
-                                          Conflict{"flip", kAsSaved},
-                                          Conflict{"flop", kAsSaved},
-                                          Conflict{"rotate-180", kAsSaved},
-                                          Conflict{"svg", kAsSaved},
-                                          Conflict{"comment", kAsSaved}};
+constexpr auto kAsSavedConflicts = each(kAsSaved, std::to_array<std::string_view>({"append",
+                                                                                   "list",
+                                                                                   "export",
+                                                                                   "fit",
+                                                                                   "width",
+                                                                                   "kern",
+                                                                                   "smush",
+                                                                                   "smush-force",
+                                                                                   "overlap",
+                                                                                   "layout",
+                                                                                   "vertical-layout",
+                                                                                   "right-to-left",
+                                                                                   "paragraph",
+                                                                                   "control-file",
+                                                                                   "deutsch",
+                                                                                   "cp437",
+                                                                                   "html",
+                                                                                   "prefix",
+                                                                                   "fg",
+                                                                                   "bg",
+                                                                                   "gradient",
+                                                                                   "vertical",
+                                                                                   "rainbow",
+                                                                                   "metal",
+                                                                                   "letters",
+                                                                                   "program-colours",
+                                                                                   "colour",
+                                                                                   "colour-depth",
+                                                                                   "border",
+                                                                                   "flip",
+                                                                                   "flop",
+                                                                                   "rotate-180",
+                                                                                   "svg",
+                                                                                   "comment"}));
 
 constexpr std::array kWaitNeeds = {
     Need{"append", "--wait goes with --append (how long a save waits for the file)"}};
@@ -119,116 +127,27 @@ constexpr std::array kVerticalNeeds = {Need{"gradient", "--vertical goes with --
 
 constexpr std::string_view kColourings = "colourings";
 
-Result done() {
-  return {};
-}
-
-// A whole number of `text` from `lowest` to `highest`.
-std::optional<int> number(const std::string& text, int lowest, int highest) {
-  int n = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-  if (ec != std::errc() || end != text.data() + text.size() || n < lowest || n > highest) return std::nullopt;
-  return n;
-}
-
-Result take_width(Options& o, Arg& a) {
-  const auto w = number(*a.value, kMinWidth, kMaxWidth);
-  if (!w)
-    return failed("invalid width '" + *a.value + "' for " + a.shown + " (a number of columns, " +
-                  std::to_string(kMinWidth) + " to " + std::to_string(kMaxWidth) + ")");
-  o.width = w;
-  return done();
-}
-
-Result layout(Options& o, banner::LayoutChoice choice) {
-  o.layout = {choice};
-  return done();
-}
-
-Result take_layout_number(Options& o, Arg& a) {
-  const auto n = number(*a.value, banner::kLowestLayoutNumber, banner::kHighestLayoutNumber);
-  const auto request = n ? banner::layout_number(*n) : std::nullopt;
-  if (!request)
-    return failed("invalid layout number '" + *a.value + "' for " + a.shown + " (a number from " +
-                  std::to_string(banner::kLowestLayoutNumber) + " to " +
-                  std::to_string(banner::kHighestLayoutNumber) + ")");
-  o.layout = *request;
-  a.binds = request->choice != banner::LayoutChoice::full_width;
-  return done();
-}
-
-Result placement(Options& o, Placement p) {
-  o.placement = p;
-  return done();
-}
-
-Result direction(Options& o, Direction d) {
-  o.direction = d;
-  return done();
-}
-
-Result take_font(Options& o, Arg& a) {
-  if (a.value->empty()) return failed("empty font name for " + a.shown);
-  o.font = *a.value;
-  return done();
-}
-
-Result take_dir(Options& o, Arg& a) {
-  if (a.value->empty()) return failed("empty folder name for " + a.shown);
-  o.dirs.push_back(*a.value);
-  return done();
-}
-
-Result take_append(Options& o, Arg& a) {
-  if (a.value->empty()) return failed("empty file name for " + a.shown);
-  o.append = *a.value;
-  return done();
-}
-
-Result take_wait(Options& o, Arg& a) {
-  double seconds = 0;
-  const std::string& v = *a.value;
-  const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seconds);
-  if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(seconds) || seconds < 0)
-    return failed("invalid time '" + v + "' for " + a.shown + " (a number of seconds)");
-  o.wait = seconds;
-  return done();
-}
-
-// figlet's options that have no place here, each saying what to use instead.
-template <const char* instead>
-Result refuse(Options&, Arg& a) {
-  a.hint = false;
-  return failed(a.shown + ": " + instead);
-}
-constexpr char kTerminal[] = "the width follows the terminal by default";
-constexpr char kVersion[] = "use -V";
-constexpr char kInfo[] = "use -V for the version, --help for the font folders, --list for the fonts";
-constexpr char kControl[] = "input is read as UTF-8, so every character a font holds can be typed";
-constexpr char kGerman[] = "type the German letters themselves: input is read as UTF-8";
-constexpr char kNoGerman[] = "there is no -D to turn off: input is read as UTF-8";
-constexpr char kNoControl[] = "there are no control files to clear: input is read as UTF-8";
-
 using S = Section;
 using V = Value;
 using C = Completion;
 
 constexpr std::array kRows = {
-    OptionRow{.short_name = 'f',
-              .long_name = "font",
-              .value = V::required,
-              .value_shown = " FONT",
-              .completion = C::font,
-              .section = S::rendering,
-              .help =
-                  "the font: a path (holding '/'; else PATH.flf, then PATH.tlf), a file name ending in .flf, "
-                  ".tlf or .DAT, or a name, looked for folder by folder as one of our codes (ST) or names "
-                  "(Standard), then as NAME.flf and NAME.tlf: -f slant is our Slant, -f slant.flf is "
-                  "figlet's (default: ST, Standard). Standard output sets ours from their FIGfont twins "
-                  "(bannerly-NAME.flf or .tlf: the source's layout and letters beyond code page 437); -a and "
-                  "the full-screen program draw FONT-xx.DAT, so the two set a font differently",
-              .conflicts = kNotInAnExport,
-              .take = take_font},
+    // Rendering
+    OptionRow{
+        .short_name = 'f',
+        .long_name = "font",
+        .value = V::required,
+        .value_shown = " FONT",
+        .completion = C::font,
+        .section = S::rendering,
+        .help = "the font: a path (holding '/'; else PATH.flf, then PATH.tlf), a file name ending in .flf, "
+                ".tlf or .DAT, or a name, looked for folder by folder as one of our codes (ST) or names "
+                "(Standard), then as NAME.flf and NAME.tlf: -f slant is our Slant, -f slant.flf is figlet's "
+                "(default: ST, Standard). Standard output sets ours from their FIGfont twins "
+                "(bannerly-NAME.flf or .tlf: the source's layout and letters beyond code page 437); -a and "
+                "the full-screen program draw FONT-xx.DAT, so the two set a font differently",
+        .conflicts = kNotInAnExport,
+        .take = take_font},
     OptionRow{.short_name = 'd',
               .long_name = "dir",
               .value = V::required,
@@ -247,101 +166,134 @@ constexpr std::array kRows = {
                       "breaks at its blanks",
               .conflicts = kWidth,
               .take = take_width},
+    OptionRow{.short_name = 't',
+              .long_name = "terminal-width",
+              .section = S::rendering,
+              .help = "the terminal's width, even when standard output is a pipe (that of any standard "
+                      "stream on one, else of the controlling terminal); a later -w wins",
+              .take = take_terminal_width},
     OptionRow{.short_name = 'l',
               .long_name = "left",
               .section = S::rendering,
               .help = "flush left (the default for left-to-right text)",
               .conflicts = kNotInAnExport,
-              .take = [](Options& o, Arg&) { return placement(o, Placement::left); }},
+              .take = take_left},
     OptionRow{.short_name = 'c',
               .long_name = "centre",
               .also = "center",
               .section = S::rendering,
               .help = "(COLUMNS - width) / 2 blanks before each row",
               .conflicts = kNotInAnExport,
-              .take = [](Options& o, Arg&) { return placement(o, Placement::centre); }},
+              .take = take_centre},
     OptionRow{.short_name = 'r',
               .long_name = "right",
               .section = S::rendering,
               .help = "rows end at column COLUMNS-1 (the default for right-to-left text)",
               .conflicts = kNotInAnExport,
-              .take = [](Options& o, Arg&) { return placement(o, Placement::right); }},
+              .take = take_right},
     OptionRow{.short_name = 'u',
               .long_name = "upper",
               .section = S::rendering,
               .help = "upper-case a-z, as the program does when typing",
               .conflicts = kNotInAnExport,
-              .take =
-                  [](Options& o, Arg&) {
-                    o.upper = true;
-                    return done();
-                  }},
+              .take = take_upper},
+    OptionRow{.short_name = 'C',
+              .long_name = "control-file",
+              .value = V::required,
+              .value_shown = " FILE",
+              .completion = C::file,
+              .section = S::rendering,
+              .help = "a figlet control file (a path, else FILE.flc in the font folders) that maps the "
+                      "text's characters before they are drawn; may be repeated",
+              .conflicts = kNotInASave,
+              .take = take_control_file},
+    OptionRow{.short_name = 'N',
+              .long_name = "no-control-files",
+              .section = S::rendering,
+              .help = "forget the control files given before",
+              .take = take_no_control_files},
+    OptionRow{.short_name = 'D',
+              .long_name = "deutsch",
+              .section = S::rendering,
+              .help = "figlet's German letters: [ \\ ] { | } ~ drawn as the umlauts and sharp s",
+              .conflicts = kNotInASave,
+              .take = take_deutsch},
+    OptionRow{.short_name = 'E',
+              .long_name = "no-deutsch",
+              .section = S::rendering,
+              .help = "the German letters off again (the default)",
+              .take = take_no_deutsch},
 
+    // Layout
     OptionRow{.short_name = 'W',
               .long_name = "full-width",
               .section = S::layout,
               .help = "each letter as wide as it is drawn",
-              .take = [](Options& o, Arg&) { return layout(o, banner::LayoutChoice::full_width); }},
+              .take = take_full_width},
     OptionRow{.short_name = 'k',
               .long_name = "kern",
               .section = S::layout,
               .help = "letters moved together until they touch",
               .conflicts = kNotInASave,
-              .take = [](Options& o, Arg&) { return layout(o, banner::LayoutChoice::fitting); }},
+              .take = take_kern},
     OptionRow{.short_name = 's',
               .long_name = "smush",
               .section = S::layout,
               .help = "one column closer where the font's rules join two strokes (a font without rules keeps "
                       "its layout)",
               .conflicts = kNotInASave,
-              .take = [](Options& o, Arg&) { return layout(o, banner::LayoutChoice::smushing); }},
+              .take = take_smush},
     OptionRow{.short_name = 'S',
               .long_name = "smush-force",
               .section = S::layout,
               .help = "smushed even where the font asks for no smushing",
               .conflicts = kNotInASave,
-              .take = [](Options& o, Arg&) { return layout(o, banner::LayoutChoice::forced_smushing); }},
+              .take = take_smush_force},
     OptionRow{.short_name = 'o',
               .long_name = "overlap",
               .section = S::layout,
               .help = "the later letter's strokes over the earlier's",
               .conflicts = kNotInASave,
-              .take = [](Options& o, Arg&) { return layout(o, banner::LayoutChoice::overlapping); }},
+              .take = take_overlap},
     OptionRow{.short_name = 'm',
               .long_name = "layout",
               .value = V::required,
               .value_shown = " N",
               .section = S::layout,
-              .help =
-                  "figlet's layout number: -2 the font's own, -1 full width, 0 fitting, 1 to 63 smushing by "
-                  "those rules",
+              .help = "figlet's layout number: -2 the font's own, -1 full width, 0 fitting, 1 to 63 smushing "
+                      "by those rules",
               .conflicts = kNotInASave,
               .take = take_layout_number},
+    OptionRow{.long_name = "vertical-layout",
+              .value = V::required,
+              .value_shown = " MODE",
+              .completion = C::vertical,
+              .section = S::layout,
+              .help = "how the rows of banners stack, as figlet's fonts say: full (the default), fit, smush, "
+                      "smush-force or font (the font's own)",
+              .conflicts = kNotInASave,
+              .take = take_vertical_layout},
     OptionRow{.short_name = 'R',
               .long_name = "right-to-left",
               .section = S::layout,
               .help = "text set right to left",
               .conflicts = kNotInASave,
-              .take = [](Options& o, Arg&) { return direction(o, Direction::right_to_left); }},
+              .take = take_right_to_left},
     OptionRow{.long_name = "left-to-right",
               .section = S::layout,
               .help = "text set left to right",
-              .take = [](Options& o, Arg&) { return direction(o, Direction::left_to_right); }},
+              .take = take_left_to_right},
     OptionRow{.short_name = 'X',
               .long_name = "font-direction",
               .section = S::layout,
               .help = "text set in the font's own direction (the default)",
-              .take = [](Options& o, Arg&) { return direction(o, Direction::font); }},
+              .take = take_font_direction},
     OptionRow{.short_name = 'p',
               .long_name = "paragraph",
               .section = S::layout,
               .help = "a line end inside a paragraph is a blank",
               .conflicts = kNotInASave,
-              .take =
-                  [](Options& o, Arg&) {
-                    o.paragraph = true;
-                    return done();
-                  }},
+              .take = take_paragraph},
     OptionRow{
         .short_name = 'n',
         .long_name = "normal",
@@ -349,13 +301,7 @@ constexpr std::array kRows = {
         .section = S::layout,
         .help = "every line end ends a banner (the default); with -a, no separator line after each save",
         .conflicts = kNotInAnExport,
-        .take =
-            [](Options& o, Arg&) {
-              // figlet's normal mode on standard output; no separator line in a save.
-              o.separator = false;
-              o.paragraph = false;
-              return done();
-            }},
+        .take = take_normal},
     OptionRow{.long_name = "fit",
               .value = V::optional,
               .value_shown = "[=FONTS]",
@@ -364,48 +310,26 @@ constexpr std::array kRows = {
               .help = "the first of FONTS (comma-separated; default: the bundled fonts), tallest and then "
                       "widest first, in which each line of the text fits one banner",
               .conflicts = kFit,
-              .take =
-                  [](Options& o, Arg& a) {
-                    o.fit = a.value.value_or("");
-                    return done();
-                  }},
-    OptionRow{.short_name = 't', .take = refuse<kTerminal>},
-    OptionRow{.short_name = 'v', .take = refuse<kVersion>},
-    OptionRow{.short_name = 'I', .take = refuse<kInfo>},
-    OptionRow{.short_name = 'C', .take = refuse<kControl>},
-    OptionRow{.short_name = 'D', .take = refuse<kGerman>},
-    OptionRow{.short_name = 'E', .take = refuse<kNoGerman>},
-    OptionRow{.short_name = 'N', .take = refuse<kNoControl>},
+              .take = take_fit},
 
+    // Output
     OptionRow{.long_name = "cp437",
               .section = S::output,
               .help = "code page 437 bytes instead of UTF-8 (not to a terminal)",
               .conflicts = kCp437,
-              .take =
-                  [](Options& o, Arg&) {
-                    o.encoding = render::Encoding::cp437;
-                    return done();
-                  }},
+              .take = take_cp437},
     OptionRow{.long_name = "html",
               .section = S::output,
               .help = "one HTML <pre> block",
               .conflicts = kSaveFormat,
-              .take =
-                  [](Options& o, Arg&) {
-                    o.encoding = render::Encoding::html;
-                    return done();
-                  }},
+              .take = take_html},
     OptionRow{.long_name = "prefix",
               .value = V::required,
               .value_shown = " TEXT",
               .section = S::output,
               .help = "begin every line with TEXT, e.g. '# ' or '// '",
               .conflicts = kSaveFormat,
-              .take =
-                  [](Options& o, Arg& a) {
-                    o.prefix = *a.value;
-                    return done();
-                  }},
+              .take = take_prefix},
     OptionRow{.short_name = 'a',
               .long_name = "append",
               .value = V::required,
@@ -416,26 +340,23 @@ constexpr std::array kRows = {
                       "columns, full width, -c as its C key), for example to BL.TXT; nothing on standard "
                       "output; takes none of -k -s -S -o -m -R -p --fit",
               .take = take_append},
-    OptionRow{.long_name = "as-saved",
-              .section = S::output,
-              .help = "print on standard output, as UTF-8, exactly what -a would save (the font data file's "
-                      "pictures)",
-              .conflicts = kAsSavedConflicts,
-              .take =
-                  [](Options& o, Arg&) {
-                    o.as_saved = true;
-                    return done();
-                  }},
+    OptionRow{
+        .long_name = "as-saved",
+        .section = S::output,
+        .help =
+            "print on standard output, as UTF-8, exactly what -a would save (the font data file's pictures)",
+        .conflicts = kAsSavedConflicts,
+        .take = take_as_saved},
     OptionRow{.long_name = "wait",
               .value = V::required,
               .value_shown = " SECONDS",
               .section = S::output,
-              .help =
-                  "give up a save after waiting SECONDS for FILE while another program holds it (default: "
-                  "wait as long as it takes)",
+              .help = "give up a save after waiting SECONDS for FILE while another program holds it "
+                      "(default: wait as long as it takes)",
               .needs = kWaitNeeds,
               .take = take_wait},
 
+    // Colour
     OptionRow{.long_name = "fg",
               .value = V::required,
               .value_shown = " COLOUR",
@@ -453,16 +374,16 @@ constexpr std::array kRows = {
               .help = "the banner's box on COLOUR, its rows padded to the widest",
               .conflicts = kBackground,
               .take = take_bg},
-    OptionRow{.long_name = "gradient",
-              .value = V::required,
-              .value_shown = " COLOUR,COLOUR[,...]",
-              .completion = C::colours,
-              .section = S::colour,
-              .help = "the ink from the first colour at the first column to the last at the last, mixed in "
-                      "OKLab",
-              .conflicts = kColour,
-              .one_of = kColourings,
-              .take = take_gradient},
+    OptionRow{
+        .long_name = "gradient",
+        .value = V::required,
+        .value_shown = " COLOUR,COLOUR[,...]",
+        .completion = C::colours,
+        .section = S::colour,
+        .help = "the ink from the first colour at the first column to the last at the last, mixed in OKLab",
+        .conflicts = kColour,
+        .one_of = kColourings,
+        .take = take_gradient},
     OptionRow{.long_name = "vertical",
               .section = S::colour,
               .help = "the gradient from the first row to the last",
@@ -503,8 +424,8 @@ constexpr std::array kRows = {
               .value_shown = "[=WHEN]",
               .completion = C::when,
               .section = S::colour,
-              .help = "always, never or auto (the default): auto colours a terminal (TERM set, not dumb), "
-                      "or any output when CLICOLOR_FORCE is set (not 0), but nothing when NO_COLOR is set: "
+              .help = "always, never or auto (the default): auto colours a terminal (TERM set, not dumb), or "
+                      "any output when CLICOLOR_FORCE is set (not 0), but nothing when NO_COLOR is set: "
                       "NO_COLOR wins over CLICOLOR_FORCE; --colour alone is always",
               .conflicts = kLook,
               .take = take_colour},
@@ -519,6 +440,7 @@ constexpr std::array kRows = {
               .conflicts = kLook,
               .take = take_colour_depth},
 
+    // Frames, mirrors, a picture, a comment
     OptionRow{.long_name = "border",
               .value = V::optional,
               .value_shown = "[=STYLE]",
@@ -544,9 +466,8 @@ constexpr std::array kRows = {
               .take = take_rotate_180},
     OptionRow{.long_name = "svg",
               .section = S::forms,
-              .help =
-                  "the whole output as one SVG picture, each cell 10x20 pixels; without colour options the "
-                  "ink is the colour of the page's text",
+              .help = "the whole output as one SVG picture, each cell 10x20 pixels; without colour options "
+                      "the ink is the colour of the page's text",
               .conflicts = kSvg,
               .take = take_svg},
     OptionRow{.long_name = "comment",
@@ -559,15 +480,15 @@ constexpr std::array kRows = {
               .conflicts = kComment,
               .take = take_comment},
 
+    // Other modes
     OptionRow{.short_name = 'L',
               .long_name = "list",
               .value_shown = " [TEXT]...",
               .section = S::modes,
-              .help =
-                  "every font -f could pick: ours (code, name, height in rows), then each folder's FIGlet "
-                  "and TOIlet fonts, each with TEXT (default: the font's name) drawn in it",
+              .help = "every font -f could pick: ours (code, name, height in rows), then each folder's "
+                      "FIGlet and TOIlet fonts, each with TEXT (default: the font's name) drawn in it",
               .conflicts = kList,
-              .take = [](Options&, Arg&) { return done(); }},
+              .take = take_list},
     OptionRow{
         .short_name = 'x',
         .long_name = "export",
@@ -577,29 +498,34 @@ constexpr std::array kRows = {
         .section = S::modes,
         .help = "write FILE (default BL.TXT), a file the program saved, as UTF-8 text with LF line ends",
         .conflicts = kExport,
-        .take =
-            [](Options& o, Arg& a) {
-              if (a.value) o.words.push_back(*a.value);
-              return done();
-            }},
-    OptionRow{.short_name = 'h',
-              .long_name = "help",
+        .take = take_export},
+    OptionRow{.short_name = 'v',
+              .long_name = "figlet-version",
               .section = S::modes,
-              .help = "this text",
-              .take =
-                  [](Options& o, Arg&) {
-                    if (o.mode != Mode::version) o.mode = Mode::help;
-                    return done();
-                  }},
+              .help = "the version, as figlet words it (-I 0)",
+              .take = take_figlet_version},
+    OptionRow{.short_name = 'I',
+              .long_name = "info",
+              .value = V::required,
+              .value_shown = " N",
+              .section = S::modes,
+              .help = "figlet's information code N instead of a banner: 0 the version, 1 the FIGlet level, 2 "
+                      "the font folder, 3 the font, 4 the width, 5 the font formats; -1 draws as usual",
+              .take = take_info},
+    OptionRow{
+        .short_name = 'h', .long_name = "help", .section = S::modes, .help = "this text", .take = take_help},
     OptionRow{.short_name = 'V',
               .long_name = "version",
               .section = S::modes,
               .help = "the version",
-              .take =
-                  [](Options& o, Arg&) {
-                    if (o.mode != Mode::help) o.mode = Mode::version;
-                    return done();
-                  }},
+              .take = take_version},
+};
+
+// Under figlet's name, -L and -x are figlet's: left to right, and the font's
+// own justification.
+constexpr std::array kFigletLetters = {
+    OptionRow{.short_name = 'L', .take = take_left_to_right},
+    OptionRow{.short_name = 'x', .take = take_font_justification},
 };
 
 // Every conflict and need names a row.
@@ -623,7 +549,10 @@ std::span<const OptionRow> option_rows() {
   return kRows;
 }
 
-const OptionRow* find_short(char name) {
+const OptionRow* find_short(char name, Dialect dialect) {
+  if (dialect == Dialect::figlet)
+    for (const OptionRow& row : kFigletLetters)
+      if (row.short_name == name) return &row;
   for (const OptionRow& row : kRows)
     if (row.short_name != 0 && row.short_name == name) return &row;
   return nullptr;

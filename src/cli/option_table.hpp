@@ -19,7 +19,19 @@ enum class Value { none, required, optional };
 enum class Section { rendering, layout, output, colour, forms, modes };
 
 // What a shell completes an option's value with.
-enum class Completion { nothing, file, folder, font, colour, colours, when, depth, border, language };
+enum class Completion {
+  nothing,
+  file,
+  folder,
+  font,
+  colour,
+  colours,
+  when,
+  depth,
+  border,
+  language,
+  vertical
+};
 
 // One option as it was met on the command line.
 struct Arg {
@@ -66,7 +78,7 @@ struct OptionRow {
 
 std::span<const OptionRow> option_rows();
 
-const OptionRow* find_short(char name);
+const OptionRow* find_short(char name, Dialect dialect = Dialect::bannerly);
 const OptionRow* find_row(std::string_view long_name);
 
 // A long name matched exactly or as the beginning of one option's names.

@@ -78,7 +78,7 @@ class Reader {
   // One or more short options; the first that takes a value takes the rest.
   Result short_options(const std::string& arg) {
     for (std::size_t k = 1; k < arg.size(); ++k) {
-      const OptionRow* row = find_short(arg[k]);
+      const OptionRow* row = find_short(arg[k], o.dialect);
       const std::string shown = std::string("-") + arg[k];
       if (!row) return failed("unknown option '" + shown + "'");
       const bool rest = k + 1 < arg.size();
@@ -147,6 +147,11 @@ Result settle_mode(Options& o, const std::vector<Given>& given) {
 
 // Everything given against the rows' conflicts and needs, once all is read.
 Result validate(Options& o, const std::vector<Given>& given) {
+  // Information is given in place of a banner, whatever else was asked for.
+  if (o.info && *o.info >= 0 && o.mode == Mode::render) {
+    o.mode = Mode::info;
+    return {};
+  }
   if (o.mode == Mode::help || o.mode == Mode::version) return {};
   if (Result r = one_of_each_group(given); !r) return r;
   for (const Given& g : given) {
@@ -162,8 +167,9 @@ Result validate(Options& o, const std::vector<Given>& given) {
 
 }  // namespace
 
-Parsed parse_options(const std::vector<std::string>& args) {
+Parsed parse_options(const std::vector<std::string>& args, Dialect dialect) {
   Reader reader(args);
+  reader.o.dialect = dialect;
   Result result = reader.read();
   if (result) result = validate(reader.o, reader.given);
   return Parsed{std::move(reader.o), result.error(), reader.hint};
