@@ -109,8 +109,10 @@ class Inflater {
         stream_.next_out = reinterpret_cast<Bytef*>(room.data());
         stream_.avail_out = static_cast<uInt>(room.size());
         status = ::inflate(&stream_, Z_NO_FLUSH);
-        if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) return Unpacked::damaged;
+        // What was decoded before a fault is handed on first, so that the reader's verdict on
+        // it does not depend on how the input was cut into pieces.
         if (const auto stop = out.take({room.data(), room.size() - stream_.avail_out})) return *stop;
+        if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) return Unpacked::damaged;
       } while (status == Z_OK && stream_.avail_out == 0);
       in.used(given - stream_.avail_in);
       if (status == Z_STREAM_END) return Unpacked::whole;

@@ -70,6 +70,22 @@ TEST(FigReader, ReadsTheHeadersFields) {
        fonts::PrintDirection::left_to_right,
        {"one", "", "two"}},
       {"flf2a$ 1 1 8 -1 0 1", 1, 1, 8, -1, std::nullopt, fonts::PrintDirection::right_to_left, {}},
+      // Fields after the known ones, and anything after a field that is no
+      // number, are ignored; a full_layout out of its range is kept as figlet
+      // keeps it, bit by bit.
+      {"flf2a$ 2 1 12 -1 0 0 -2 12 34 63 HIKE", 2, 1, 12, -1, -2, fonts::PrintDirection::left_to_right, {}},
+      {"flf2a$ 2 1 8 15 0 1x 24463", 2, 1, 8, 15, std::nullopt, fonts::PrintDirection::right_to_left, {}},
+      {"flf2a$2 +1 8 15 0 0 99999.5", 2, 1, 8, 15, 99999, fonts::PrintDirection::left_to_right, {}},
+      // A byte-order mark before the signature is skipped.
+      {"\xEF\xBB\xBF"
+       "flf2a$ 1 1 8 0 0",
+       1,
+       1,
+       8,
+       0,
+       std::nullopt,
+       fonts::PrintDirection::left_to_right,
+       {}},
       {"tlf2a\x7f 3 2 9 0 1\nby someone",
        3,
        2,
@@ -134,7 +150,8 @@ TEST(FigReader, RowsLoseTheirEndMarksAndKeepHardblanks) {
 
 // Code tags in decimal, octal (0-led) and hex, followed by a comment or not;
 // a later picture of a code replaces an earlier one; negative codes and codes
-// beyond Unicode are skipped with their rows.
+// beyond Unicode are kept for control files to reach, not listed; codes past
+// 32 bits are skipped with their rows.
 TEST(FigReader, ReadsCodeTagsInEachBaseAndSkipsNegativeOnes) {
   const std::string tail =
       "300 LATIN CAPITAL LETTER I WITH BREVE\nd@@\n"
@@ -144,6 +161,7 @@ TEST(FigReader, ReadsCodeTagsInEachBaseAndSkipsNegativeOnes) {
       "-5 a translation table\nn@@\n"
       "-0x10\nN@@\n"
       "0x110000\nu@@\n"
+      "0x100000000\nt@@\n"
       "302\nlater@@\n"
       "+304\np@@\n"
       "305abc\nq@@\n";
@@ -156,6 +174,10 @@ TEST(FigReader, ReadsCodeTagsInEachBaseAndSkipsNegativeOnes) {
   EXPECT_EQ(row(font, 305, 0), U"q");
   EXPECT_EQ(font.codes().size(), 102u + 6);
   for (const char32_t ch : font.codes()) EXPECT_LE(ch, 0x10FFFFu);
+  EXPECT_EQ(row(font, *fonts::code_character(-5), 0), U"n");
+  EXPECT_EQ(row(font, *fonts::code_character(-0x10), 0), U"N");
+  EXPECT_EQ(row(font, 0x110000, 0), U"u");
+  EXPECT_FALSE(fonts::code_character(0x100000000));
 }
 
 // The standard leaves these open; figlet keeps what it has read.
@@ -207,8 +229,10 @@ TEST(FigReader, RefusesWhatIsNoFont) {
       {"just words\n", "no flf2a or tlf2a header"},
       {"flf2\n", "no flf2a or tlf2a header"},
       {"flf2a\n", "damaged header (no hardblank)"},
-      {"flf2a$ 6 5 x 0 0\n", "damaged header"},
-      {"flf2a$ 6 5 10\n", "damaged header"},
+      {"flf2a$ 6 5 x 0 0\n", "damaged header (max_length \"x\")"},
+      {"flf2a$ 6 5 10\n", "damaged header (old_layout missing)"},
+      {"flf2a$ 6 5 16 0x10 0\n", "damaged header (comment lines \"x10\")"},
+      {"flf2a$ 6 + 16 0 0\n", "damaged header (baseline \"+\")"},
       {"flf2a$ 0 0 10 0 0\n", "damaged header (height 0)"},
       {"flf2a$ 1001 5 10 0 0\n", "damaged header (height 1001)"},
       {"flf2a$ 2 2 10 0 -1\n", "damaged header (comment lines -1)"},

@@ -53,8 +53,8 @@ struct Painted {
 };
 
 // Colours banner after banner by one scheme. The tables are made once for
-// each extent of ink and kept, and the rows' memory is used again, since a
-// stream of lines gives thousands of banners alike.
+// each extent of ink and kept, up to a bound, and the rows' memory is used
+// again, since a stream of lines gives thousands of banners alike.
 class Painter {
  public:
   explicit Painter(Scheme scheme);
@@ -83,6 +83,8 @@ class Painter {
   Scheme scheme_;
   std::shared_ptr<const ColourTable> fixed_;  // the table of a colouring that does not depend on the extent
   std::map<std::pair<int, int>, std::shared_ptr<const ColourTable>> by_extent_;
+  std::size_t kept_entries_ = 0;
+  static constexpr std::size_t kKeptEntries = std::size_t{1} << 16;
   Painted painted_;
 };
 
