@@ -46,7 +46,7 @@ std::optional<banner::VerticalStack> vertical_stack(const SetFont& font, const O
   const banner::VerticalMode mode = banner::chosen_vertical(*font.font, options.vertical);
   if (mode.spacing == banner::VerticalMode::Spacing::full) return std::nullopt;
   // A frame or a form goes round all the banners at once.
-  return std::optional<banner::VerticalStack>(std::in_place, mode, !options.look.given.empty(), sink);
+  return std::optional<banner::VerticalStack>(std::in_place, mode, options.look.any(), sink);
 }
 
 }  // namespace
