@@ -45,57 +45,52 @@ std::string controls_in(const std::string& out, bool utf8) {
 struct Form {
   const char* name;
   std::vector<std::string> args;
-  std::string shows;  // what the picture of A shows as; "" where the form spreads it out
+  bool shows_in_a_row;  // the cleaned picture stands in one piece (not in an SVG's cells, nor mirrored)
+  bool bytes = false;   // code page 437 bytes, not UTF-8
 };
 
 TEST(FontControls, NoOutputFormPassesThemOn) {
   TempDir dir;
   dir.write("hostile.flf", self_font({{U'A', kHostileA}}));
-  const std::vector<std::string> font = {"-w", "200", "-f", "./hostile.flf"};
-  const auto with = [&](std::vector<std::string> args) {
-    args.insert(args.begin(), font.begin(), font.end());
+  const auto with = [](std::vector<std::string> args) {
+    args.insert(args.begin(), {"-w", "200", "-f", "./hostile.flf"});
     args.push_back("xAx");
     return args;
   };
-  const std::string in_cp437 = "x?[31m?]0;x????x";
+  const std::vector<std::string> colour = {"--colour=always", "--colour-depth", "24"};
+  const auto coloured = [&](std::vector<std::string> args) {
+    args.insert(args.end(), colour.begin(), colour.end());
+    return with(args);
+  };
   const std::vector<Form> forms = {
-      {"plain", with({}), kCleanedA},
-      {"colour", with({"--fg", "red", "--colour=always", "--colour-depth", "24"}), kCleanedA},
-      {"rainbow", with({"--rainbow", "--bg", "blue", "--colour=always", "--colour-depth", "24"}), ""},
-      {"html", with({"--html"}), kCleanedA},
-      {"html in colour", with({"--html", "--fg", "red"}), kCleanedA},
-      {"svg", with({"--svg"}), ""},
-      {"svg in colour", with({"--svg", "--gradient", "red,blue"}), ""},
-      {"comment", with({"--comment", "c"}), kCleanedA},
-      {"comment of lines", with({"--comment", "python"}), kCleanedA},
-      {"frame", with({"--border"}), kCleanedA},
-      {"frame in colour", with({"--border", "--fg", "red", "--colour=always", "--colour-depth", "24"}),
-       kCleanedA},
-      {"mirror", with({"--flop"}), ""},
-      {"mirror in colour", with({"--rotate-180", "--fg", "red", "--colour=always", "--colour-depth", "24"}),
-       ""},
-      {"cp437", with({"--cp437"}), in_cp437},
-      {"gallery", {"-d", dir.path().string(), "-L", "xAx"}, kCleanedA},
+      {"plain", with({}), true},
+      {"colour", coloured({"--fg", "red"}), true},
+      {"rainbow", coloured({"--rainbow", "--bg", "blue"}), false},
+      {"html", with({"--html"}), true},
+      {"html in colour", with({"--html", "--fg", "red"}), true},
+      {"svg", with({"--svg"}), false},
+      {"svg in colour", with({"--svg", "--gradient", "red,blue"}), false},
+      {"comment", with({"--comment", "c"}), true},
+      {"comment of lines", with({"--comment", "python"}), true},
+      {"frame", with({"--border"}), true},
+      {"frame in colour", coloured({"--border", "--fg", "red"}), true},
+      {"mirror", with({"--flop"}), false},
+      {"mirror in colour", coloured({"--rotate-180", "--fg", "red"}), false},
+      {"cp437", with({"--cp437"}), true, true},
+      {"gallery", {"-d", dir.path().string(), "-L", "xAx"}, true},
   };
   for (const Form& f : forms) {
     SCOPED_TRACE(f.name);
-    const Result r = run(Invocation{f.args,
-                                    "",
-                                    Input::pipe,
-                                    false,
-                                    false,
-                                    false,
-                                    -1,
-                                    {},
-                                    30,
-                                    "",
-                                    {{"NO_COLOR", ""}, {"TERM", "xterm"}, {"COLORTERM", ""}}});
+    const Result r = run(Invocation{
+        .args = f.args,
+        .time_limit_seconds = 30,
+        .environment = {{"NO_COLOR", ""}, {"CLICOLOR_FORCE", ""}, {"TERM", "xterm"}, {"COLORTERM", ""}}});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(controls_in(r.out, f.args != with({"--cp437"})), "") << r.out;
-    if (!f.shows.empty()) {
-      EXPECT_NE(r.out.find(f.shows), std::string::npos) << r.out;
+    EXPECT_EQ(controls_in(r.out, !f.bytes), "") << r.out;
+    if (f.shows_in_a_row) {
+      EXPECT_NE(r.out.find(kCleanedA), std::string::npos) << r.out;
     }
-    // Every control character of the picture became one '?'.
+    // Each of the picture's six control characters became one '?'.
     EXPECT_GE(std::count(r.out.begin(), r.out.end(), '?'), 6) << r.out;
   }
 }
@@ -146,7 +141,7 @@ TEST(FontControls, OurFontsPicturesOfControlCodesStay) {
   for (const Case& c : cases) {
     std::vector<std::string> args = {"-d", dir.path().string(), "-f", "FP", "A"};
     args.insert(args.end(), c.args.begin(), c.args.end());
-    SCOPED_TRACE(args[5 % args.size()]);
+    SCOPED_TRACE(c.args.empty() ? "plain" : c.args.front());
     const Result r = run(args);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find(c.shows), std::string::npos) << r.out;
