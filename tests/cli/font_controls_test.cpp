@@ -1,6 +1,7 @@
 // A font is outside input: whatever control characters its pictures hold
-// (C0, DEL, C1), no output form passes them on; each shows as '?'. The bytes
-// 1-31 of our fonts are code page 437's pictures and stay what they are.
+// (C0, DEL, C1), no output form passes them on; each shows as '?', and so
+// does U+FFFE, which no XML may hold. The bytes 1-31 of our fonts are code
+// page 437's pictures and stay what they are.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -19,21 +20,22 @@ namespace {
 using testing_support::TempDir;
 
 // A's picture: a colour sequence, a window-title command ended by BEL, DEL,
-// and C1's CSI and NEL, as a FIGlet font in UTF-8 holds them.
-const std::string kHostileA = "\x1b[31m\x1b]0;x\x07\x7f\xc2\x9b\xc2\x85";
-const std::string kCleanedA = "?[31m?]0;x????";
+// C1's CSI and NEL, as a FIGlet font in UTF-8 holds them, and U+FFFE, which
+// no XML may hold.
+const std::string kHostileA = "\x1b[31m\x1b]0;x\x07\x7f\xc2\x9b\xc2\x85\xef\xbf\xbe";
+const std::string kCleanedA = "?[31m?]0;x?????";
 
 // The program's own sequences at 24 bits: an ink, a background, a reset.
 const std::regex kOwnSequence("\x1b\\[(?:0|39|49|[34]8;2;\\d+;\\d+;\\d+(?:;[34]8;2;\\d+;\\d+;\\d+)?)m");
 
-// The control characters left once the program's own sequences are taken
-// out, each as U+XXXX; line ends aside.
+// The characters no form may write (control characters, U+FFFE) left once
+// the program's own sequences are taken out, each as U+XXXX; line ends aside.
 std::string controls_in(const std::string& out, bool utf8) {
   const std::string text = std::regex_replace(out, kOwnSequence, "");
   std::string found;
   for (std::size_t pos = 0; pos < text.size();) {
     const char32_t c = utf8 ? core::next_utf8(text, pos) : static_cast<unsigned char>(text[pos++]);
-    if (c != U'\n' && (c < 0x20 || (c >= 0x7F && c < 0xA0))) {
+    if (c != U'\n' && (c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0xFFFE)) {
       char code[12];
       std::snprintf(code, sizeof code, " U+%04X", static_cast<unsigned>(c));
       found += code;
@@ -90,8 +92,8 @@ TEST(FontControls, NoOutputFormPassesThemOn) {
     if (f.shows_in_a_row) {
       EXPECT_NE(r.out.find(kCleanedA), std::string::npos) << r.out;
     }
-    // Each of the picture's six control characters became one '?'.
-    EXPECT_GE(std::count(r.out.begin(), r.out.end(), '?'), 6) << r.out;
+    // Each of the picture's seven characters became one '?'.
+    EXPECT_GE(std::count(r.out.begin(), r.out.end(), '?'), 7) << r.out;
   }
 }
 
