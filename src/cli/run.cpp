@@ -378,6 +378,7 @@ int run_mode(const Options& o) {
       out.finish();
       return status;
     }
+    case Mode::info:  // answered before the font is chosen
     case Mode::render:
       break;
   }
