@@ -373,6 +373,8 @@ int run_mode(const Options& o) {
       out.finish();
       return status;
     }
+    case Mode::info:
+      return info_road(o);
     case Mode::render:
       break;
   }
