@@ -373,8 +373,7 @@ int run_mode(const Options& o) {
       out.finish();
       return status;
     }
-    case Mode::info:
-      return info_road(o);
+    case Mode::info:  // answered before the font is chosen
     case Mode::render:
       break;
   }
