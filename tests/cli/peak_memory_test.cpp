@@ -54,13 +54,44 @@ TEST(PeakMemory, StaysSmallWhateverTheInputHolds) {
        64 * kMiB + static_cast<long long>(entry.size())},
       {"a saved file of one long line", {"-x", "-"}, text, 0},
       {"a saved file of one long line of blanks", {"-x", "-"}, "x" + blanks, 0},
-      {"a line of standard input too long to draw", {"-d", ".", "-f", "FX", "-"}, text, 0},
+      {"a line of standard input of 32 MiB, none of it with a picture",
+       {"-d", ".", "-f", "FX", "-"},
+       text,
+       0},
   };
   for (const Case& c : cases) {
     const long long must_read = c.file_bytes + static_cast<long long>(c.input.size());
     const std::optional<long> peak = peak_while_waiting(c.args, c.input, must_read);
     ASSERT_TRUE(peak.has_value()) << c.name << ": never came to wait for input";
     EXPECT_LT(*peak, kPeakLimitKb) << c.name << ": peak resident " << *peak << " kB";
+  }
+}
+
+// A line of any length is drawn in the memory of a banner at the width: one
+// of 100,000 characters and one of 10 MB, of words and of one word, without
+// its line end (so that the run waits for more of it).
+TEST(PeakMemory, ALongLineIsDrawnInTheMemoryOfItsBanners) {
+  if (!proc_field(::getpid(), "status", "VmHWM:")) GTEST_SKIP() << "no VmHWM in /proc here";
+  const auto words = [](std::size_t size) {
+    std::string text;
+    while (text.size() < size) text += "Hello World " + std::string(text.size() % 9, 'w') + " ";
+    return text;
+  };
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+  } cases[] = {
+      {"100,000 characters of words", {"-f", "ST", "-w", "80", "-"}, words(100'000)},
+      {"10 MB of words", {"-f", "ST", "-w", "80", "-"}, words(10'000'000)},
+      {"10 MB of one word", {"-f", "ST", "-w", "80", "-"}, std::string(10'000'000, 'x')},
+      {"10 MB of words in paragraph mode", {"-f", "ST", "-w", "80", "-p", "-"}, words(10'000'000)},
+  };
+  for (const auto& c : cases) {
+    const std::optional<long> peak =
+        peak_while_waiting(c.args, c.input, static_cast<long long>(c.input.size()));
+    ASSERT_TRUE(peak.has_value()) << c.name << ": never came to wait for input";
+    EXPECT_LT(*peak, 16 * 1024) << c.name << ": peak resident " << *peak << " kB";
   }
 }
 
@@ -170,7 +201,7 @@ TEST(PeakMemory, EveryOutputFormStreams) {
       {"--svg", "--gradient", "red,blue"},
       {"--comment", "c"},
       {"--comment", "python"},
-      {"--border", "double"},
+      {"--border=double"},
       {"--flop"},
       {"--cp437"},
   };
@@ -179,14 +210,18 @@ TEST(PeakMemory, EveryOutputFormStreams) {
       std::string shown = input;
       for (const std::string& a : args) shown += " " + a;
       if (std::string(input) != "many.txt") args.insert(args.begin(), {"-w", "10000"});
-      const std::optional<long> peak = peak_at_end(args, (dir.path() / input).string());
+      int status = -1;
+      const std::optional<long> peak = peak_at_end(args, (dir.path() / input).string(), &status);
       ASSERT_TRUE(peak.has_value()) << shown << ": did not end by itself";
+      EXPECT_EQ(status, 0) << shown;
       EXPECT_LT(*peak, kFormPeakLimitKb) << shown << ": peak resident " << *peak << " kB";
     }
   }
   // The gallery, one font after another.
-  const std::optional<long> gallery = peak_at_end({"-L", many.substr(0, 4000)});
+  int status = -1;
+  const std::optional<long> gallery = peak_at_end({"-L", many.substr(0, 4000)}, "/dev/null", &status);
   ASSERT_TRUE(gallery.has_value());
+  EXPECT_EQ(status, 0);
   EXPECT_LT(*gallery, kFormPeakLimitKb) << "-L: peak resident " << *gallery << " kB";
 }
 
