@@ -28,14 +28,22 @@ TEST_DEPS := libgtest-dev libgmock-dev libbenchmark-dev tmux clang-19 libclang-r
   default-jdk-headless nodejs fonts-dejavu-core \
   dpkg-dev file strace
 
+# A command line folded into lines of at most 78 columns that a shell reads
+# as one (each but the last ends in a backslash), to copy as it stands.
+WRAP_COMMAND = awk '{ line = "  " $$1; for (i = 2; i <= NF; ++i) { \
+  if (length(line) + length($$i) + 3 > 78) { print line " \\"; line = "    " $$i } else line = line " " $$i } \
+  print line }'
+
 define install_missing
 	@missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" != 0 ]; then \
-	    echo "missing Debian packages:$$missing" >&2; \
-	    echo "'make $(2)' as root installs them (sudo make $(2), or as root: make $(2))" >&2; exit 1; fi; \
+	    echo "missing Debian packages:$$missing" | fold -s -w 78 >&2; \
+	    echo "'make $(2)' as root installs them (sudo make $(2), or as root: make $(2))" >&2; \
+	    echo "or, as root, this installs them:" >&2; \
+	    echo "apt-get install -y$$missing" | $(WRAP_COMMAND) >&2; exit 1; fi; \
 	  echo "installing:$$missing"; \
-	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing >/dev/null || \
+	  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing || \
 	    { echo "could not install:$$missing" >&2; exit 1; }; \
 	fi
 endef
