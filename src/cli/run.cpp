@@ -273,7 +273,6 @@ render::Settings render_settings(const Options& o) {
 }
 
 int render_road(const Options& o, const SetFont& font, const std::vector<TextLine>* whole) {
-  if (!whole && !words_fit(o)) return kFailed;
   render::Output out(STDOUT_FILENO, o.encoding, o.prefix);
   Warnings warnings;
   const int width = output_width(o);
@@ -297,13 +296,19 @@ int render_road(const Options& o, const SetFont& font, const std::vector<TextLin
   } else if (!o.words.empty()) {
     figures.line(joined(o.words), false);
   } else {
+    // A line of any length, in pieces: what is held is one banner's worth.
     LineReader reader(STDIN_FILENO);
-    // What is drawn is shown before the next line is waited for.
+    // What is drawn is shown before more input is waited for.
     reader.before_read = [&out] { out.flush(); };
-    each_input_line(reader, status, [&](const LineReader::Line& line) {
-      figures.line(line.text, line.ended);
-      return true;
-    });
+    while (const auto piece = reader.next_piece()) {
+      if (piece->first) figures.begin_line(piece->text);
+      figures.piece(piece->text);
+      if (piece->last) figures.end_of_line(piece->ended);
+    }
+    if (reader.error() != 0) {
+      say(std::string("cannot read standard input: ") + std::strerror(reader.error()));
+      status = kFailed;
+    }
   }
   figures.finish();
   if (look) {
@@ -373,6 +378,7 @@ int run_mode(const Options& o) {
       out.finish();
       return status;
     }
+    case Mode::info:  // answered before the font is chosen
     case Mode::render:
       break;
   }
