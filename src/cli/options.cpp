@@ -152,7 +152,7 @@ Result validate(Options& o, const std::vector<Given>& given) {
     o.mode = Mode::info;
     return {};
   }
-  if (o.mode == Mode::help || o.mode == Mode::version) return {};
+  if (o.mode == Mode::help || o.mode == Mode::version || o.mode == Mode::font_names) return {};
   if (Result r = one_of_each_group(given); !r) return r;
   for (const Given& g : given) {
     if (!g.binds) continue;
