@@ -1,6 +1,7 @@
 #!/bin/sh
-# Rebuilds the bundled fonts/FONT-*.DAT from freely licensed fonts of Debian
-# packages, byte for byte (`make fonts`). Installs the source packages when run
+# Rebuilds the bundled fonts/FONT-*.DAT, and beside each its FIGfont twin
+# bannerly-NAME.flf or .tlf, from freely licensed fonts of Debian packages,
+# byte for byte (`make fonts`). Installs the source packages when run
 # as root and they are missing; builds fontsmith in $BUILD (default build).
 set -eu
 
@@ -81,7 +82,8 @@ grep -v '^#' "$out/font-names.tsv" | while IFS= read -r line; do
   case $source in *.pcf.gz) source=$(bdf "$source") ;; esac
   # The options name our drawings relative to the font folder.
   # shellcheck disable=SC2086 # the options are words
-  (cd "$out" && "$fontsmith" convert "$source" -o "$out/FONT-$id.DAT" $options)
+  twin=$out/bannerly-$(field 2 | tr '[:upper:]' '[:lower:]')
+  (cd "$out" && "$fontsmith" convert "$source" -o "$out/FONT-$id.DAT" --twin "$twin" $options)
   if ! grep -qxF "== $file" "$work/headers"; then
     { echo; echo "== $file"; "$fontsmith" header "$source" | sed 's/[[:space:]]*$//; s/^/   /; s/^ *$//'; } >>"$work/headers"
   fi

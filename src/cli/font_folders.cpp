@@ -268,6 +268,35 @@ std::optional<FontName> index_entry(const Path& font_file) {
 
 namespace {
 
+constexpr std::string_view kTwinPrefix = "bannerly-";
+
+Path folder_of(const Path& file) {
+  return file.parent_path().empty() ? Path(".") : file.parent_path();
+}
+
+}  // namespace
+
+std::optional<Path> twin_of(const Path& dat_file) {
+  const auto entry = index_entry(dat_file);
+  if (!entry) return std::nullopt;
+  const std::string name = std::string(kTwinPrefix) + core::ascii_lower(entry->name);
+  for (const std::string_view suffix : kFigSuffixes)
+    if (auto file = exact_file(folder_of(dat_file), name + std::string(suffix))) return file;
+  return std::nullopt;
+}
+
+std::optional<FontName> twin_entry(const Path& twin_file) {
+  const std::string file = twin_file.filename().string();
+  if (file.size() <= kTwinPrefix.size() + 4 || file.compare(0, kTwinPrefix.size(), kTwinPrefix) != 0)
+    return std::nullopt;
+  const std::string name = file.substr(kTwinPrefix.size(), file.size() - kTwinPrefix.size() - 4);
+  for (FontName& entry : read_name_index(folder_of(twin_file)))
+    if (core::ascii_lower(entry.name) == name) return std::move(entry);
+  return std::nullopt;
+}
+
+namespace {
+
 // A value that is no path and no file name, in one folder: one of our codes or
 // names first, then a FIGlet or TOIlet font of that name; the files spelled
 // as asked, or (exact false) in any case.

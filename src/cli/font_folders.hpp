@@ -62,6 +62,12 @@ std::optional<Path> pick_font(const std::string& value, const std::vector<Path>&
 // The line of the index beside a font file that names its code, if any.
 std::optional<FontName> index_entry(const Path& font_file);
 
+// The FIGfont twin beside one of our fonts: bannerly-NAME.flf or .tlf, NAME
+// its index name in lower case. Standard output sets the font from it.
+std::optional<Path> twin_of(const Path& dat_file);
+// The index line of the font a twin file is the twin of, if it is one.
+std::optional<FontName> twin_entry(const Path& twin_file);
+
 // The code of a file name of the program's form, FONT-xx.DAT in any case.
 std::optional<std::string> code_of(std::string_view file_name);
 

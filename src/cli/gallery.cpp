@@ -105,7 +105,9 @@ int list_fonts(const Options& options, int width, render::Output& out) {
         if (n.code == code) entry = n;
       const std::string name = entry ? entry->name : code;
       const std::string look = entry && !entry->look.empty() ? ": " + entry->look : "";
-      gallery.entry(file, std::string(code).append("  ").append(name), look, name, code, entry);
+      // Drawn as -f CODE draws it: from its FIGfont twin where it has one.
+      gallery.entry(twin_of(file).value_or(file), std::string(code).append("  ").append(name), look, name,
+                    code, entry);
     }
   }
   // A name is found in the first folder that has it, in any case.
@@ -114,6 +116,7 @@ int list_fonts(const Options& options, int width, render::Output& out) {
     bool headed = false;
     for (const Path& file : fig_font_files(folder)) {
       const std::string name = file.filename().string();
+      if (twin_entry(file)) continue;  // shown above, as the font it is the twin of
       if (!names.insert(core::ascii_upper(name)).second) continue;
       if (!headed) gallery.heading(folder.string() + ":");
       headed = true;

@@ -23,7 +23,11 @@ Rendering:
                          or a name, looked for folder by folder as one of our
                          codes (ST) or names (Standard), then as NAME.flf and
                          NAME.tlf: -f slant is our Slant, -f slant.flf is
-                         figlet's (default: ST, Standard)
+                         figlet's (default: ST, Standard). Standard output
+                         sets ours from their FIGfont twins (bannerly-NAME.flf
+                         or .tlf: the source's layout and letters beyond code
+                         page 437); -a and the full-screen program draw
+                         FONT-xx.DAT, so the two set a font differently
   -d, --dir DIR          look for fonts in DIR first (may be repeated; -dDIR
                          too)
   -w, --width COLUMNS    banners at most COLUMNS-1 wide (default: the
@@ -36,7 +40,8 @@ Rendering:
   -u, --upper            upper-case a-z, as the program does when typing
 
 Layout, as figlet sets letters (standard output; default: the font's own,
-our fonts made from FIGlet fonts fitted, our bitmap fonts at full width):
+our fonts made from FIGlet and TOIlet fonts as their source, our bitmap fonts
+at full width):
   -W, --full-width       each letter as wide as it is drawn
   -k, --kern             letters moved together until they touch
   -s, --smush            one column closer where the font's rules join two
@@ -65,6 +70,8 @@ Output (standard output, UTF-8 by default):
                          width, -c as its C key), for example to BL.TXT;
                          nothing on standard output; takes none of -k -s -S
                          -o -m -R -p --fit
+      --as-saved         print on standard output, as UTF-8, exactly what -a
+                         would save (the font data file's pictures)
       --wait SECONDS     give up a save after waiting SECONDS for FILE while
                          another program holds it (default: wait as long as
                          it takes)

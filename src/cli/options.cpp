@@ -33,6 +33,7 @@ enum class Id {
   html,
   prefix,
   append,
+  as_saved,
   wait,
   no_separator,
   list,
@@ -74,6 +75,7 @@ constexpr std::array kOptions = {
     OptionDef{0, "html", Value::none, Id::html},
     OptionDef{0, "prefix", Value::required, Id::prefix},
     OptionDef{'a', "append", Value::required, Id::append},
+    OptionDef{0, "as-saved", Value::none, Id::as_saved},
     OptionDef{0, "wait", Value::required, Id::wait},
     OptionDef{'n', "no-separator", Value::none, Id::no_separator},
     OptionDef{0, "normal", Value::none, Id::no_separator},
@@ -262,6 +264,9 @@ struct Reader {
         if (value->empty()) return fail("empty file name for " + shown);
         o.append = *value;
         return true;
+      case Id::as_saved:
+        o.as_saved = true;
+        return true;
       case Id::wait: {
         double seconds = 0;
         const auto [end, ec] = std::from_chars(value->data(), value->data() + value->size(), seconds);
@@ -322,6 +327,13 @@ struct Reader {
     if (o.append && (list_seen || export_seen))
       return fail(std::string(list_seen ? "--list" : "--export") + " cannot be used with --append");
     if (o.wait && !o.append) return fail("--wait goes with --append (how long a save waits for the file)");
+    // What a save would hold is the save's, shown: it takes what -a takes.
+    if (o.as_saved &&
+        (o.append || list_seen || export_seen || o.fit || width_seen || !not_for_append.empty() ||
+         !o.look.given.empty() || o.encoding != render::Encoding::utf8 || o.prefix))
+      return fail(
+          "--as-saved prints what --append would save, and takes only the options a save takes (not --append "
+          "itself, --width, --fit, the layout, look and output options)");
     if (o.append && width_seen)
       return fail("--width cannot be used with --append (saves are 80 columns wide)");
     if (o.append && !not_for_append.empty())

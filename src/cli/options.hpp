@@ -37,6 +37,7 @@ struct Options {
   bool paragraph = false;        // -p (standard output); -n turns it off
   bool upper = false;
   bool separator = true;  // -n turns it off (with -a)
+  bool as_saved = false;  // --as-saved: standard output gets what -a would save, as UTF-8
 };
 
 inline constexpr int kMinWidth = 2;

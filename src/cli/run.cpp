@@ -26,8 +26,10 @@
 #include "cli/layout.hpp"
 #include "cli/options.hpp"
 #include "cli/standard_font.hpp"
+#include "core/cp437.hpp"
 #include "core/printable.hpp"
 #include "core/scoped_signal.hpp"
+#include "core/spool_file.hpp"
 #include "render/output.hpp"
 #include "render/stages.hpp"
 
@@ -69,6 +71,10 @@ std::string folder_list(const std::vector<Path>& folders) {
   return list;
 }
 
+bool ends_in(std::string_view value, std::string_view suffix) {
+  return value.size() > suffix.size() && same_name(value.substr(value.size() - suffix.size()), suffix);
+}
+
 // The one font of a run, read from `file`, and the name warnings give it
 // (a code for ours, the file name for a FIGlet or TOIlet font); nullopt after
 // saying why there is none.
@@ -82,16 +88,28 @@ std::optional<LoadedFont> load_font(const Options& o, std::string& font_name, Pa
     return std::nullopt;
   }
   file = *found;
+  // Standard output sets one of ours, asked for by its code or name, from its
+  // FIGfont twin; a save draws the font data file itself.
+  const bool file_name =
+      path || ends_in(font_name, ".dat") || ends_in(font_name, ".flf") || ends_in(font_name, ".tlf");
+  std::optional<std::string> twin_code;
+  if (!o.append && !o.as_saved && !file_name)
+    if (auto twin = twin_of(file)) {
+      twin_code = code_of(file.filename().string());
+      file = *twin;
+    }
   // A save draws from the glyph table; standard output sets ours straight,
   // with only the pictures of a text given as words.
-  LoadedFont font = o.append          ? load_any_font(file)
-                    : o.words.empty() ? load_font_to_set(file)
-                                      : load_font_to_set(file, characters_set(joined(o.words), o.upper));
+  LoadedFont font = o.append || o.as_saved ? load_any_font(file)
+                    : o.words.empty()      ? load_font_to_set(file)
+                                           : load_font_to_set(file, characters_set(joined(o.words), o.upper));
   if (!font.problem.empty()) {
     say("cannot use " + file.string() + " as a font: " + font.problem + "; " + kFontKinds);
     return std::nullopt;
   }
-  if (font.fig)
+  if (twin_code)
+    font_name = *twin_code;
+  else if (font.fig)
     font_name = file.filename().string();
   else if (auto code = code_of(file.filename().string()))
     font_name = *code;
@@ -138,6 +156,35 @@ bool batch_stopped() {
 
 std::string lines_saved(long saved) {
   return " (" + std::to_string(saved) + (saved == 1 ? " line" : " lines") + " saved)";
+}
+
+// What -a would append, each banner's bytes as UTF-8 on standard output.
+int as_saved_road(const Options& o, const Font& font, const std::string& font_name) {
+  const Layout layout{kSaveWidth, o.placement.value_or(Placement::left), o.separator};
+  Warnings warnings;
+  std::string bytes;
+  const auto show = [&](std::string_view text) {
+    bytes.clear();
+    text_bytes(font, font_name, text, o.upper, layout, warnings, bytes);
+    // The rows as UTF-8; the line ends stay the CR LF they are in the file.
+    std::string utf8;
+    for (std::string_view rest = bytes; !rest.empty();) {
+      const std::size_t end = std::min(rest.find("\r\n"), rest.size());
+      utf8 += core::cp437_to_utf8(rest.substr(0, end));
+      if (end < rest.size()) utf8 += "\r\n";
+      rest.remove_prefix(std::min(end + 2, rest.size()));
+    }
+    render::write_all(STDOUT_FILENO, utf8);
+    return true;
+  };
+  if (!o.words.empty()) {
+    show(joined(o.words));
+    return 0;
+  }
+  int status = 0;
+  LineReader reader(STDIN_FILENO);
+  each_input_line(reader, status, [&](const LineReader::Line& line) { return show(line.text); });
+  return status;
 }
 
 int append_road(const Options& o, const Font& font, const std::string& font_name) {
@@ -322,11 +369,12 @@ int run_mode(const Options& o) {
   Path file;
   std::optional<LoadedFont> font = load_font(o, font_name, file);
   if (!font) return kFailed;
-  if (font->fig && o.append)
+  if (font->fig && (o.append || o.as_saved))
     return bad_usage("--append takes our fonts (FONT-xx.DAT) only, and " + font_name +
                      " is a FIGlet or TOIlet font: the saved file holds the program's six-row code page 437 "
                      "banners");
   if (o.append) return append_road(o, *font->dat, font_name);
+  if (o.as_saved) return as_saved_road(o, *font->dat, font_name);
   fonts::FigFont seen;
   return render_road(o, set_font(*font, font_name, file, seen), nullptr);
 }
@@ -356,6 +404,9 @@ int run(const std::vector<std::string>& args) {
     return kBrokenPipe;
   } catch (const render::OutputError& e) {
     say(std::string("cannot write standard output: ") + std::strerror(e.error));
+    return kFailed;
+  } catch (const core::SpoolError& e) {
+    say("cannot keep the output in a temporary file in " + e.folder + ": " + std::strerror(e.error));
     return kFailed;
   }
 }

@@ -57,13 +57,14 @@ SetFont dat_set_font(fonts::FigFont& storage, const std::string& name, const Dat
 }
 
 SetFont set_font(LoadedFont& font, const std::string& name, const Path& file, fonts::FigFont& storage) {
-  if (font.fig) return SetFont{&*font.fig, name, false, false};
-  return set_font(font, name, index_entry(file), storage);
+  // A twin is set as the font it is the twin of.
+  return set_font(font, name, font.fig ? twin_entry(file) : index_entry(file), storage);
 }
 
 SetFont set_font(LoadedFont& font, const std::string& name, const std::optional<FontName>& entry,
                  fonts::FigFont& storage) {
-  if (font.fig) return SetFont{&*font.fig, name, false, false};
+  // A bitmap's twin keeps its letters' ink apart in every layout, as the bitmap does.
+  if (font.fig) return SetFont{&*font.fig, name, false, entry && !dat_layout(entry).fitted};
   if (font.dat_fig) {
     storage = std::move(*font.dat_fig);
     font.dat_fig.reset();

@@ -26,9 +26,10 @@ SetFont dat_set_font(const Font& font, const std::string& name, const DatLayout&
 // The same for a FigFont read straight from the font file, set in place.
 SetFont dat_set_font(fonts::FigFont& storage, const std::string& name, const DatLayout& layout);
 
-// Any font a file gave: a FIGlet or TOIlet font with its own layout, or one of
-// ours with the layout of the index beside `file` (read straight, it is moved
-// into `storage`). `font` and `storage` must outlive the SetFont.
+// Any font a file gave: a FIGlet or TOIlet font with its own layout (a twin
+// of ours keeping a bitmap's letters apart), or one of ours with the layout
+// of the index beside `file` (read straight, it is moved into `storage`).
+// `font` and `storage` must outlive the SetFont.
 SetFont set_font(LoadedFont& font, const std::string& name, const Path& file, fonts::FigFont& storage);
 // The same with the index line already in hand.
 SetFont set_font(LoadedFont& font, const std::string& name, const std::optional<FontName>& entry,

@@ -88,6 +88,12 @@ bool FigReader::feed(std::string_view bytes) {
   while (!bytes.empty() && problem_.empty() && !not_utf8_) {
     const std::size_t lf = bytes.find('\n');
     const std::string_view part = bytes.substr(0, lf);
+    // A whole line in the piece, as most are, is read where it lies.
+    if (line_.empty() && !line_cut_ && lf != std::string_view::npos && part.size() <= kLongestLine) {
+      bytes.remove_prefix(lf + 1);
+      take_line(part.ends_with('\r') ? part.substr(0, part.size() - 1) : part);
+      continue;
+    }
     if (line_.size() + part.size() > kLongestLine) line_cut_ = true;
     line_.append(part.substr(0, kLongestLine - std::min(line_.size(), kLongestLine)));
     if (lf == std::string_view::npos) break;

@@ -56,16 +56,18 @@ class Input {
   std::string_view piece_;
 };
 
-// What was handed on, counted against the limit and summed for zip's check.
+// What was handed on, counted against the limit and, for zip's check, summed
+// (zlib sums a gzip member itself).
 class Output {
  public:
-  Output(const ByteSink& sink, std::size_t limit) : sink_(sink), limit_(limit) {}
+  Output(const ByteSink& sink, std::size_t limit, bool summed)
+      : sink_(sink), limit_(limit), summed_(summed) {}
   // nullopt while the unpacking may go on.
   std::optional<Unpacked> take(std::string_view bytes) {
     if (bytes.empty()) return std::nullopt;
     if (bytes.size() > limit_ - total_) return Unpacked::too_large;
     total_ += bytes.size();
-    crc_ = ::crc32_z(crc_, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+    if (summed_) crc_ = ::crc32_z(crc_, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
     if (!sink_(bytes)) return Unpacked::stopped;
     return std::nullopt;
   }
@@ -75,6 +77,7 @@ class Output {
  private:
   const ByteSink& sink_;
   std::size_t limit_;
+  bool summed_;
   std::size_t total_ = 0;
   uLong crc_ = ::crc32_z(0, nullptr, 0);
 };
@@ -106,8 +109,10 @@ class Inflater {
         stream_.next_out = reinterpret_cast<Bytef*>(room.data());
         stream_.avail_out = static_cast<uInt>(room.size());
         status = ::inflate(&stream_, Z_NO_FLUSH);
-        if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) return Unpacked::damaged;
+        // What was decoded before a fault is handed on first, so that the reader's verdict on
+        // it does not depend on how the input was cut into pieces.
         if (const auto stop = out.take({room.data(), room.size() - stream_.avail_out})) return *stop;
+        if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) return Unpacked::damaged;
       } while (status == Z_OK && stream_.avail_out == 0);
       in.used(given - stream_.avail_in);
       if (status == Z_STREAM_END) return Unpacked::whole;
@@ -218,7 +223,7 @@ Container container_of(std::string_view first_bytes) {
 Unpacked unpack(Container container, const ByteSource& in, const ByteSink& out, std::size_t limit) {
   if (container == Container::none) return copy(in, out, limit);
   Input input(in);
-  Output output(out, limit);
+  Output output(out, limit, container == Container::zip);
   return container == Container::gzip ? gunzip(input, output) : unzip_first(input, output);
 }
 

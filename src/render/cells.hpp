@@ -1,5 +1,6 @@
 // What the stages after the layout ask of a banner's cells: which show
-// something, and how wide a banner is with its trailing blanks aside.
+// something, how wide a banner is with its trailing blanks aside, and the one
+// cleaning of the control characters a font's pictures may hold.
 #pragma once
 
 #include <algorithm>
@@ -26,6 +27,20 @@ inline std::size_t box_width(const banner::Canvas& canvas) {
   std::size_t width = 0;
   for (const auto& row : canvas.rows) width = std::max(width, trimmed_length(row));
   return width;
+}
+
+// C0, DEL and C1: commands to a terminal, and characters no markup may hold.
+inline bool is_control(char32_t ch) {
+  return ch < 0x20 || (ch >= 0x7F && ch < 0xA0);
+}
+
+// Each control character of the pictures as '?'. A font is outside input,
+// so every banner is cleaned once in this layer, before any form writes it;
+// our fonts' bytes 1-31 come as code page 437's pictures, which stay.
+inline void clean_controls(banner::Canvas& canvas) {
+  for (banner::CanvasRow& row : canvas.rows)
+    for (banner::Cell& cell : row)
+      if (is_control(cell.ch)) cell.ch = U'?';
 }
 
 }  // namespace render

@@ -10,6 +10,7 @@
 
 #include "core/cp437.hpp"
 #include "core/posix_io.hpp"
+#include "render/cells.hpp"
 #include "render/forms/cell_text.hpp"
 
 namespace render {
@@ -121,8 +122,7 @@ void Output::cells_line(const banner::CanvasRow& row) {
   for (std::size_t from = 0; from < end; from += kPiece) {
     char* at = block;
     for (std::size_t i = from; i < std::min(end, from + kPiece); ++i) {
-      // A font's picture may hold control characters, which would act on the terminal.
-      const char32_t c = row[i].ch < 0x20 || (row[i].ch >= 0x7F && row[i].ch < 0xA0) ? U'?' : row[i].ch;
+      const char32_t c = row[i].ch;
       if (c < 0x80 && !(html && (c == U'&' || c == U'<' || c == U'>'))) {
         *at++ = static_cast<char>(c);
       } else if (c < 0x80) {
@@ -142,7 +142,12 @@ void Output::cells_line(const banner::CanvasRow& row) {
   if (buffer_.size() >= kFlushAt) flush();
 }
 
-void Output::banner(const banner::Canvas& canvas) {
+void Output::banner(banner::Canvas& canvas) {
+  clean_controls(canvas);
+  cleaned_banner(canvas);
+}
+
+void Output::cleaned_banner(const banner::Canvas& canvas) {
   for (const banner::CanvasRow& row : canvas.rows) cells_line(row);
 }
 

@@ -31,11 +31,13 @@ class Output {
   void line(std::string_view cp437);
   // One line of the face's own text, given in UTF-8 (headings).
   void text_line(std::string_view utf8);
-  // One row of a banner, without its trailing blanks; a control character is
-  // '?', and so in --cp437 is a character without a code page 437 code.
+  // One row of a banner cleaned before, without its trailing blanks; in
+  // --cp437 a character without a code page 437 code is '?'.
   void cells_line(const banner::CanvasRow& row);
-  // Every row of a banner.
-  void banner(const banner::Canvas& canvas);
+  // Every row of a banner, its control characters cleaned first.
+  void banner(banner::Canvas& canvas);
+  // Every row of a banner cleaned before.
+  void cleaned_banner(const banner::Canvas& canvas);
   // Lines already in the output's form (coloured text, HTML spans, a picture).
   void ready_lines(std::string_view bytes);
   // The same, appended by `write` straight to the output's buffer.

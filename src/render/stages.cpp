@@ -4,6 +4,7 @@
 // outside the box.
 #include "render/stages.hpp"
 
+#include "render/cells.hpp"
 #include "render/colour/depth.hpp"
 #include "render/forms/cell_text.hpp"
 #include "render/forms/comment.hpp"
@@ -39,6 +40,7 @@ Stages::Stages(const Settings& s, banner::Justification justification, int width
     form_ = Form::svg;
   } else if (look_.comment) {
     form_ = Form::comment;
+    comment_.emplace(*look_.comment);
   } else if (coloured && s.encoding == Encoding::html) {
     form_ = Form::html;
   } else if (coloured) {
@@ -56,17 +58,20 @@ void Stages::banner(banner::Canvas& canvas) {
     filtered = filters::filtered(std::move(canvas), look_.filters);
     placed = &filtered;
   }
+  // After the filters, so that a mirror shows the '?' as plain output does.
+  clean_controls(*placed);
   const int indent = banner::justified_indent(justification_, placed->width(), width_);
   banner::justify(*placed, justification_, width_);
   switch (form_) {
     case Form::plain:
-      out_.banner(*placed);
+      out_.cleaned_banner(*placed);
       return;
     case Form::comment:
       for (const banner::CanvasRow& row : placed->rows) {
-        std::string& text = comment_rows_.emplace_back();
-        for (const banner::Cell& cell : row) forms::put_char(text, cell.ch, text_);
-        while (!text.empty() && text.back() == ' ') text.pop_back();
+        comment_row_.clear();
+        for (const banner::Cell& cell : row) forms::put_char(comment_row_, cell.ch, text_);
+        while (!comment_row_.empty() && comment_row_.back() == ' ') comment_row_.pop_back();
+        comment_->row(comment_row_);
       }
       return;
     case Form::svg:
@@ -85,13 +90,9 @@ void Stages::banner(banner::Canvas& canvas) {
 }
 
 std::string Stages::finish() {
-  if (form_ == Form::svg) {
-    out_.ready_lines(picture_.finish());
-  } else if (form_ == Form::comment) {
-    const forms::Commented c = forms::commented(comment_rows_, *look_.comment);
-    if (!c.error.empty()) return c.error;
-    out_.ready_lines(c.text);
-  }
+  const auto write = [this](std::string_view piece) { out_.ready_lines(piece); };
+  if (form_ == Form::svg) picture_.finish(write);
+  if (form_ == Form::comment) return comment_->finish(write);
   return "";
 }
 

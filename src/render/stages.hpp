@@ -66,7 +66,8 @@ class Stages {
   colour::Painter painter_;
   std::optional<forms::AnsiWriter> ansi_;
   forms::SvgPicture picture_;
-  std::vector<std::string> comment_rows_;
+  std::optional<forms::CommentWriter> comment_;
+  std::string comment_row_;
 };
 
 }  // namespace render

@@ -6,9 +6,14 @@
 //   FY: every character is itself, one column, in all six rows.
 //   fig_font(): a FIGlet font whose every required character is itself and a
 //       hardblank ('$'), then a blank row; code-tagged characters after them.
+//   self_font(): a FIGlet font of one row that draws a text as itself, as
+//       figlet's term.flf does, with the pictures given in place of its own.
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <string>
 
 namespace cli_test {
@@ -60,6 +65,29 @@ inline std::string fig_font(const std::string& tail = "", const std::string& hea
        {"\xC3\x84", "\xC3\x96", "\xC3\x9C", "\xC3\xA4", "\xC3\xB6", "\xC3\xBC", "\xC3\x9F"})
     glyph(deutsch);
   return out + tail;
+}
+
+// Height 1, full width, the blank its hardblank (as in term.flf); each of
+// `own` is a code and its picture in UTF-8, a required character's in its
+// place, any other code-tagged after them.
+inline std::string self_font(const std::map<char32_t, std::string>& own = {}) {
+  std::string out = "flf2a  1 1 40 -1 0\n";
+  const auto glyph = [&](char32_t code, const std::string& itself) {
+    const auto found = own.find(code);
+    const std::string& picture = found == own.end() ? itself : found->second;
+    const char end = picture.find('@') == std::string::npos ? '@' : '#';
+    out += picture + end + end + "\n";
+  };
+  for (char32_t c = 32; c < 127; ++c) glyph(c, std::string(1, static_cast<char>(c)));
+  const char32_t deutsch[] = {0xC4, 0xD6, 0xDC, 0xE4, 0xF6, 0xFC, 0xDF};
+  for (const char32_t c : deutsch)
+    glyph(c, std::string{static_cast<char>(0xC0 | c >> 6), static_cast<char>(0x80 | (c & 0x3F))});
+  for (const auto& [code, picture] : own) {
+    if (code < 127 || std::find(std::begin(deutsch), std::end(deutsch), code) != std::end(deutsch)) continue;
+    out += std::to_string(code) + "\n";
+    glyph(code, picture);
+  }
+  return out;
 }
 
 // The rows `fig_font` draws for an ASCII text, hardblanks as blanks, trailing blanks cut.

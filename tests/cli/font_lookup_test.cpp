@@ -148,13 +148,15 @@ TEST_F(FontLookup, AFolderIsListedOnlyForANameInAnotherCase) {
 
 // Without $FIGLET_FONTDIR the folder is /usr/share/figlet, where the figlet
 // and toilet-fonts packages put theirs: -f slant is our Slant, -f slant.flf
-// is figlet's.
+// is figlet's (which lacks the ł our twin composes).
 TEST_F(FontLookup, FigletsFolderIsUsrShareFigletByDefault) {
-  const Result ours = run({"-f", "slant", "-w", "200", "Slant"});
-  EXPECT_EQ(ours.out, run({"-f", "SL", "-w", "200", "Slant"}).out);
-  const Result figlets = run({"-f", "slant.flf", "-w", "200", "Slant"});
+  const Result ours = run({"-f", "slant", "-w", "200", "Słant"});
+  EXPECT_EQ(ours.out, run({"-f", "SL", "-w", "200", "Słant"}).out);
+  EXPECT_EQ(ours.err, "");
+  const Result figlets = run({"-f", "slant.flf", "-w", "200", "Słant"});
   EXPECT_EQ(figlets.status, 0);
-  EXPECT_EQ(figlets.out, run({"-f", "/usr/share/figlet/slant.flf", "-w", "200", "Slant"}).out);
+  EXPECT_EQ(figlets.out, run({"-f", "/usr/share/figlet/slant.flf", "-w", "200", "Słant"}).out);
+  EXPECT_NE(figlets.err.find("no picture"), std::string::npos) << figlets.err;
   EXPECT_NE(figlets.out, ours.out);
   EXPECT_EQ(first_line(run({"-f", "banner", "-w", "200", "A"}).out),
             first_line(run({"-f", "/usr/share/figlet/banner.flf", "-w", "200", "A"}).out));

@@ -1,9 +1,10 @@
-// The bundled fonts on standard output: those made from FIGlet and TOIlet
-// fonts are fitted, the bitmap fonts' letters never merge, every banner has
-// the font's full height with its blank rows, and an empty line is a blank
-// banner of that height.
+// The bundled fonts on standard output, set from their FIGfont twins: those
+// made from FIGlet and TOIlet fonts in their source's layout, the bitmap
+// fonts' letters never merge, every banner has the font's full height with
+// its blank rows, and an empty line is a blank banner of that height.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -21,7 +22,7 @@ namespace {
 using testing_support::source_dir;
 
 struct Bundled {
-  std::string code, layout;
+  std::string code, name, layout;
 };
 
 // The index's code and layout columns.
@@ -33,7 +34,7 @@ std::vector<Bundled> bundled_fonts() {
     std::vector<std::string> cells;
     std::stringstream split(line);
     for (std::string cell; std::getline(split, cell, '\t');) cells.push_back(cell);
-    fonts.push_back({cells.at(0), cells.size() > 7 ? cells[7] : ""});
+    fonts.push_back({cells.at(0), cells.at(1), cells.size() > 7 ? cells[7] : ""});
   }
   return fonts;
 }
@@ -68,11 +69,51 @@ class OurFonts : public ::testing::Test {
   testing_support::TempDir empty;  // the bundled fonts only
 };
 
-TEST_F(OurFonts, FontsFromFigletFontsAreFittedByDefaultAndBitmapsSetAtFullWidth) {
+// A font's FIGfont twin, which standard output sets it from: its header's
+// words, and the pictures of ASCII's printable characters, end marks removed
+// and hardblanks made blanks.
+struct Twin {
+  std::vector<std::string> header;
+  std::vector<std::vector<std::string>> pictures;  // '!' to '~'
+};
+
+Twin read_twin(const Bundled& f) {
+  std::string name = "bannerly-";
+  for (const char c : f.name) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::ifstream in(source_dir() / "fonts" / (name + ".flf"));
+  if (!in) in.open(source_dir() / "fonts" / (name + ".tlf"));
+  Twin twin;
+  std::string line;
+  std::getline(in, line);
+  std::stringstream words(line);
+  for (std::string w; words >> w;) twin.header.push_back(w);
+  const std::string hardblank = line.substr(5, line.find(' ') - 5);
+  const int height = std::stoi(twin.header.at(1)), comments = std::stoi(twin.header.at(5));
+  for (int i = 0; i < comments; ++i) std::getline(in, line);
+  for (int c = ' '; c <= '~'; ++c) {
+    std::vector<std::string> rows;
+    for (int r = 0; r < height && std::getline(in, line); ++r) {
+      const char mark = line.back();
+      while (!line.empty() && line.back() == mark) line.pop_back();
+      for (std::size_t at; !hardblank.empty() && (at = line.find(hardblank)) != std::string::npos;)
+        line.replace(at, hardblank.size(), " ");
+      line.erase(line.find_last_not_of(' ') + 1);
+      rows.push_back(line);
+    }
+    if (c != ' ') twin.pictures.push_back(rows);
+  }
+  return twin;
+}
+
+// Fonts from FIGlet and TOIlet fonts set as their source does: fitted or
+// smushed by default, at full width (letter.tlf, future.tlf) where the
+// source asks for it; bitmaps at full width.
+TEST_F(OurFonts, FontsAreSetInTheirSourcesLayoutAndBitmapsAtFullWidth) {
   for (const Bundled& f : bundled_fonts()) {
     const std::size_t fitted = width(draw(f.code, {}, "Hello World\n"));
     const std::size_t full = width(draw(f.code, {"-W"}, "Hello World\n"));
-    if (f.layout.rfind("fitting", 0) == 0)
+    const bool source_full_width = read_twin(f).header.at(4) == "-1";
+    if (f.layout.rfind("fitting", 0) == 0 && !source_full_width)
       EXPECT_LT(fitted, full) << f.code;
     else
       EXPECT_EQ(fitted, full) << f.code;
@@ -117,40 +158,21 @@ TEST_F(OurFonts, BitmapLettersNeverMerge) {
   }
 }
 
-// The rows of each picture from the first to the last row any picture of the font draws in.
-std::vector<std::string> expected_rows(const fonts::GlyphTable& table, int code) {
-  int first = 7, last = 0;
-  for (int c = 1; c <= fonts::kLastCode; ++c) {
-    if (c == 155) continue;  // the sample
-    for (int r = 1; r <= 6; ++r)
-      if (table.entry(1, c, r).find_first_not_of(' ') != std::string::npos) {
-        first = std::min(first, r);
-        last = std::max(last, r);
-      }
-  }
-  std::vector<std::string> rows;
-  for (int r = first; r <= last; ++r) {
-    std::string row = core::cp437_to_utf8(table.entry(1, code, r));
-    row.erase(row.find_last_not_of(' ') + 1);
-    rows.push_back(row);
-  }
-  return rows;
-}
-
+// Each banner is the twin's picture with all its rows, the blank ones too.
 TEST_F(OurFonts, EveryBannerHasTheFontsFullHeightWithItsBlankRows) {
   for (const Bundled& f : bundled_fonts()) {
-    fonts::GlyphTable table;
-    ASSERT_TRUE(fonts::load_font_file(table, 1, source_dir() / "fonts" / ("FONT-" + f.code + ".DAT")));
+    const Twin twin = read_twin(f);
     std::string input;
     for (int c = '!'; c <= '~'; ++c) input += std::string(1, static_cast<char>(c)) + "\n";
     const std::vector<std::string> out = lines_of(draw(f.code, {"-W"}, input));
-    const std::size_t height = expected_rows(table, 'A').size();
+    const std::size_t height = twin.pictures.at(0).size();
     ASSERT_EQ(out.size(), height * ('~' - '!' + 1)) << f.code;
     for (int c = '!'; c <= '~'; ++c) {
       const std::size_t at = static_cast<std::size_t>(c - '!') * height;
       const std::vector<std::string> banner(out.begin() + static_cast<std::ptrdiff_t>(at),
                                             out.begin() + static_cast<std::ptrdiff_t>(at + height));
-      EXPECT_EQ(banner, expected_rows(table, c)) << f.code << " '" << static_cast<char>(c) << "'";
+      EXPECT_EQ(banner, twin.pictures[static_cast<std::size_t>(c - '!')])
+          << f.code << " '" << static_cast<char>(c) << "'";
     }
   }
 }

@@ -25,6 +25,8 @@
 namespace cli_test {
 
 inline constexpr long kPeakLimitKb = 8 * 1024;
+// For writing any output form, whatever the amount of text.
+inline constexpr long kFormPeakLimitKb = 16 * 1024;
 inline constexpr long long kMiB = 1 << 20;
 inline constexpr int kTimeLimitSeconds = 120;
 // A run that reads without bound fails alone at this much address space
@@ -138,14 +140,18 @@ inline std::optional<long> peak_while_waiting(const std::vector<std::string>& ar
 
 // Runs bannerly to its end, its output thrown away, and reads its peak
 // resident size as it ends, for a run that never waits (one that refuses its
-// font): it is traced, so that it stops at its exit with /proc still there.
-// nullopt when it did not end by itself within the time limit.
-inline std::optional<long> peak_at_end(const std::vector<std::string>& args) {
+// font, or reads a file to its end): it is traced, so that it stops at its
+// exit with /proc still there. nullopt when it did not end by itself within
+// the time limit.
+inline std::optional<long> peak_at_end(const std::vector<std::string>& args,
+                                       const std::string& input = "/dev/null") {
   const Command command(args);
   const pid_t pid = ::fork();
   if (pid == 0) {
     const int null = ::open("/dev/null", O_RDWR);
     for (int fd = 0; fd < 3; ++fd) ::dup2(null, fd);
+    const int in = ::open(input.c_str(), O_RDONLY);
+    ::dup2(in, 0);
     ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
     ::alarm(kTimeLimitSeconds);
     command.exec();  // stops at the exec, for the tracer to set its options

@@ -1,8 +1,9 @@
 // Reading costs the same small memory whatever the input holds: a font that
 // is one field of tens of megabytes, a FIGlet font near or past its caps, a
-// saved file or standard input without a line end. The witness is the
-// kernel's peak resident size of the running program (VmHWM in /proc), read
-// while it waits for more input, or as it ends when it refuses its font.
+// saved file or standard input without a line end; and every output form
+// streams, those that wait for the end through a spool file. The witness is
+// the kernel's peak resident size of the running program (VmHWM in /proc),
+// read while it waits for more input, or as it ends.
 #include "cli/peak_memory.hpp"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,46 @@ TEST(PeakMemory, SettingEveryLetterOfATallFontStaysSmall) {
                                                       static_cast<long long>(font.size() + input.size()));
   ASSERT_TRUE(peak.has_value()) << "never came to wait for input";
   EXPECT_LT(*peak, kPeakLimitKb) << "peak resident " << *peak << " kB";
+}
+
+// Every output form, given far more text than it may hold: lines of
+// standard input by the ten thousand, and long lines drawn at the widest width.
+TEST(PeakMemory, EveryOutputFormStreams) {
+  if (!proc_field(::getpid(), "status", "VmHWM:")) GTEST_SKIP() << "no VmHWM in /proc here";
+  TempDir dir;
+  std::string many, long_lines;
+  for (int i = 0; i < 20000; ++i) many += "Banner line " + std::to_string(i) + " of the stream\n";
+  for (int i = 0; i < 30; ++i) long_lines += std::string(4000, static_cast<char>('A' + i % 26)) + "\n";
+  dir.write("many.txt", many);
+  dir.write("long.txt", long_lines);
+  const std::vector<std::vector<std::string>> forms = {
+      {},
+      {"--fg", "red", "--colour=always"},
+      {"--rainbow", "--bg", "blue", "--colour=always", "--colour-depth", "24"},
+      {"--html"},
+      {"--html", "--gradient", "red,blue"},
+      {"--svg"},
+      {"--svg", "--letters", "red,blue"},
+      {"--comment", "c"},
+      {"--comment", "python"},
+      {"--border", "double"},
+      {"--flop"},
+      {"--cp437"},
+  };
+  for (const char* input : {"many.txt", "long.txt"}) {
+    for (std::vector<std::string> args : forms) {
+      std::string shown = input;
+      for (const std::string& a : args) shown += " " + a;
+      if (std::string(input) == "long.txt") args.insert(args.begin(), {"-w", "10000"});
+      const std::optional<long> peak = peak_at_end(args, (dir.path() / input).string());
+      ASSERT_TRUE(peak.has_value()) << shown << ": did not end by itself";
+      EXPECT_LT(*peak, kFormPeakLimitKb) << shown << ": peak resident " << *peak << " kB";
+    }
+  }
+  // The gallery, one font after another.
+  const std::optional<long> gallery = peak_at_end({"-L", many.substr(0, 4000)});
+  ASSERT_TRUE(gallery.has_value());
+  EXPECT_LT(*gallery, kFormPeakLimitKb) << "-L: peak resident " << *gallery << " kB";
 }
 
 }  // namespace

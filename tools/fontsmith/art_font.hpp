@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,10 @@ struct ArtFont {
   int height = 0;
   int baseline = 0;                             // rows from the top down to the bottom of the capitals
   std::map<char32_t, std::vector<Row>> glyphs;  // hardblanks already blanks
+  std::map<char32_t, std::vector<Row>> raw;     // as the source draws them, hardblanks kept
   std::vector<std::string> comments;            // UTF-8
+  int old_layout = 0;                           // the source's own layout, for its twin
+  std::optional<int> full_layout;
 };
 
 // Reads a .flf or .tlf file (plain or compressed); throws Error.

@@ -21,6 +21,7 @@
 #include "fonts/unpack.hpp"
 #include "program_name.hpp"
 #include "source_pictures.hpp"
+#include "twin_font.hpp"
 
 namespace fontsmith {
 namespace {
@@ -43,6 +44,44 @@ bool listed_name(const std::filesystem::path& path) {
   return name.size() == 11 && starts_with(name, "FONT-") && name.substr(7) == ".DAT";
 }
 
+// The twin under its one ending; a twin of the other ending left from before goes.
+void write_twin(const std::filesystem::path& base, const std::string& bytes, bool toilet) {
+  std::filesystem::path file = base, other = base;
+  file += toilet ? ".tlf" : ".flf";
+  other += toilet ? ".flf" : ".tlf";
+  write_file(file, bytes);
+  std::error_code ignored;
+  std::filesystem::remove(other, ignored);
+}
+
+}  // namespace
+
+namespace {
+
+// The layout a FIGfont twin takes from its source: the source's own, its
+// full layout made from the old one where it has none.
+TwinLayout source_layout(const ArtFont& font) {
+  TwinLayout layout{font.old_layout, 0};
+  if (font.full_layout)
+    layout.full_layout = *font.full_layout;
+  else if (font.old_layout == 0)
+    layout.full_layout = 64;  // kerning
+  else if (font.old_layout > 0)
+    layout.full_layout = 128 | font.old_layout;  // smushing by these rules
+  return layout;
+}
+
+// Our line in a twin's comments, as the source's licence asks of a modifier.
+std::vector<std::string> twin_comments(std::vector<std::string> comments, const ConvertOptions& options) {
+  comments.push_back("");
+  comments.push_back("Converted from " + options.source.filename().string() + " into a six-row twin of " +
+                     options.output.filename().string() +
+                     " by the BANNERLY authors with bannerly-fontsmith: the pictures of the");
+  comments.push_back("font data file, more letters composed from the font's own letters and marks,");
+  comments.push_back("and our own drawings where the font's notes name them.");
+  return comments;
+}
+
 }  // namespace
 
 Conversion convert_font(const ConvertOptions& options) {
@@ -51,10 +90,16 @@ Conversion convert_font(const ConvertOptions& options) {
     throw Error(options.source.string() + ": the compressed file is damaged or holds more than 16 MiB");
   const std::string& bytes = *unpacked;
   SourcePictures source;
+  std::optional<ArtFont> art;
+  std::vector<std::string> header;
   if (starts_with(bytes, "flf2a") || starts_with(bytes, "tlf2a")) {
-    source = art_pictures(parse_art_font(bytes), options);
+    art = parse_art_font(bytes);
+    source = art_pictures(*art, options);
+    header = art->comments;
   } else if (starts_with(bytes, "STARTFONT")) {
-    source = bitmap_pictures(parse_bdf(bytes), options);
+    BitmapFont bdf = parse_bdf(bytes);
+    header = bdf.header;
+    source = bitmap_pictures(bdf, options);
   } else if (is_psf(bytes)) {
     source = bitmap_pictures(parse_psf(bytes), options);
   } else if (starts_with(bytes,
@@ -65,7 +110,23 @@ Conversion convert_font(const ConvertOptions& options) {
     throw Error(options.source.string() + " is not a FIGlet, TOIlet, BDF or PSF font");
   }
   BuiltFont font = build_font(source, options);
-  return {dat_bytes(encode(font)), font.notes, font.warnings, font.source_capitals};
+  Conversion made{dat_bytes(encode(font)), font.notes, font.warnings, font.source_capitals, {}, false};
+  if (!options.twin.empty()) {
+    TwinFont twin;
+    if (art) {
+      ConvertOptions o = options;
+      o.twin_pictures = true;
+      twin = build_twin(art_pictures(*art, o), o, font.pictures[' ']);
+      twin.layout = source_layout(*art);
+    } else {
+      twin = build_twin(source, options, font.pictures[' ']);
+    }
+    twin.comments = twin_comments(header, options);
+    TwinFile file = twin_file(twin);
+    made.twin = std::move(file.bytes);
+    made.twin_toilet = file.toilet;
+  }
+  return made;
 }
 
 std::string convert_source(const ConvertOptions& options, std::vector<std::string>* notes,
@@ -110,6 +171,7 @@ int run_convert(const ConvertOptions& options, bool show_notes, bool force, std:
       return 1;
     }
     write_file(options.output, c.made.bytes);
+    if (!options.twin.empty()) write_twin(options.twin, c.made.twin, c.made.twin_toilet);
     if (!c.faults.empty()) {
       say("written with " + std::to_string(c.faults.size()) + (c.faults.size() == 1 ? " fault" : " faults") +
           ", as --force asks");
@@ -227,6 +289,39 @@ int run_show(const std::filesystem::path& file, const std::string& text, bool as
     out << core::cp437_to_utf8(line) << "\n";
   }
   return 0;
+}
+
+}  // namespace fontsmith
+
+namespace fontsmith {
+
+int run_twin(const std::filesystem::path& dat, const std::filesystem::path& base, bool fitted,
+             std::ostream& out, std::ostream& err) {
+  try {
+    const CheckReport report = check_font_file(dat);
+    if (!report.faults.empty()) {
+      for (const std::string& f : report.faults)
+        err << program_name() << ": " << dat.string() << ": " << f << "\n";
+      err << program_name() << ": " << dat.string() << ": no twin made of a font that fails the check\n";
+      return 1;
+    }
+    const SourcePictures source = dat_pictures(read_bytes(dat));
+    ConvertOptions options;
+    options.source = dat;
+    options.output = dat;
+    TwinFont twin = build_twin(source, options, source.pictures.at(U' '));
+    if (fitted) twin.layout = {0, 64};
+    twin.comments = {"The FIGfont twin of " + dat.filename().string() + ", made by bannerly-fontsmith.",
+                     "Keep the notices of the font's own source beside it."};
+    const TwinFile file = twin_file(twin);
+    write_twin(base, file.bytes, file.toilet);
+    out << base.string() << (file.toilet ? ".tlf" : ".flf") << ": " << twin.pictures.size()
+        << " characters\n";
+    return 0;
+  } catch (const Error& e) {
+    err << program_name() << ": " << e.what() << "\n";
+    return 1;
+  }
 }
 
 }  // namespace fontsmith

@@ -38,6 +38,11 @@ struct TableRequest {
 };
 int run_table(const TableRequest& request, std::ostream& out, std::ostream& err);
 
+// Writes the FIGfont twin of a font data file (any, a user's own too) to
+// `base` plus .flf or .tlf, set at full width, or kerned with `fitted`.
+int run_twin(const std::filesystem::path& dat, const std::filesystem::path& base, bool fitted,
+             std::ostream& out, std::ostream& err);
+
 // The source font's own comment header, as its licence asks to keep it:
 // the comment lines of a FIGlet or TOIlet font, the comments, copyright and
 // notice of a BDF font (none for a PSF font); throws Error.
@@ -51,6 +56,8 @@ struct Conversion {
   std::string bytes;
   std::vector<std::string> notes, warnings;
   int source_capitals = 0;
+  std::string twin;  // the FIGfont twin's bytes, when asked for
+  bool twin_toilet = false;
 };
 Conversion convert_font(const ConvertOptions& options);
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 #include "strokes.hpp"
@@ -27,6 +28,39 @@ constexpr std::array<Accented, 25> kAccented = {{
     {U'ö', U'o', Mark::diaeresis},  {U'ò', U'o', Mark::grave},     {U'û', U'u', Mark::circumflex},
     {U'ù', U'u', Mark::grave},      {U'ÿ', U'y', Mark::diaeresis}, {U'Ö', U'O', Mark::diaeresis},
     {U'Ü', U'U', Mark::diaeresis},
+}};
+// The letters of ISO 8859-1, -2, -9 and -15 beyond code page 437's.
+constexpr std::array<Accented, 89> kFurther = {{
+    {U'À', U'A', Mark::grave},        {U'Á', U'A', Mark::acute},     {U'Â', U'A', Mark::circumflex},
+    {U'Ã', U'A', Mark::tilde},        {U'È', U'E', Mark::grave},     {U'Ê', U'E', Mark::circumflex},
+    {U'Ë', U'E', Mark::diaeresis},    {U'Ì', U'I', Mark::grave},     {U'Í', U'I', Mark::acute},
+    {U'Î', U'I', Mark::circumflex},   {U'Ï', U'I', Mark::diaeresis}, {U'Ñ', U'N', Mark::tilde},
+    {U'Ò', U'O', Mark::grave},        {U'Ó', U'O', Mark::acute},     {U'Ô', U'O', Mark::circumflex},
+    {U'Õ', U'O', Mark::tilde},        {U'Ù', U'U', Mark::grave},     {U'Ú', U'U', Mark::acute},
+    {U'Û', U'U', Mark::circumflex},   {U'Ý', U'Y', Mark::acute},     {U'á', U'a', Mark::acute},
+    {U'ã', U'a', Mark::tilde},        {U'í', U'i', Mark::acute},     {U'ñ', U'n', Mark::tilde},
+    {U'ó', U'o', Mark::acute},        {U'õ', U'o', Mark::tilde},     {U'ú', U'u', Mark::acute},
+    {U'ý', U'y', Mark::acute},        {U'Ă', U'A', Mark::breve},     {U'ă', U'a', Mark::breve},
+    {U'Ą', U'A', Mark::ogonek},       {U'ą', U'a', Mark::ogonek},    {U'Ć', U'C', Mark::acute},
+    {U'ć', U'c', Mark::acute},        {U'Č', U'C', Mark::caron},     {U'č', U'c', Mark::caron},
+    {U'Ď', U'D', Mark::caron},        {U'ď', U'd', Mark::caron},     {U'Ę', U'E', Mark::ogonek},
+    {U'ę', U'e', Mark::ogonek},       {U'Ě', U'E', Mark::caron},     {U'ě', U'e', Mark::caron},
+    {U'Ğ', U'G', Mark::breve},        {U'ğ', U'g', Mark::breve},     {U'İ', U'I', Mark::dot},
+    {U'Ĺ', U'L', Mark::acute},        {U'ĺ', U'l', Mark::acute},     {U'Ľ', U'L', Mark::caron},
+    {U'ľ', U'l', Mark::caron},        {U'Ń', U'N', Mark::acute},     {U'ń', U'n', Mark::acute},
+    {U'Ň', U'N', Mark::caron},        {U'ň', U'n', Mark::caron},     {U'Ő', U'O', Mark::double_acute},
+    {U'ő', U'o', Mark::double_acute}, {U'Ŕ', U'R', Mark::acute},     {U'ŕ', U'r', Mark::acute},
+    {U'Ř', U'R', Mark::caron},        {U'ř', U'r', Mark::caron},     {U'Ś', U'S', Mark::acute},
+    {U'ś', U's', Mark::acute},        {U'Ş', U'S', Mark::cedilla},   {U'ş', U's', Mark::cedilla},
+    {U'Š', U'S', Mark::caron},        {U'š', U's', Mark::caron},     {U'Ţ', U'T', Mark::cedilla},
+    {U'ţ', U't', Mark::cedilla},      {U'Ť', U'T', Mark::caron},     {U'ť', U't', Mark::caron},
+    {U'Ů', U'U', Mark::ring},         {U'ů', U'u', Mark::ring},      {U'Ű', U'U', Mark::double_acute},
+    {U'ű', U'u', Mark::double_acute}, {U'Ÿ', U'Y', Mark::diaeresis}, {U'Ź', U'Z', Mark::acute},
+    {U'ź', U'z', Mark::acute},        {U'Ż', U'Z', Mark::dot},       {U'ż', U'z', Mark::dot},
+    {U'Ž', U'Z', Mark::caron},        {U'ž', U'z', Mark::caron},     {U'Ø', U'O', Mark::slash},
+    {U'ø', U'o', Mark::slash},        {U'Ł', U'L', Mark::stroke},    {U'ł', U'l', Mark::stroke},
+    {U'Đ', U'D', Mark::stroke},       {U'đ', U'd', Mark::stroke},    {U'Ð', U'D', Mark::stroke},
+    {U'ð', U'd', Mark::stroke},       {U'€', U'C', Mark::stroke},
 }};
 
 // A cell of a horizontal stroke in the font's manner: its ink for full
@@ -75,7 +109,23 @@ Row mark_text(Mark mark, const MarkStyle& style) {
         break;
       case Mark::ring:
       case Mark::cedilla:
+      case Mark::dot:
+      case Mark::ogonek:
+      case Mark::stroke:
+      case Mark::slash:
         pattern = U"X";
+        break;
+      case Mark::tilde:
+        pattern = U"XXX";
+        break;
+      case Mark::caron:
+        pattern = U"X X";
+        break;
+      case Mark::breve:
+        pattern = U"X  X";
+        break;
+      case Mark::double_acute:
+        pattern = U" X X";
         break;
     }
     Row text;
@@ -103,6 +153,22 @@ Row mark_text(Mark mark, const MarkStyle& style) {
       return half ? U"▄▀▄" : U"o";
     case Mark::cedilla:
       return half ? U"▀▄" : U",";
+    case Mark::tilde:
+      return half ? U"▄▀▄▀" : U"~";
+    case Mark::caron:
+      return half ? U"▀▄▀" : U"\\/";
+    case Mark::breve:
+      return half ? U"▀▄▄▀" : U"\\_/";
+    case Mark::double_acute:
+      return half ? U"▄▀▄▀" : U"//";
+    case Mark::dot:
+      return half ? U"▄" : U".";
+    case Mark::ogonek:
+      return half ? U"▀▄" : U"(";
+    case Mark::stroke:
+      return half ? U"▀" : U"-";
+    case Mark::slash:
+      return half ? U"▀" : U"/";
   }
   return U"";
 }
@@ -158,10 +224,61 @@ int row_to_lose(const std::vector<Row>& rows, int top, int bottom, const MarkSty
   return best;
 }
 
+// A stroke drawn over the letter in its middle ink row: across the stem
+// (the blank cells at either side of the row's first ink), or for a slash
+// into the blank cell nearest the middle of the bowl.
+Picture crossed(Picture p, int top, int bottom, Mark mark, const MarkStyle& style) {
+  const int middle = (top + bottom + 1) / 2;
+  Row& row = p.rows[static_cast<std::size_t>(middle)];
+  const char32_t ink = style.kind == MarkStyle::Kind::line   ? mark_text(mark, style)[0]
+                       : style.kind == MarkStyle::Kind::full ? style.ink
+                                                             : U'█';
+  const int grid = style.kind == MarkStyle::Kind::full ? std::max(1, style.columns) : 1;
+  const auto paint = [&](int x) {
+    for (int i = 0; i < grid; ++i) {
+      const int at = x + i;
+      if (at >= 0 && at < static_cast<int>(row.size()) && !is_ink(row[static_cast<std::size_t>(at)]))
+        row[static_cast<std::size_t>(at)] = ink;
+    }
+  };
+  const auto first_ink = std::find_if(row.begin(), row.end(), is_ink);
+  if (first_ink == row.end()) return p;
+  const int first = static_cast<int>(first_ink - row.begin());
+  const int last = static_cast<int>(row.size()) - 1 -
+                   static_cast<int>(std::find_if(row.rbegin(), row.rend(), is_ink) - row.rbegin());
+  if (mark == Mark::slash) {
+    int best = -1;
+    const int centre = (first + last) / 2;
+    for (int x = first; x <= last; ++x)
+      if (!is_ink(row[static_cast<std::size_t>(x)]) &&
+          (best < 0 || std::abs(x - centre) < std::abs(best - centre)))
+        best = x;
+    if (best >= 0) row[static_cast<std::size_t>(best)] = ink;
+    return p;
+  }
+  int end = first;
+  while (end < static_cast<int>(row.size()) && is_ink(row[static_cast<std::size_t>(end)])) ++end;
+  if (style.kind == MarkStyle::Kind::line) {
+    // Text art: the stroke in the first blank cell within or after the stem.
+    paint(end);
+    return p;
+  }
+  paint(first - grid);
+  paint(end);
+  return p;
+}
+
 }  // namespace
 
 std::optional<Decomposition> decompose(char32_t ch) {
   for (const Accented& a : kAccented)
+    if (a.ch == ch) return Decomposition{a.base, a.mark};
+  return std::nullopt;
+}
+
+std::optional<Decomposition> decompose_further(char32_t ch) {
+  if (auto d = decompose(ch)) return d;
+  for (const Accented& a : kFurther)
     if (a.ch == ch) return Decomposition{a.base, a.mark};
   return std::nullopt;
 }
@@ -186,6 +303,7 @@ Picture compose(const Picture& base, Mark mark, const MarkStyle& style) {
     }
   }
   const Row blank(static_cast<std::size_t>(width), U' ');
+  if (mark == Mark::stroke || mark == Mark::slash) return crossed(p, top, bottom, mark, style);
 
   std::vector<Row> rows(p.rows.begin(), p.rows.end());
   // Blocks of a mark that would stand right on the letter's blocks merge
@@ -202,7 +320,7 @@ Picture compose(const Picture& base, Mark mark, const MarkStyle& style) {
       repeats += rows[static_cast<std::size_t>(i)] == rows[static_cast<std::size_t>(i - 1)];
     return touching && (room >= 2 || repeats >= 2 - room) ? 2 : 1;
   };
-  if (mark == Mark::cedilla) {
+  if (mark == Mark::cedilla || mark == Mark::ogonek) {
     const int need = rows_apart(rows[static_cast<std::size_t>(bottom)], kRows - 1 - bottom);
     // No room below: the letter gives up rows and rises.
     while (bottom + need >= kRows && bottom > top) {

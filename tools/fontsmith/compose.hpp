@@ -8,7 +8,22 @@
 
 namespace fontsmith {
 
-enum class Mark { grave, acute, circumflex, diaeresis, ring, cedilla };
+enum class Mark {
+  grave,
+  acute,
+  circumflex,
+  diaeresis,
+  ring,
+  cedilla,
+  tilde,
+  caron,
+  breve,
+  double_acute,
+  dot,
+  ogonek,
+  stroke,  // across the letter's stem (Ł Đ)
+  slash,   // across its bowl (Ø)
+};
 
 // How a font's marks are drawn: as text art, in half blocks, or in full
 // blocks of the font's ink and pixel width.
@@ -25,6 +40,9 @@ struct Decomposition {
 
 // The base letter and mark of the accented letters of code page 437's first half.
 std::optional<Decomposition> decompose(char32_t ch);
+// The same for the further accented letters of ISO 8859-1, -2, -9 and -15,
+// which only a FIGfont twin holds.
+std::optional<Decomposition> decompose_further(char32_t ch);
 
 // The base letter with its mark drawn above (below, for the cedilla) in the
 // font's manner.

@@ -1,15 +1,14 @@
-// Filling every code of a font file. A missing lower-case letter takes its
-// capital, since the program upper-cases what is typed; accented letters are
-// composed; whatever is left comes from the fallback bitmaps.
+// Filling every code of a font file, each by the first way the picture
+// finder has for it.
 #include "font_builder.hpp"
 
 #include <cmath>
 #include <functional>
 #include <map>
 
-#include "compose.hpp"
 #include "core/cp437.hpp"
 #include "error.hpp"
+#include "picture_finder.hpp"
 
 namespace fontsmith {
 
@@ -36,68 +35,6 @@ Picture sample_picture(const std::array<Picture, kLastCode + 1>& pictures) {
 
 namespace {
 
-class Filler {
- public:
-  Filler(const SourcePictures& source, const std::u32string& compose, std::vector<std::string>& notes)
-      : source_(source), compose_(compose), notes_(notes) {}
-
-  // The picture for a character, by the first way that gives one with ink.
-  std::optional<Picture> find(char32_t ch, int depth = 0) {
-    if (auto drawn = source_.drawings.find(ch); drawn != source_.drawings.end()) return drawn->second;
-    auto own = source_.pictures.find(ch);
-    auto d = decompose(ch);
-    bool wanted = compose_.find(ch) == std::u32string::npos;
-    if (own != source_.pictures.end() && own->second.has_ink() && wanted && !same_as_base(own->second, d) &&
-        !is_self_picture(own->second, ch))
-      return own->second;
-    if (depth > 2) return std::nullopt;
-    if (d) {
-      if (auto base = find(d->base, depth + 1)) {
-        note(ch, "composed from its letter and mark");
-        return compose(*base, d->mark, source_.marks);
-      }
-    }
-    if (ch == U'Æ' || ch == U'æ') {
-      char32_t a = ch == U'Æ' ? U'A' : U'a', e = ch == U'Æ' ? U'E' : U'e';
-      auto first = find(a, depth + 1), second = find(e, depth + 1);
-      if (first && second) {
-        note(ch, "joined from its two letters");
-        return ligature(*first, *second);
-      }
-    }
-    if (ch >= U'a' && ch <= U'z') {
-      if (auto capital = find(ch - 32, depth + 1)) {
-        note(ch, "the capital's picture");
-        return capital;
-      }
-    }
-    if (source_.fallback)
-      if (auto p = source_.fallback(ch)) {
-        note(ch, "drawn from the fallbacks");
-        return p;
-      }
-    return std::nullopt;
-  }
-
- private:
-  // Some sources draw an accented letter exactly as its base letter; the mark is wanted.
-  bool same_as_base(const Picture& p, const std::optional<Decomposition>& d) const {
-    if (!d) return false;
-    auto base = source_.pictures.find(d->base);
-    return base != source_.pictures.end() && base->second == p;
-  }
-
-  void note(char32_t ch, const std::string& how) {
-    std::string text;
-    core::append_utf8(text, ch);
-    notes_.push_back(text + ": " + how);
-  }
-
-  const SourcePictures& source_;
-  const std::u32string& compose_;
-  std::vector<std::string>& notes_;
-};
-
 double average_capital_width(const std::array<Picture, kLastCode + 1>& pictures) {
   double sum = 0;
   for (int c = 'A'; c <= 'Z'; ++c) sum += pictures[static_cast<std::size_t>(c)].width();
@@ -109,7 +46,7 @@ double average_capital_width(const std::array<Picture, kLastCode + 1>& pictures)
 BuiltFont build_font(const SourcePictures& source, const ConvertOptions& options) {
   BuiltFont font;
   font.notes = source.notes;
-  Filler filler(source, options.compose, font.notes);
+  PictureFinder filler(source, options.compose, font.notes);
   for (int code = kFirstCode; code <= kLastCode; ++code) {
     if (code == ' ' || code == kSampleCode) continue;
     char32_t ch = core::cp437_to_unicode(static_cast<std::uint8_t>(code));

@@ -20,6 +20,7 @@ namespace {
 // The help; {program} stands for the name the program was started as.
 constexpr std::string_view kHelp = R"(usage:
   {program} convert SOURCE -o FONT-xx.DAT [options]
+  {program} twin FONT-xx.DAT -o NAME [--fitting]
   {program} check [--verbose] FILE...
   {program} fix FILE...
   {program} table INDEX FONT-FOLDER MARKDOWN [--brief | --drawings] [--marker NAME] [--check]
@@ -77,6 +78,10 @@ every font:
                     mark even where the source draws them (say, as AE for Ä)
   --drawings FILE   our own pictures of some characters, in the font's own
                     grid, replacing the source's (see the font README)
+  --twin NAME       also write the font's FIGfont twin as NAME.flf (ASCII art)
+                    or NAME.tlf: the same pictures, every further character of
+                    the source, the letters of ISO 8859-1, -2, -9 and -15, and
+                    the source's own layout, word space and hardblanks
   --notes           list how each missing character was filled
   --force           write the font even where it fails the check
 
@@ -93,6 +98,12 @@ draw alike by design); pixel fonts are compared on their pixels, text art on
 its cells. One message per fault (a file with LF line ends gets one); the
 exit status is 1 when any file has one. --verbose also lists, as warnings,
 letters and digits that differ in only one row or in only two pixels (cells).
+
+twin writes the FIGfont twin of a font data file (a font of your own too), as
+NAME.flf when it is drawn in ASCII, else as the TOIlet font NAME.tlf: its
+pictures, and the accented letters of ISO 8859-1, -2, -9 and -15 composed from
+its own letters, set at full width (--fitting: kerned), so that figlet and
+toilet draw it.
 
 fix rewrites font data files whose lines end with LF alone (as an editor or a
 copy in text mode may leave them) with the CR LF line ends the program needs.
@@ -213,6 +224,9 @@ std::optional<std::string> set_valued(const std::string& a, ArgReader& in, fonts
   } else if (a == "--space") {
     if (!in.number(n, 1, 40)) return "--space needs 1 to 40";
     o.space = n;
+  } else if (a == "--twin") {
+    if (!in.value(v)) return "--twin needs a file name without its ending";
+    o.twin = v;
   } else if (a == "--drawings") {
     if (!in.value(v)) return "--drawings needs a file of drawings";
     o.drawings = v;
@@ -272,6 +286,11 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == "convert") return convert(args);
+  if (command == "twin") {
+    const bool fitted = std::erase(args, "--fitting") > 0;
+    if (args.size() != 3 || args[1] != "-o") return usage("twin needs a font file, -o and a name");
+    return fontsmith::run_twin(args[0], args[2], fitted, std::cout, std::cerr);
+  }
   if (command == "check") {
     const bool verbose = std::erase(args, "--verbose") + std::erase(args, "-v") > 0;
     if (args.empty()) return usage("check needs font files");

@@ -33,6 +33,13 @@ struct ConvertOptions {
   std::optional<int> space;        // width of the blank
   std::u32string compose;          // accented letters composed even where the source draws them
   std::filesystem::path drawings;  // our own pictures of some characters, replacing the source's
+  // The FIGfont twin written beside the font: its path without the ending
+  // (.flf for ASCII art, .tlf otherwise); empty for none.
+  std::filesystem::path twin;
+  // Set while the twin's pictures are made: a text-art source's own glyphs
+  // as it draws them (hardblanks, quotation marks, every character), fitted
+  // into six rows as the font's are but not trimmed.
+  bool twin_pictures = false;
 };
 
 }  // namespace fontsmith

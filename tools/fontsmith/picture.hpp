@@ -25,8 +25,12 @@ struct Picture {
   bool operator==(const Picture&) const = default;
 };
 
+// A FIGfont twin keeps its source's hardblanks: blank cells that fitting
+// letters treats as ink.
+inline constexpr char32_t kHardblank = 0xFFFF;
+
 inline bool is_ink(char32_t c) {
-  return c != U' ';
+  return c != U' ' && c != kHardblank;
 }
 inline bool row_has_ink(const Row& r) {
   return std::any_of(r.begin(), r.end(), is_ink);

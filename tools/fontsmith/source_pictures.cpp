@@ -323,8 +323,41 @@ SourcePictures art_pictures(const ArtFont& font, const ConvertOptions& options) 
     if (options.trim && p.has_ink()) cut_columns(p, leading_blank(p), trailing_blank(p));
     return p;
   };
+  // The twin's picture: the rows fitting keeps, as the source draws them, at
+  // the source's full width. Fitting only drops and shifts rows, so the kept
+  // ones are found in order among the source's.
+  auto twin_fitted = [&](const std::vector<Row>& rows, const std::vector<Row>& raw) {
+    Row blank(rows.empty() ? 0 : rows[0].size(), U' ');
+    std::vector<Row> six = fit_window(rows, start, kRows, blank, row_has_ink, art_stroke_cell);
+    std::size_t width = 0;
+    for (const Row& r : raw) width = std::max(width, r.size());
+    Picture p;
+    std::size_t from = 0;
+    for (int i = 0; i < kRows; ++i) {
+      Row& out_row = p.rows[static_cast<std::size_t>(i)];
+      out_row = Row(width, U' ');
+      if (font.height <= kRows) {  // nothing to fit: the rows move down as they are
+        const int at = i + start;
+        if (at >= 0 && at < static_cast<int>(raw.size())) out_row = raw[static_cast<std::size_t>(at)];
+        continue;
+      }
+      if (!row_has_ink(six[static_cast<std::size_t>(i)]) && six[static_cast<std::size_t>(i)] == blank) {
+        // A blank row: the source's own where it stands there, else padding.
+        if (from < rows.size() && rows[from] == blank && from < raw.size()) out_row = raw[from++];
+        continue;
+      }
+      while (from < rows.size() && rows[from] != six[static_cast<std::size_t>(i)]) ++from;
+      if (from < raw.size()) out_row = raw[from++];
+    }
+    for (Row& r : p.rows) {
+      for (char32_t& c : r)
+        if (c == U'\t' || c == U'\u00A0') c = U' ';
+      r.resize(width, U' ');
+    }
+    return p;
+  };
   for (const auto& [ch, rows] : glyphs) {
-    if (auto bad = control_only(rows)) {
+    if (auto bad = control_only(rows); bad && !options.twin_pictures) {
       std::string text;
       core::append_utf8(text, ch);
       text += ": the source draws it with ";
@@ -332,8 +365,8 @@ SourcePictures art_pictures(const ArtFont& font, const ConvertOptions& options) 
       out.notes.push_back(text + ", which a row cannot hold; left out");
       continue;
     }
-    Picture p = fitted(rows);
-    if (keeps_strokes(ch)) {
+    Picture p = options.twin_pictures ? twin_fitted(rows, font.raw.at(ch)) : fitted(rows);
+    if (keeps_strokes(ch) && !options.twin_pictures) {
       const std::vector<Row> six(p.rows.begin(), p.rows.end());
       if (lost_strokes(rows, six, art_stroke_cell) > 0)
         out.lost_strokes += ch;
@@ -345,8 +378,8 @@ SourcePictures art_pictures(const ArtFont& font, const ConvertOptions& options) 
   // A quotation mark drawn with quotation marks, each become an apostrophe,
   // can come out as the apostrophe's picture: each becomes two instead.
   if (auto quote = font.glyphs.find(U'"'), apostrophe = font.glyphs.find(U'\'');
-      quote != font.glyphs.end() && apostrophe != font.glyphs.end() && out.pictures.count(U'"') &&
-      out.pictures[U'"'] == out.pictures[U'\'']) {
+      !options.twin_pictures && quote != font.glyphs.end() && apostrophe != font.glyphs.end() &&
+      out.pictures.count(U'"') && out.pictures[U'"'] == out.pictures[U'\'']) {
     std::vector<Row> doubled = quote->second;
     for (Row& r : doubled)
       for (std::size_t at = 0; (at = r.find(U'"', at)) != Row::npos; at += 2) r.replace(at, 1, U"''");

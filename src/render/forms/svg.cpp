@@ -123,20 +123,24 @@ void texts(const Painted& p, const std::vector<PaintedCell>& row, int top, std::
 void SvgPicture::add(const Painted& banner) {
   for (const auto& row : banner.rows) {
     const int top = rows_ * kCellHeight;
-    backgrounds(banner, row, top, body_);
-    blocks(banner, row, top, body_);
-    box_lines(banner, row, top, body_);
-    texts(banner, row, top, body_);
+    row_.clear();
+    backgrounds(banner, row, top, row_);
+    blocks(banner, row, top, row_);
+    box_lines(banner, row, top, row_);
+    texts(banner, row, top, row_);
+    body_.write(row_);
     columns_ = std::max(columns_, static_cast<int>(row.size()));
     ++rows_;
   }
 }
 
-std::string SvgPicture::finish() const {
+void SvgPicture::finish(const std::function<void(std::string_view)>& write) {
   const std::string w = std::to_string(columns_ * kCellWidth), h = std::to_string(rows_ * kCellHeight);
-  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " +
-         w + " " + h + "\" font-family=\"monospace\" font-size=\"" + std::to_string(kFontSize) +
-         "\" text-anchor=\"middle\">\n" + body_ + "</svg>\n";
+  write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " +
+        w + " " + h + "\" font-family=\"monospace\" font-size=\"" + std::to_string(kFontSize) +
+        "\" text-anchor=\"middle\">\n");
+  body_.read_back(write);
+  write("</svg>\n");
 }
 
 }  // namespace render::forms

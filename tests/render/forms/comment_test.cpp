@@ -63,6 +63,67 @@ TEST(Comments, EndMarksInsideTheBanner) {
             "the banner holds '--', which an XML comment may not hold");
 }
 
+// What a language reads in its source before it looks for comments: Java's
+// \u escapes, Python's coding declaration on its first two lines, the line
+// and paragraph separators that end a line in JavaScript, TypeScript, C# and
+// YAML. The message names what the banner holds; "" where the banner is written.
+TEST(Comments, WhatEachLanguageReadsBeforeItsComments) {
+  struct Case {
+    const char* language;
+    std::vector<std::string> rows;
+    const char* refused;
+  };
+  const std::string ls = "\xE2\x80\xA8", ps = "\xE2\x80\xA9";
+  const Case cases[] = {
+      {"java", {"a \\u000a b"}, "'\\u'"},
+      {"java", {"*/ \\uuu002a"}, "'\\u'"},
+      {"java", {"\\\\\\u"}, "'\\u'"},  // the third backslash begins one
+      {"java", {"\\\\u000a", "x\\", "u"}, ""},
+      {"c", {"\\u000a"}, ""},
+      {"python", {"-*- coding: utf-7 -*-"}, "'coding:'"},
+      {"python", {"", "vim: fileencoding=latin-1"}, "'coding='"},
+      {"python", {"coding:\tx"}, "'coding:'"},
+      {"python", {"x", "y", "coding: utf-7"}, ""},
+      {"python", {"coding: !", "coding"}, ""},
+      {"ruby", {"coding: utf-7"}, ""},
+      {"js", {"a" + ls + "b"}, "U+2028"},
+      {"ts", {"x", "*/ " + ps}, "U+2029"},
+      {"cs", {ls}, "U+2028"},
+      {"yaml", {"a" + ps}, "U+2029"},
+      {"java", {ls}, ""},
+      {"python", {ls + ps}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + ": " + c.rows.front());
+    const Commented out = commented(c.rows, language(c.language).form);
+    if (*c.refused) {
+      EXPECT_NE(out.error.find(c.refused), std::string::npos) << out.error;
+      EXPECT_EQ(out.text, "");
+    } else {
+      EXPECT_EQ(out.error, "");
+      EXPECT_NE(out.text, "");
+    }
+  }
+}
+
+// Rows past what stays in memory go through the spool file: a mark in the
+// last row still chooses the form of every row before it.
+TEST(Comments, AStreamOfRowsIsWrittenWhole) {
+  std::vector<std::string> rows;
+  std::string lines;
+  for (int i = 0; i < 20000; ++i) {
+    rows.push_back(i % 7 == 0 ? "" : "row " + std::to_string(i) + (i % 5 == 0 ? " \\" : ""));
+    lines += rows.back().empty() ? "//\n" : "// " + rows.back() + (i % 5 == 0 ? " |" : "") + "\n";
+  }
+  rows.push_back("*/");
+  lines += "// */\n";
+  EXPECT_EQ(commented(rows, CommentForm::c_block).text, lines);
+  rows.back() = "end";
+  const Commented block = commented(rows, CommentForm::c_block);
+  EXPECT_TRUE(block.text.starts_with("/*\n *\n * row 1\n")) << block.text.substr(0, 40);
+  EXPECT_TRUE(block.text.ends_with(" * row 19998\n *\n * end\n */\n"));
+}
+
 TEST(Comments, TheLanguageTable) {
   const char* expected[] = {"c",     "cpp",    "java", "js",     "ts",      "go",     "cs",       "rust",
                             "swift", "kotlin", "sh",   "python", "ruby",    "perl",   "r",        "yaml",

@@ -29,7 +29,9 @@ const std::vector<std::string> kLineArt = {" _   _  ╔══ ║ ║", "| |_| |
 std::string svg_of(const std::vector<colour::Painted>& banners) {
   SvgPicture picture;
   for (const auto& b : banners) picture.add(b);
-  return picture.finish();
+  std::string svg;
+  picture.finish([&svg](std::string_view piece) { svg += piece; });
+  return svg;
 }
 
 struct Pixel {
