@@ -58,8 +58,9 @@ std::string PngPainter::finish() {
   pid_ = -1;
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return "";
   // The painter has said why on standard error.
-  return WIFSIGNALED(status) ? std::string("the PNG painter was ended by SIG") + sigabbrev_np(WTERMSIG(status))
-                             : "the PNG painter could not write it";
+  return WIFSIGNALED(status)
+             ? std::string("the PNG painter was ended by SIG") + sigabbrev_np(WTERMSIG(status))
+             : "the PNG painter could not write it";
 }
 
 }  // namespace cli

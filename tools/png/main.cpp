@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
   }
   const std::string file = argv[1];
   std::string svg;
-  if (!read_all(STDIN_FILENO, svg)) return fail(std::string("cannot read the picture: ") + std::strerror(errno));
+  if (!read_all(STDIN_FILENO, svg))
+    return fail(std::string("cannot read the picture: ") + std::strerror(errno));
 
   GError* raw_error = nullptr;
   const std::unique_ptr<RsvgHandle, ObjectUnref> handle(
@@ -81,14 +82,16 @@ int main(int argc, char** argv) {
 
   const std::unique_ptr<cairo_surface_t, SurfaceDestroy> surface(
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return fail("not enough memory for the picture");
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+    return fail("not enough memory for the picture");
   {
     const std::unique_ptr<cairo_t, ContextDestroy> cr(cairo_create(surface.get()));
     const RsvgRectangle viewport{0, 0, width, height};
     GError* draw_error = nullptr;
     const bool drawn = rsvg_handle_render_document(handle.get(), cr.get(), &viewport, &draw_error);
     const std::unique_ptr<GError, ErrorFree> owned(draw_error);
-    if (!drawn) return fail("cannot draw the picture: " + std::string(owned ? owned->message : "unknown error"));
+    if (!drawn)
+      return fail("cannot draw the picture: " + std::string(owned ? owned->message : "unknown error"));
   }
   const cairo_status_t written = cairo_surface_write_to_png(surface.get(), file.c_str());
   if (written != CAIRO_STATUS_SUCCESS)
