@@ -79,7 +79,7 @@ std::string take_look_option(Look& look, std::string_view name, const std::strin
         key == "metal" ? render::colour::metal() : render::colour::program_colours();
     ink(given.ink);
     s.colours = given.colours;
-    s.vertical = given.vertical;
+    s.direction = given.direction;
     if (given.background) s.background = given.background;
     return "";
   }
@@ -135,7 +135,7 @@ std::string check_look(Look& look) {
     return "--bg cannot be used with " + look.ink_options[0] + " (which is white on blue)";
   if (look.vertical) {
     if (look.ink_key != "gradient") return "--vertical goes with --gradient";
-    look.scheme.vertical = true;
+    look.scheme.direction = render::colour::GradientDirection::vertical;
   }
   if (look.svg && look.comment) return "--svg and --comment cannot be used together";
   if (look.comment && look.colour_given())
