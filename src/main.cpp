@@ -41,9 +41,13 @@ std::optional<std::vector<std::string>> preview_words(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const auto words = preview_words(argc, argv))
-    return preview::run(*words, {curses::full_screen_refusal, curses::run_on_grid});
-  if (argc > 1 || !::isatty(STDIN_FILENO)) return cli::run({argv + 1, argv + argc});
+  // Under figlet's name (a link a user makes), the command line is figlet's, on a terminal too.
+  const std::string_view name = argc > 0 ? std::string_view(argv[0]) : std::string_view();
+  const bool as_figlet = name.substr(name.rfind('/') + 1) == "figlet";
+  if (!as_figlet)
+    if (const auto words = preview_words(argc, argv))
+      return preview::run(*words, {curses::full_screen_refusal, curses::run_on_grid});
+  if (argc > 1 || as_figlet || !::isatty(STDIN_FILENO)) return cli::run({argv + 1, argv + argc}, as_figlet);
   if (!::isatty(STDOUT_FILENO)) return cli::refuse_without_terminal();
   std::string hint;
   const int status = curses::run_on_terminal([&hint](core::Terminal& terminal) {

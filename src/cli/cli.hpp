@@ -9,7 +9,8 @@
 namespace cli {
 
 // Runs the face with the arguments after the program name; the exit status.
-int run(const std::vector<std::string>& args);
+// as_figlet: started as `figlet`, every option has figlet's meaning.
+int run(const std::vector<std::string>& args, bool as_figlet = false);
 
 // No arguments, standard input a terminal, standard output not: says how to
 // make banners without the full screen; the exit status (1).

@@ -15,6 +15,7 @@ namespace {
 constexpr char32_t kTab = U'\t';
 constexpr char32_t kBlank = U' ';
 constexpr char32_t kDelete = 0x7F;
+constexpr fonts::ControlCode kLastCode = 0x10FFFF;
 
 bool control(char32_t ch) {
   return ch < 0x20 || (ch >= kDelete && ch < 0xA0);
@@ -36,6 +37,15 @@ banner::Fitting fitting_for(const SetFont& font, const Options& options) {
   fitting.letters_apart = font.letters_apart;
   fitting.whole_spaces = font.whole_spaces;
   return fitting;
+}
+
+// Banners go one under another at full height, or through a stack.
+std::optional<banner::VerticalStack> vertical_stack(const SetFont& font, const Options& options,
+                                                    const Figures::Sink& sink) {
+  const banner::VerticalMode mode = banner::chosen_vertical(*font.font, options.vertical);
+  if (mode.spacing == banner::VerticalMode::Spacing::full) return std::nullopt;
+  // A frame or a form goes round all the banners at once.
+  return std::optional<banner::VerticalStack>(std::in_place, mode, !options.look.given.empty(), sink);
 }
 
 }  // namespace
@@ -63,6 +73,8 @@ banner::Justification justification_for(const SetFont& font, const Options& opti
 Figures::Figures(const SetFont& font, const Options& options, int width, Warnings& warnings, Sink sink)
     : font_(font),
       upper_(options.upper),
+      stack_(vertical_stack(font, options, sink)),
+      input_(options.controls.empty() ? std::nullopt : std::optional<fonts::ControlInput>(options.controls)),
       paragraph_(options.paragraph),
       justification_(justification_for(font, options)),
       width_(width),
@@ -70,7 +82,10 @@ Figures::Figures(const SetFont& font, const Options& options, int width, Warning
       sink_(std::move(sink)),
       setter_(*font.font, setting_for(font, options, width), [this](banner::Canvas& canvas) {
         banner::justify(canvas, justification_, width_);
-        sink_(canvas);
+        if (stack_)
+          stack_->add(canvas);
+        else
+          sink_(canvas);
       }) {}
 
 void Figures::line(std::string_view utf8, bool ended) {
@@ -96,6 +111,7 @@ void Figures::finish() {
     line_end(!pending_after_line_end_);  // nothing follows the last line end
   }
   if (open_) end_line();
+  if (stack_) stack_->finish();
 }
 
 void Figures::line_end(bool blank) {
@@ -133,26 +149,56 @@ void each_character(std::string_view utf8, bool upper, Set set, Control control_
   }
 }
 
+// The same for a text read by control files: each code translated, a
+// code no font can hold given as `missing`.
+template <typename Set, typename Control, typename Missing>
+void each_code(fonts::ControlInput& input, std::vector<fonts::ControlCode>& codes, std::string_view bytes,
+               bool upper, Set set, Control control_character, Missing missing) {
+  input.decode(bytes, codes);
+  for (const fonts::ControlCode code : codes) {
+    if (code < 0 || code > kLastCode) {
+      missing(code);
+      continue;
+    }
+    auto ch = static_cast<char32_t>(code);
+    if (ch == kTab) ch = kBlank;
+    if (control(ch)) {
+      control_character(ch);
+      continue;
+    }
+    if (upper && ch >= U'a' && ch <= U'z') ch -= U'a' - U'A';
+    set(ch);
+  }
+}
+
 }  // namespace
 
-std::u32string characters_set(std::string_view utf8, bool upper) {
+std::u32string characters_set(std::string_view utf8, bool upper, const fonts::ControlList& controls) {
   std::u32string set(1, kBlank);
-  each_character(utf8, upper, [&set](char32_t ch) { set += ch; }, [](char32_t) {});
+  const auto add = [&set](char32_t ch) { set += ch; };
+  if (controls.empty()) {
+    each_character(utf8, upper, add, [](char32_t) {});
+  } else {
+    fonts::ControlInput input(controls);
+    std::vector<fonts::ControlCode> codes;
+    each_code(input, codes, utf8, upper, add, [](char32_t) {}, [](fonts::ControlCode) {});
+  }
   std::sort(set.begin(), set.end());
   set.erase(std::unique(set.begin(), set.end()), set.end());
   return set;
 }
 
 void Figures::characters(std::string_view utf8) {
-  each_character(
-      utf8, upper_,
-      [this](char32_t ch) {
-        if (!font_.font->glyph(ch))
-          warnings_.no_picture(ch, font_.name);
-        else
-          setter_.add(ch, letter_++);
-      },
-      [this](char32_t ch) { warnings_.control(ch); });
+  const auto set = [this](char32_t ch) {
+    if (!font_.font->glyph(ch))
+      warnings_.no_picture(ch, font_.name);
+    else
+      setter_.add(ch, letter_++);
+  };
+  const auto control_character = [this](char32_t ch) { warnings_.control(ch); };
+  if (!input_) return each_character(utf8, upper_, set, control_character);
+  each_code(*input_, codes_, utf8, upper_, set, control_character,
+            [this](fonts::ControlCode code) { warnings_.no_code(code, font_.name); });
 }
 
 }  // namespace cli

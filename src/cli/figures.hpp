@@ -5,14 +5,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "banner/canvas.hpp"
 #include "banner/justification.hpp"
 #include "banner/typesetter.hpp"
+#include "banner/vertical_layout.hpp"
 #include "cli/input.hpp"
 #include "cli/options.hpp"
+#include "fonts/control_file.hpp"
 #include "fonts/fig_font.hpp"
 
 namespace cli {
@@ -32,7 +36,7 @@ banner::Justification justification_for(const SetFont& font, const Options& opti
 
 // The characters whose pictures Figures looks up for a text, in order, once
 // each: the text's own as they are set, and the blank.
-std::u32string characters_set(std::string_view utf8, bool upper);
+std::u32string characters_set(std::string_view utf8, bool upper, const fonts::ControlList& controls);
 
 class Figures {
  public:
@@ -52,6 +56,9 @@ class Figures {
 
   const SetFont& font_;
   bool upper_;
+  std::optional<banner::VerticalStack> stack_;  // when banners fit or smush into the one above
+  std::optional<fonts::ControlInput> input_;    // when control files read the text
+  std::vector<fonts::ControlCode> codes_;
   bool paragraph_;
   banner::Justification justification_;
   int width_;

@@ -325,7 +325,9 @@ std::optional<Path> pick_font(const std::string& value, const std::vector<Path>&
       if (exists(value + std::string(suffix))) return Path(value + std::string(suffix));
     return std::nullopt;
   }
-  const bool file_name = has_suffix(value, kFontSuffix) || is_fig_name(value);
+  // A compressed font's name is a file name too.
+  const bool file_name = has_suffix(value, kFontSuffix) || is_fig_name(value) || has_suffix(value, ".zip") ||
+                         has_suffix(value, ".gz");
   // Every folder by the names spelled as asked, one stat each, before any
   // folder is listed for a name in another case.
   for (const bool exact : {true, false})

@@ -55,7 +55,7 @@ class Gallery {
   void entry(const Path& file, const std::string& heading, const std::string& look, const std::string& sample,
              const std::string& warn_name, const std::optional<std::optional<FontName>>& ours) {
     const std::string& text = text_.empty() ? sample : text_;
-    std::u32string only = characters_set(text, options_.upper);
+    std::u32string only = characters_set(text, options_.upper, options_.controls);
     if (ours) {
       for (char32_t c = U'A'; c <= U'Z'; ++c) only += c;
       std::sort(only.begin(), only.end());

@@ -94,6 +94,11 @@ void Warnings::no_picture(char32_t ch, std::string_view font) {
          "; left out");
 }
 
+void Warnings::no_code(long long code, std::string_view font) {
+  if (no_code_.insert(code).second && !quiet_)
+    warn("no picture for code " + std::to_string(code) + " in font " + std::string(font) + "; left out");
+}
+
 void Warnings::control(char32_t ch) {
   if (control_.insert(ch).second && !quiet_) warn("control character " + code_point(ch) + " left out");
 }

@@ -51,12 +51,15 @@ class Warnings {
   explicit Warnings(bool quiet = false) : quiet_(quiet) {}
   void no_picture(char32_t ch, std::string_view font);
   void control(char32_t ch);
+  // A code of a control file's that no font can hold (past Unicode, or negative).
+  void no_code(long long code, std::string_view font);
   void too_wide(char32_t ch, int columns);
 
  private:
   bool quiet_;
   std::set<std::pair<char32_t, std::string>> no_picture_;
   std::set<char32_t> control_, too_wide_;
+  std::set<long long> no_code_;
 };
 
 // The codes of a UTF-8 line: tab as a blank, a-z upper-cased when asked,

@@ -40,7 +40,16 @@ enum class Id {
   exporting,
   help,
   version,
-  look
+  look,
+  terminal_width,
+  figlet_version,
+  info,
+  control_file,
+  no_control_files,
+  deutsch,
+  no_deutsch,
+  vertical_layout,
+  font_justification
 };
 enum class Value { none, required, optional };
 
@@ -79,6 +88,14 @@ constexpr std::array kOptions = {
     OptionDef{0, "wait", Value::required, Id::wait},
     OptionDef{'n', "no-separator", Value::none, Id::no_separator},
     OptionDef{0, "normal", Value::none, Id::no_separator},
+    OptionDef{'t', "terminal-width", Value::none, Id::terminal_width},
+    OptionDef{'v', "figlet-version", Value::none, Id::figlet_version},
+    OptionDef{'I', "info", Value::required, Id::info},
+    OptionDef{'C', "control-file", Value::required, Id::control_file},
+    OptionDef{'N', "no-control-files", Value::none, Id::no_control_files},
+    OptionDef{'D', "deutsch", Value::none, Id::deutsch},
+    OptionDef{'E', "no-deutsch", Value::none, Id::no_deutsch},
+    OptionDef{0, "vertical-layout", Value::required, Id::vertical_layout},
     OptionDef{'L', "list", Value::none, Id::list},
     OptionDef{'x', "export", Value::optional, Id::exporting},
     OptionDef{'h', "help", Value::none, Id::help},
@@ -112,29 +129,16 @@ bool same_option(const OptionDef& a, const OptionDef& b) {
   return a.id != Id::look || look_option_key(a.long_name) == look_option_key(b.long_name);
 }
 
-// figlet's options that have no place here, each with what to use instead.
-struct Refused {
-  char short_name;
-  std::string_view instead;
+// figlet's own meanings of the letters ours use otherwise.
+constexpr std::array kFigletLetters = {
+    OptionDef{'L', "", Value::none, Id::left_to_right},
+    OptionDef{'x', "", Value::none, Id::font_justification},
 };
 
-constexpr std::array kRefused = {
-    Refused{'t', "the width follows the terminal by default"},
-    Refused{'v', "use -V"},
-    Refused{'I', "use -V for the version, --help for the font folders, --list for the fonts"},
-    Refused{'C', "input is read as UTF-8, so every character a font holds can be typed"},
-    Refused{'D', "type the German letters themselves: input is read as UTF-8"},
-    Refused{'E', "there is no -D to turn off: input is read as UTF-8"},
-    Refused{'N', "there are no control files to clear: input is read as UTF-8"},
-};
-
-const Refused* find_refused(char c) {
-  for (const Refused& r : kRefused)
-    if (r.short_name == c) return &r;
-  return nullptr;
-}
-
-const OptionDef* find_short(char c) {
+const OptionDef* find_short(char c, Dialect dialect) {
+  if (dialect == Dialect::figlet)
+    for (const OptionDef& s : kFigletLetters)
+      if (s.short_name == c) return &s;
   for (const OptionDef& s : kOptions)
     if (s.short_name == c) return &s;
   return nullptr;
@@ -187,6 +191,7 @@ struct Reader {
           return fail("invalid width '" + *value + "' for " + shown + " (a number of columns, " +
                       std::to_string(kMinWidth) + " to " + std::to_string(kMaxWidth) + ")");
         o.width = w;
+        o.terminal_width = false;
         width_seen = true;
         return true;
       }
@@ -295,6 +300,46 @@ struct Reader {
       case Id::version:
         if (o.mode != Mode::help) o.mode = Mode::version;
         return true;
+      case Id::terminal_width:
+        o.terminal_width = true;
+        return true;
+      case Id::figlet_version:
+        o.info = 0;
+        return true;
+      case Id::info: {
+        int n = 0;
+        const auto [end, ec] = std::from_chars(value->data(), value->data() + value->size(), n);
+        if (ec != std::errc() || end != value->data() + value->size())
+          return fail("invalid information code '" + *value + "' for " + shown + " (a whole number, 0 to 5)");
+        o.info = n;
+        return true;
+      }
+      case Id::control_file:
+        if (value->empty()) return fail("empty file name for " + shown);
+        o.control_files.push_back(*value);
+        standard_output_only(shown);
+        return true;
+      case Id::no_control_files:
+        o.control_files.clear();
+        return true;
+      case Id::deutsch:
+      case Id::no_deutsch:
+        o.deutsch = s.id == Id::deutsch;
+        if (o.deutsch) standard_output_only(shown);
+        return true;
+      case Id::vertical_layout: {
+        const auto mode = banner::vertical_layout_named(*value);
+        if (!mode)
+          return fail("invalid vertical layout '" + *value + "' for " + shown +
+                      " (full, fit, smush, smush-force or font)");
+        o.vertical = *mode;
+        if (*mode != banner::VerticalLayout::full) standard_output_only(shown);
+        return true;
+      }
+      case Id::font_justification:
+        o.placement.reset();
+        placement_seen = false;
+        return true;
       case Id::look:
         if (std::string message = take_look_option(o.look, s.long_name, shown, value); !message.empty())
           return fail(std::move(message));
@@ -322,6 +367,11 @@ struct Reader {
 
   // What goes with what, once everything has been read.
   bool check() {
+    // Information is given after every other option is read, in place of a banner.
+    if (o.info && *o.info >= 0 && o.mode == Mode::render) {
+      o.mode = Mode::info;
+      return true;
+    }
     if (o.mode == Mode::help || o.mode == Mode::version) return true;
     if (list_seen && export_seen) return fail("--list and --export cannot be used together");
     if (o.append && (list_seen || export_seen))
@@ -366,8 +416,9 @@ struct Reader {
 
 }  // namespace
 
-Parsed parse_options(const std::vector<std::string>& args) {
+Parsed parse_options(const std::vector<std::string>& args, Dialect dialect) {
   Reader r;
+  r.o.dialect = dialect;
   bool options_ended = false;
   for (std::size_t i = 0; i < args.size() && r.error.empty(); ++i) {
     const std::string& arg = args[i];
@@ -411,12 +462,7 @@ Parsed parse_options(const std::vector<std::string>& args) {
     }
     // One or more short options; the first that takes a value takes the rest.
     for (std::size_t k = 1; k < arg.size() && r.error.empty(); ++k) {
-      if (const Refused* refused = find_refused(arg[k])) {
-        r.fail(std::string("-") + arg[k] + ": " + std::string(refused->instead));
-        r.hint = false;
-        break;
-      }
-      const OptionDef* s = find_short(arg[k]);
+      const OptionDef* s = find_short(arg[k], dialect);
       if (!s) {
         r.fail(std::string("unknown option '-") + arg[k] + "'");
         break;

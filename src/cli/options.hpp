@@ -7,22 +7,29 @@
 #include <vector>
 
 #include "banner/layout_mode.hpp"
+#include "banner/vertical_layout.hpp"
 #include "cli/look.hpp"
+#include "fonts/control_file.hpp"
 #include "render/output.hpp"
 
 namespace cli {
 
-enum class Mode { render, list, exporting, help, version };
+enum class Mode { render, list, exporting, help, version, info };
+// The command line's dialect: ours, or figlet's, where -L is left to right
+// and -x the font's own justification (the program started as `figlet`).
+enum class Dialect { bannerly, figlet };
 enum class Placement { left, centre, right };
 enum class Direction { font, left_to_right, right_to_left };
 
 struct Options {
   // Largest first, so that the record packs without holes.
-  std::optional<double> wait;       // --wait: seconds a save waits for the file; none: no limit
-  std::vector<std::string> words;   // TEXT (render, list) or the file (export)
-  std::vector<std::string> dirs;    // -d, in order
-  std::optional<std::string> fit;   // --fit: the candidate fonts, "" for the bundled ones
-  std::optional<std::string> font;  // -f
+  std::optional<double> wait;              // --wait: seconds a save waits for the file; none: no limit
+  std::vector<std::string> words;          // TEXT (render, list) or the file (export)
+  std::vector<std::string> dirs;           // -d, in order
+  std::vector<std::string> control_files;  // -C, in order; -N empties it
+  fonts::ControlList controls;             // their commands and -D, read before the text
+  std::optional<std::string> fit;          // --fit: the candidate fonts, "" for the bundled ones
+  std::optional<std::string> font;         // -f
   std::optional<std::string> prefix;
   std::optional<std::string> append;  // -a FILE
   Look look;                          // colour, frames, mirrors, --svg, --comment (standard output)
@@ -30,12 +37,17 @@ struct Options {
   Direction direction = Direction::font;  // -X --left-to-right -R (standard output)
   render::Encoding encoding = render::Encoding::utf8;
   std::optional<int> width;  // -w
+  std::optional<int> info;   // -I N (and -v as -I 0): the last given; -1 is normal operation
+  Dialect dialect = Dialect::bannerly;
+  bool terminal_width = false;  // -t after any -w: the terminal's width, where one is found
+  banner::VerticalLayout vertical = banner::VerticalLayout::full;
   // -l -c -r; without one, standard output follows the direction and -a is flush left.
   std::optional<Placement> placement;
   banner::LayoutRequest layout;  // -W -k -s -S -o -m (standard output)
   bool from_input = false;       // "-": lines from standard input
   bool paragraph = false;        // -p (standard output); -n turns it off
   bool upper = false;
+  bool deutsch = false;   // -D; -E turns it off
   bool separator = true;  // -n turns it off (with -a)
   bool as_saved = false;  // --as-saved: standard output gets what -a would save, as UTF-8
 };
@@ -51,6 +63,6 @@ struct Parsed {
   std::string error;
   bool hint = true;
 };
-Parsed parse_options(const std::vector<std::string>& args);
+Parsed parse_options(const std::vector<std::string>& args, Dialect dialect = Dialect::bannerly);
 
 }  // namespace cli

@@ -1,6 +1,7 @@
 // The command-line face from start to end: options, the one font, and the
 // road asked for (banners to standard output or appended to a file, the
 // gallery, an export, help), with the exit status of each.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "cli/cli.hpp"
 #include "cli/engine.hpp"
 #include "cli/export.hpp"
+#include "cli/figlet_face.hpp"
 #include "cli/figures.hpp"
 #include "cli/fit.hpp"
 #include "cli/font.hpp"
@@ -30,6 +32,7 @@
 #include "core/printable.hpp"
 #include "core/scoped_signal.hpp"
 #include "core/spool_file.hpp"
+#include "core/unique_fd.hpp"
 #include "render/output.hpp"
 #include "render/stages.hpp"
 
@@ -51,18 +54,16 @@ int bad_usage(const std::string& message) {
   return kBadUsage;
 }
 
-int output_width(const Options& o) {
-  if (o.width) return *o.width;
-  winsize size{};
-  if (::isatty(STDOUT_FILENO) && ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col >= kMinWidth)
-    return size.ws_col;
-  return 80;
-}
-
 std::string joined(const std::vector<std::string>& words) {
   std::string text;
   for (const auto& w : words) text += (text.empty() ? "" : " ") + w;
   return text;
+}
+
+// Why a path names no file that can be opened: the system's words for it.
+std::string path_problem(const std::string& path) {
+  const core::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  return fd.is_open() ? "not found" : std::strerror(errno);
 }
 
 std::string folder_list(const std::vector<Path>& folders) {
@@ -79,10 +80,19 @@ bool ends_in(std::string_view value, std::string_view suffix) {
 // (a code for ours, the file name for a FIGlet or TOIlet font); nullopt after
 // saying why there is none.
 std::optional<LoadedFont> load_font(const Options& o, std::string& font_name, Path& file) {
-  font_name = o.font.value_or(kDefaultFont);
+  const bool figlet = o.dialect == Dialect::figlet;
+  font_name = o.font.value_or(figlet ? kFigletDefaultFont : kDefaultFont);
   // A path is looked for in no folder: they are found only when needed.
   const bool path = font_name.find('/') != std::string::npos;
-  const auto found = pick_font(font_name, path ? std::vector<Path>{} : font_folders(o.dirs));
+  std::optional<Path> found;
+  // Under figlet's name, a name is figlet's font file first (standard is standard.flf).
+  if (figlet && !path && font_name.find('.') == std::string::npos)
+    found = pick_font(font_name + ".flf", font_folders(o.dirs));
+  if (!found) found = pick_font(font_name, path ? std::vector<Path>{} : font_folders(o.dirs));
+  if (!found && path) {
+    say("cannot open font file " + font_name + ": " + path_problem(font_name));
+    return std::nullopt;
+  }
   if (!found) {
     say("font '" + font_name + "' not found in: " + folder_list(font_folders(o.dirs)));
     return std::nullopt;
@@ -101,8 +111,9 @@ std::optional<LoadedFont> load_font(const Options& o, std::string& font_name, Pa
   // A save draws from the glyph table; standard output sets ours straight,
   // with only the pictures of a text given as words.
   LoadedFont font = o.append || o.as_saved ? load_any_font(file)
-                    : o.words.empty()      ? load_font_to_set(file)
-                                           : load_font_to_set(file, characters_set(joined(o.words), o.upper));
+                    : o.words.empty()
+                        ? load_font_to_set(file)
+                        : load_font_to_set(file, characters_set(joined(o.words), o.upper, o.controls));
   if (!font.problem.empty()) {
     say("cannot use " + file.string() + " as a font: " + font.problem + "; " + kFontKinds);
     return std::nullopt;
@@ -381,12 +392,17 @@ int run_mode(const Options& o) {
 
 }  // namespace
 
-int run(const std::vector<std::string>& args) {
-  const Parsed parsed = parse_options(args);
+int run(const std::vector<std::string>& args, bool as_figlet) {
+  Parsed parsed = parse_options(args, as_figlet ? Dialect::figlet : Dialect::bannerly);
   if (!parsed.error.empty()) {
     if (parsed.hint) return bad_usage(parsed.error);
     say(parsed.error);
     return kBadUsage;
+  }
+  if (parsed.options.mode == Mode::info) return info_road(parsed.options);
+  if (const std::string problem = read_control_files(parsed.options); !problem.empty()) {
+    say(problem);
+    return kFailed;
   }
   const Options& o = parsed.options;
   // Its bytes 1-31 and 127 are pictures in a file, but commands to a terminal.

@@ -22,6 +22,7 @@ namespace {
 
 constexpr std::string_view kFigSignature = "flf2a";
 constexpr std::string_view kToiletSignature = "tlf2a";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // The required characters after printable ASCII, in their order.
 constexpr char32_t kDeutsch[] = {196, 214, 220, 228, 246, 252, 223};
 constexpr int kRequired = 95 + 7;
@@ -33,23 +34,26 @@ char32_t required_code(int index) {
   return index < 95 ? static_cast<char32_t>(32 + index) : kDeutsch[index - 95];
 }
 
-// The header's numbers, blank-separated; nullopt when a word is not a whole number.
-std::optional<std::vector<long long>> numbers(std::string_view text) {
+// The header's numbers as figlet takes them: each a decimal integer after
+// optional blanks, read until a word is not one; what follows is ignored.
+// `stop` is where the reading stopped.
+std::vector<long long> numbers(std::string_view text, std::size_t& stop) {
   std::vector<long long> out;
   std::size_t pos = 0;
-  while (pos < text.size()) {
-    if (text[pos] == ' ' || text[pos] == '\t') {
-      ++pos;
-      continue;
-    }
-    std::size_t end = text.find_first_of(" \t", pos);
-    if (end == std::string_view::npos) end = text.size();
+  while (true) {
+    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+    // A plus sign is allowed, as C's reading of a number allows it.
+    const std::size_t from = pos < text.size() && text[pos] == '+' ? pos + 1 : pos;
     long long value = 0;
-    const auto [stop, ec] = std::from_chars(text.data() + pos, text.data() + end, value);
-    if (ec != std::errc() || stop != text.data() + end) return std::nullopt;
+    const char* first = text.data() + from;
+    const auto [end, ec] = std::from_chars(first, text.data() + text.size(), value);
+    if (end == first || (from > pos && *first == '-')) break;
+    if (ec != std::errc())
+      value = *first == '-' ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
     out.push_back(value);
-    pos = end;
+    pos = static_cast<std::size_t>(end - text.data());
   }
+  stop = pos;
   return out;
 }
 
@@ -167,6 +171,8 @@ void FigReader::decode(std::string_view line, std::u32string& out) const {
 }
 
 void FigReader::take_line(std::string_view line) {
+  // A font saved with a byte-order mark is UTF-8 all the same.
+  if (stage_ == Stage::header && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
   // Every line counts for the guess, even those after the last character.
   if (guessing_ || (stage_ == Stage::header && !latin1_ && line.starts_with(kFigSignature))) {
     std::string_view whole = line;
@@ -225,12 +231,16 @@ void FigReader::header(std::string_view line) {
   hardblank_ = head[5];
   std::string rest;
   for (std::size_t i = 6; i < head.size(); ++i) core::append_utf8(rest, head[i]);
-  const auto values = numbers(rest);
-  if (!values || values->size() < 5) {
-    refuse("damaged header");
+  std::size_t stop = 0;
+  const std::vector<long long> v = numbers(rest, stop);
+  if (v.size() < 5) {
+    static constexpr const char* kFields[] = {"height", "baseline", "max_length", "old_layout",
+                                              "comment lines"};
+    const std::string_view word = std::string_view(rest).substr(stop, rest.find_first_of(" \t", stop) - stop);
+    refuse("damaged header (" + std::string(kFields[v.size()]) +
+           (word.empty() ? " missing)" : " \"" + std::string(word.substr(0, 20)) + "\")"));
     return;
   }
-  const auto& v = *values;
   if (v[0] < 1 || v[0] > kTallestFigFont) {
     refuse("damaged header (height " + std::to_string(v[0]) + ")");
     return;

@@ -33,6 +33,8 @@ FontFile refused(std::string problem) {
 
 // The kind the first bytes say, or none.
 FontKind kind_of(std::string_view head) {
+  // A byte-order mark is no part of a FIGlet or TOIlet font's signature.
+  if (head.starts_with("\xEF\xBB\xBF")) head.remove_prefix(3);
   if (head.starts_with("flf2a") || head.starts_with("tlf2a")) return FontKind::fig;
   // Our fonts' rows are quoted fields, so the first field opens with a quotation mark.
   const std::size_t first = head.find_first_not_of(' ');

@@ -96,7 +96,7 @@ Drawing draw_banner(const std::vector<std::string>& words, int width,
     drawing.problem = "font '" + o.font.value_or("") + "' not found";
     return drawing;
   }
-  cli::LoadedFont font = cli::load_font_to_set(*file, cli::characters_set(text, o.upper));
+  cli::LoadedFont font = cli::load_font_to_set(*file, cli::characters_set(text, o.upper, o.controls));
   if (!font.problem.empty()) {
     drawing.problem = "cannot use " + file->filename().string() + " as a font: " + font.problem;
     return drawing;

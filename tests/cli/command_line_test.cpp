@@ -165,7 +165,12 @@ INSTANTIATE_TEST_SUITE_P(
              rows("A", 6) + rows("BC", 6)},
         Case{"FitWithAFontNotFound", {"--fit=FX,QQ", "A"}, "", "", "font 'QQ' for --fit not found", 1},
         Case{"NotFound", {"-f", "Nowhere", "A"}, "", "", "font 'Nowhere' not found in: ., ", 1},
-        Case{"PathNotFound", {"-f", "./FONT-QQ.DAT", "A"}, "", "", "font './FONT-QQ.DAT' not found", 1}));
+        Case{"PathNotFound",
+             {"-f", "./FONT-QQ.DAT", "A"},
+             "",
+             "",
+             "cannot open font file ./FONT-QQ.DAT: No such file or directory",
+             1}));
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, CommandLine,
@@ -237,47 +242,25 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Paragraph", {"-pa", "OUT.TXT", "A"}, "", "", "-p cannot be used with --append", 2},
         Case{"Fit", {"-a", "OUT.TXT", "--fit=FX", "A"}, "", "", "--fit cannot be used with --append", 2}));
 
-// figlet's options that are not ours: one line naming what to use instead.
+// figlet's options: what they print and how they fail.
 INSTANTIATE_TEST_SUITE_P(
     FigletOptions, CommandLine,
     ::testing::Values(
-        Case{"Terminal", {"-t", "A"}, "", "", "bannerly: -t: the width follows the terminal by default\n", 2},
-        Case{"Version", {"-v"}, "", "", "bannerly: -v: use -V\n", 2},
-        Case{"InfoCode",
-             {"-I2"},
+        Case{"InfoLevel", {"-I1", "A"}, "", "20205\n"}, Case{"InfoFont", {"-f", "FX", "-I", "3"}, "", "FX\n"},
+        Case{"InfoWidth", {"-w", "33", "-I4"}, "", "33\n"}, Case{"InfoOtherCode", {"-I9", "A"}, "", ""},
+        Case{"InfoNormal", {"-I", "-1", "-f", "FX", "A"}, "", fx_banner("A")},
+        Case{"InfoNotANumber", {"-I", "x"}, "", "", "invalid information code 'x' for -I", 2},
+        Case{"ControlFileNotFound",
+             {"-C", "nowhere", "A"},
              "",
              "",
-             "bannerly: -I: use -V for the version, --help for the font folders, --list for the fonts\n",
-             2},
-        Case{"ControlFile",
-             {"-C", "utf8", "A"},
+             "control file 'nowhere' not found as a path or as nowhere.flc in: ",
+             1},
+        Case{"VerticalLayoutUnknown",
+             {"--vertical-layout=up", "A"},
              "",
              "",
-             "bannerly: -C: input is read as UTF-8, so every character a font holds can be typed\n",
-             2},
-        Case{"German",
-             {"-D", "A"},
-             "",
-             "",
-             "bannerly: -D: type the German letters themselves: input is read as UTF-8\n",
-             2},
-        Case{"NotGerman",
-             {"-E", "A"},
-             "",
-             "",
-             "bannerly: -E: there is no -D to turn off: input is read as UTF-8\n",
-             2},
-        Case{"NoControlFiles",
-             {"-N", "A"},
-             "",
-             "",
-             "bannerly: -N: there are no control files to clear: input is read as UTF-8\n",
-             2},
-        Case{"InABundle",
-             {"-kct", "A"},
-             "",
-             "",
-             "bannerly: -t: the width follows the terminal by default\n",
+             "invalid vertical layout 'up' for --vertical-layout (full, fit, smush, smush-force or font)",
              2}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -296,16 +279,6 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"LastLineWithoutLineEnd", {"--export=-"}, "A\r\nB", "A\nB\n"}));
 
 // A figlet option that is not ours gets its one line, and no hint to look at --help.
-TEST_F(CommandLine, FigletOptionsGetOneLineEach) {
-  for (const char* option : {"-t", "-v", "-I1", "-Cutf8", "-D", "-E", "-N"}) {
-    const Result r = run({option, "A"});
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << option << ": " << r.err;
-    EXPECT_EQ(r.err.rfind(std::string("bannerly: ") + std::string(option, 2) + ": ", 0), 0u) << r.err;
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.status, 2);
-  }
-}
-
 // A line may be 4096 bytes; one more is refused, and the run goes on.
 TEST_F(CommandLine, LinesLongerThan4096BytesAreRefused) {
   const Result fits = run({"-f", "FX"}, std::string(4096, '#') + "\r\n");

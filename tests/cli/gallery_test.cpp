@@ -76,9 +76,10 @@ TEST(Gallery, ListsEachFoldersFigletFontsAfterOurs) {
                                   .environment = {{"FIGLET_FONTDIR", figlet.path().string()}}});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.rfind("FX  Fixture, 3 rows: doubled letters, three rows\n" + fx_banner("AB"), 0), 0u);
-  const std::string here_part = ".:\nalpha.flf, 3 rows\n" + fig_banner("AB") +
-                                "\nbroken.flf: cannot be read (damaged header)\n\nomega.TLF, 3 rows\n" +
-                                fig_banner("AB") + "\n";
+  const std::string here_part =
+      ".:\nalpha.flf, 3 rows\n" + fig_banner("AB") +
+      "\nbroken.flf: cannot be read (damaged header (height \"x\"))\n\nomega.TLF, 3 rows\n" +
+      fig_banner("AB") + "\n";
   const std::string figlet_part = figlet.path().string() + ":\nzeta.flf, 3 rows\n" + fig_banner("AB") + "\n";
   const std::size_t at = r.out.find(here_part);
   ASSERT_NE(at, std::string::npos) << r.out;

@@ -70,6 +70,22 @@ TEST(FigReader, ReadsTheHeadersFields) {
        fonts::PrintDirection::left_to_right,
        {"one", "", "two"}},
       {"flf2a$ 1 1 8 -1 0 1", 1, 1, 8, -1, std::nullopt, fonts::PrintDirection::right_to_left, {}},
+      // Fields after the known ones, and anything after a field that is no
+      // number, are ignored; a full_layout out of its range is kept as figlet
+      // keeps it, bit by bit.
+      {"flf2a$ 2 1 12 -1 0 0 -2 12 34 63 HIKE", 2, 1, 12, -1, -2, fonts::PrintDirection::left_to_right, {}},
+      {"flf2a$ 2 1 8 15 0 1x 24463", 2, 1, 8, 15, std::nullopt, fonts::PrintDirection::right_to_left, {}},
+      {"flf2a$2 +1 8 15 0 0 99999.5", 2, 1, 8, 15, 99999, fonts::PrintDirection::left_to_right, {}},
+      // A byte-order mark before the signature is skipped.
+      {"\xEF\xBB\xBF"
+       "flf2a$ 1 1 8 0 0",
+       1,
+       1,
+       8,
+       0,
+       std::nullopt,
+       fonts::PrintDirection::left_to_right,
+       {}},
       {"tlf2a\x7f 3 2 9 0 1\nby someone",
        3,
        2,
@@ -207,8 +223,10 @@ TEST(FigReader, RefusesWhatIsNoFont) {
       {"just words\n", "no flf2a or tlf2a header"},
       {"flf2\n", "no flf2a or tlf2a header"},
       {"flf2a\n", "damaged header (no hardblank)"},
-      {"flf2a$ 6 5 x 0 0\n", "damaged header"},
-      {"flf2a$ 6 5 10\n", "damaged header"},
+      {"flf2a$ 6 5 x 0 0\n", "damaged header (max_length \"x\")"},
+      {"flf2a$ 6 5 10\n", "damaged header (old_layout missing)"},
+      {"flf2a$ 6 5 16 0x10 0\n", "damaged header (comment lines \"x10\")"},
+      {"flf2a$ 6 + 16 0 0\n", "damaged header (baseline \"+\")"},
       {"flf2a$ 0 0 10 0 0\n", "damaged header (height 0)"},
       {"flf2a$ 1001 5 10 0 0\n", "damaged header (height 1001)"},
       {"flf2a$ 2 2 10 0 -1\n", "damaged header (comment lines -1)"},

@@ -57,7 +57,8 @@ TEST(FontFile, TellsTheKindByContentWhateverTheName) {
        FontKind::none, "compressed, but no FIGlet or TOIlet font"},
       {"damaged.flf", fixture_bytes("heavy-zipped.tlf").substr(0, 300), FontKind::fig,
        "its compressed data is damaged"},
-      {"bad-header.tlf", "tlf2a$ x\n", FontKind::fig, "damaged header"},
+      {"bad-header.tlf", "tlf2a$ x\n", FontKind::fig, "damaged header (height \"x\")"},
+      {"marked.flf", "\xEF\xBB\xBF" + fixture_bytes("tiny.flf"), FontKind::fig, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
