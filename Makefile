@@ -18,6 +18,7 @@ all: build
 # Debian packages: those needed to build and run the program, and those only
 # the tests and benchmarks need. Installed when missing and run as root;
 # otherwise named, and the make stops.
+# librsvg2-dev builds the PNG painter that --png runs; fonts-dejavu-core is the font it draws text in.
 RUN_DEPS  := g++ make cmake ninja-build pkg-config libncurses-dev zlib1g-dev librsvg2-dev fonts-dejavu-core
 # figlet is only the peer that bench/cli_bench compares the command-line face with.
 # clang 16 or newer (Debian 12's clang 14 cannot build the project) and its libFuzzer
