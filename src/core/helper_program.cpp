@@ -16,7 +16,7 @@ std::optional<std::filesystem::path> find_helper_program(const std::string& name
   if (ec) return std::nullopt;
   const fs::path dir = exe.parent_path();
   for (const fs::path& folder : {dir, (dir / BANNERLY_LIBEXEC_REL).lexically_normal()}) {
-    const fs::path program = folder / name;
+    fs::path program = folder / name;
     if (::access(program.c_str(), X_OK) == 0 && fs::is_regular_file(program, ec)) return program;
   }
   return std::nullopt;
