@@ -1,5 +1,5 @@
-// Replacing a file as a whole: the new content goes to a fresh file in the
-// same folder, which is then renamed over the old name. Nothing is synced:
+// Replacing the catalog as a whole: the new content goes to a fresh file in
+// the same folder, which is then renamed over the old name. Nothing is synced:
 // the catalog lives only while the program runs, and a reader sees the old
 // file or the new one, never a part.
 #pragma once
@@ -9,8 +9,8 @@
 
 namespace roster {
 
-// Empty on success, else what went wrong. Whatever stands under `target`
-// (a file, or a link someone planted there) is replaced, never written through.
+// Empty on success, else what went wrong. A link under `target` is followed;
+// a device or FIFO is written into, a socket or block device refused.
 std::string replace_file(const std::string& target, std::string_view bytes);
 
 }  // namespace roster

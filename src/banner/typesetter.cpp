@@ -22,8 +22,11 @@ Typesetter::Typesetter(const fonts::FigFont& font, const Setting& setting, Sink 
       scratch_(font.height, setting.fitting) {}
 
 void Typesetter::add(char32_t ch, std::int32_t letter) {
+  // A character the font lacks is set as a picture of no columns, as figlet
+  // sets it: the letters on either side of it are fitted, not smushed.
+  static const fonts::FigGlyph kNoPicture;
   const fonts::FigGlyph* glyph = font_.glyph(ch);
-  if (glyph) put(Placed{ch, letter, glyph});
+  put(Placed{ch, letter, glyph ? glyph : &kNoPicture});
 }
 
 void Typesetter::put(const Placed& p) {

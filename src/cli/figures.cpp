@@ -15,7 +15,8 @@ namespace {
 constexpr char32_t kTab = U'\t';
 constexpr char32_t kBlank = U' ';
 constexpr char32_t kDelete = 0x7F;
-constexpr fonts::ControlCode kLastCode = 0x10FFFF;
+// Stands for a code no font holds (past 32 bits).
+constexpr char32_t kNoCharacter = 0x7FFFFFFF;
 
 bool control(char32_t ch) {
   return ch < 0x20 || (ch >= kDelete && ch < 0xA0);
@@ -45,7 +46,7 @@ std::optional<banner::VerticalStack> vertical_stack(const SetFont& font, const O
   const banner::VerticalMode mode = banner::chosen_vertical(*font.font, options.vertical);
   if (mode.spacing == banner::VerticalMode::Spacing::full) return std::nullopt;
   // A frame or a form goes round all the banners at once.
-  return std::optional<banner::VerticalStack>(std::in_place, mode, !options.look.given.empty(), sink);
+  return std::optional<banner::VerticalStack>(std::in_place, mode, options.look.any(), sink);
 }
 
 }  // namespace
@@ -156,11 +157,12 @@ void each_code(fonts::ControlInput& input, std::vector<fonts::ControlCode>& code
                bool upper, Set set, Control control_character, Missing missing) {
   input.decode(bytes, codes);
   for (const fonts::ControlCode code : codes) {
-    if (code < 0 || code > kLastCode) {
+    const std::optional<char32_t> character = fonts::code_character(code);
+    if (!character) {
       missing(code);
       continue;
     }
-    auto ch = static_cast<char32_t>(code);
+    char32_t ch = *character;
     if (ch == kTab) ch = kBlank;
     if (control(ch)) {
       control_character(ch);
@@ -190,15 +192,15 @@ std::u32string characters_set(std::string_view utf8, bool upper, const fonts::Co
 
 void Figures::characters(std::string_view utf8) {
   const auto set = [this](char32_t ch) {
-    if (!font_.font->glyph(ch))
-      warnings_.no_picture(ch, font_.name);
-    else
-      setter_.add(ch, letter_++);
+    if (!font_.font->glyph(ch)) warnings_.no_picture(ch, font_.name);
+    setter_.add(ch, letter_++);
   };
   const auto control_character = [this](char32_t ch) { warnings_.control(ch); };
   if (!input_) return each_character(utf8, upper_, set, control_character);
-  each_code(*input_, codes_, utf8, upper_, set, control_character,
-            [this](fonts::ControlCode code) { warnings_.no_code(code, font_.name); });
+  each_code(*input_, codes_, utf8, upper_, set, control_character, [this](fonts::ControlCode code) {
+    warnings_.no_code(code, font_.name);
+    setter_.add(kNoCharacter, letter_++);
+  });
 }
 
 }  // namespace cli

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -89,6 +90,8 @@ std::optional<LineReader::Line> LineReader::next() {
 }
 
 void Warnings::no_picture(char32_t ch, std::string_view font) {
+  // A control file's code past Unicode is shown as the number it is.
+  if (ch > 0x10FFFF) return no_code(static_cast<std::int32_t>(ch), font);
   if (no_picture_.emplace(ch, std::string(font)).second && !quiet_)
     warn("no picture for '" + shown(ch) + "' (" + code_point(ch) + ") in font " + std::string(font) +
          "; left out");

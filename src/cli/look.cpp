@@ -1,156 +1,155 @@
-// Reading the look options. Each colouring of the ink excludes the others;
-// the background goes with any of them but the program's colours, which
-// bring their own.
+// Taking the look options. Each colouring of the ink replaces the scheme's
+// ink and colours; the background goes with any of them but the program's
+// colours, which bring their own.
 #include "cli/look.hpp"
 
 #include <algorithm>
 
-#include "cli/options.hpp"
 #include "render/colour/rgb.hpp"
 
 namespace cli {
 namespace {
 
-std::string join(const std::vector<std::string>& items, std::string_view between) {
-  std::string text;
-  for (const std::string& i : items) text += (text.empty() ? "" : std::string(between)) + i;
-  return text;
-}
+using core::failed;
+using core::Result;
+namespace colour = render::colour;
 
-std::string colour_value(const std::string& shown, const std::string& value, render::colour::Colour& out) {
-  const auto c = render::colour::parse_colour(value);
-  if (!c) return "invalid colour '" + value + "' for " + shown + " (a name, #rrggbb or 0-255; see --help)";
+Result colour_value(const Arg& a, colour::Colour& out) {
+  const auto c = colour::parse_colour(*a.value);
+  if (!c)
+    return failed("invalid colour '" + *a.value + "' for " + a.shown +
+                  " (a name, #rrggbb or 0-255; see --help)");
   out = *c;
-  return "";
+  return {};
 }
 
-std::string colour_list(const std::string& shown, const std::string& value, std::size_t at_least,
-                        std::vector<render::colour::Colour>& out) {
-  render::colour::ColourList list = render::colour::parse_colour_list(value, at_least);
-  if (!list.error.empty()) return "invalid colours '" + value + "' for " + shown + ": " + list.error;
+Result colour_list(const Arg& a, std::size_t at_least, std::vector<colour::Colour>& out) {
+  colour::ColourList list = colour::parse_colour_list(*a.value, at_least);
+  if (!list.error.empty())
+    return failed("invalid colours '" + *a.value + "' for " + a.shown + ": " + list.error);
   out = std::move(list.colours);
-  return "";
+  return {};
+}
+
+Result ink(Options& o, colour::InkColouring kind) {
+  o.look.scheme.ink = kind;
+  return {};
+}
+
+// --metal and --program-colours: a whole scheme of their own.
+Result scheme(Options& o, const colour::Scheme& given) {
+  colour::Scheme& s = o.look.scheme;
+  s.ink = given.ink;
+  s.colours = given.colours;
+  s.direction = given.direction;
+  if (given.background) s.background = given.background;
+  return {};
+}
+
+Result mirror(Options& o, render::filters::Mirror m) {
+  o.look.filters.emplace_back(m);
+  return {};
 }
 
 }  // namespace
 
-std::string look_option_key(std::string_view long_name) {
-  std::string key(long_name);
-  if (const auto at = key.find("color"); at != std::string::npos) key.replace(at, 5, "colour");
-  return key;
+Result take_fg(Options& o, Arg& a) {
+  ink(o, colour::InkColouring::plain);
+  o.look.scheme.colours.resize(1);
+  return colour_value(a, o.look.scheme.colours[0]);
 }
 
-std::string take_look_option(Look& look, std::string_view name, const std::string& shown,
-                             const std::optional<std::string>& value) {
-  const std::string key = look_option_key(name);
-  look.given.push_back(shown);
-  render::colour::Scheme& s = look.scheme;
-  const auto ink = [&](render::colour::InkColouring kind) {
-    look.ink_options.push_back(shown);
-    look.ink_key = key;
-    s.ink = kind;
-  };
-  if (key == "fg") {
-    ink(render::colour::InkColouring::plain);
-    s.colours.resize(1);
-    return colour_value(shown, *value, s.colours[0]);
-  }
-  if (key == "bg") {
-    look.background_given = true;
-    render::colour::Colour c;
-    const std::string error = colour_value(shown, *value, c);
-    s.background = c;
-    return error;
-  }
-  if (key == "gradient") {
-    ink(render::colour::InkColouring::gradient);
-    return colour_list(shown, *value, 2, s.colours);
-  }
-  if (key == "letters") {
-    ink(render::colour::InkColouring::letters);
-    return colour_list(shown, *value, 1, s.colours);
-  }
-  if (key == "rainbow") {
-    ink(render::colour::InkColouring::rainbow);
-    return "";
-  }
-  if (key == "metal" || key == "program-colours") {
-    const render::colour::Scheme given =
-        key == "metal" ? render::colour::metal() : render::colour::program_colours();
-    ink(given.ink);
-    s.colours = given.colours;
-    s.direction = given.direction;
-    if (given.background) s.background = given.background;
-    return "";
-  }
-  if (key == "vertical") {
-    look.vertical = true;
-    return "";
-  }
-  if (key == "colour") {
-    look.given.pop_back();  // a switch for the others, not a colour of its own
-    if (!value) {
-      look.when = render::colour::When::always;
-      return "";
-    }
-    const auto when = render::colour::parse_when(*value);
-    if (!when) return "invalid value '" + *value + "' for " + shown + " (never, always or auto)";
-    look.when = *when;
-    return "";
-  }
-  if (key == "colour-depth") {
-    look.given.pop_back();
-    look.depth = render::colour::parse_depth(*value);
-    return look.depth ? "" : "invalid depth '" + *value + "' for " + shown + " (16, 256 or 24)";
-  }
-  if (key == "border") {
-    const auto style = render::filters::parse_frame_style(value.value_or("single"));
-    if (!style) return "invalid frame '" + *value + "' for " + shown + " (single, double, rounded or heavy)";
-    look.filters.emplace_back(*style);
-    return "";
-  }
-  if (key == "flip" || key == "flop" || key == "rotate-180") {
-    look.filters.emplace_back(key == "flip"   ? render::filters::Mirror::flip
-                              : key == "flop" ? render::filters::Mirror::flop
-                                              : render::filters::Mirror::rotate_180);
-    return "";
-  }
-  if (key == "svg") {
-    look.svg = true;
-    return "";
-  }
-  if (key == "comment") {
-    const render::forms::CommentLanguage* language = render::forms::find_comment_language(*value);
-    if (!language) return "unknown language '" + *value + "' for " + shown + " (see --help for the list)";
-    look.comment = language->form;
-    return "";
-  }
-  return "";
+Result take_bg(Options& o, Arg& a) {
+  colour::Colour c;
+  Result r = colour_value(a, c);
+  o.look.scheme.background = c;
+  return r;
 }
 
-std::string check_look(Look& look) {
-  if (look.ink_options.size() > 1)
-    return join(look.ink_options, ", ") + ": only one of these colourings at a time";
-  if (look.ink_key == "program-colours" && look.background_given)
-    return "--bg cannot be used with " + look.ink_options[0] + " (which is white on blue)";
-  if (look.vertical) {
-    if (look.ink_key != "gradient") return "--vertical goes with --gradient";
-    look.scheme.direction = render::colour::GradientDirection::vertical;
-  }
-  if (look.svg && look.comment) return "--svg and --comment cannot be used together";
-  if (look.comment && look.colour_given())
-    return "--comment cannot be used with colour options (a comment is source text)";
-  return "";
+Result take_gradient(Options& o, Arg& a) {
+  ink(o, colour::InkColouring::gradient);
+  return colour_list(a, 2, o.look.scheme.colours);
 }
 
-int layout_width(const Look& look, int width) {
+Result take_vertical(Options& o, Arg&) {
+  o.look.scheme.direction = colour::GradientDirection::vertical;
+  return {};
+}
+
+Result take_rainbow(Options& o, Arg&) {
+  return ink(o, colour::InkColouring::rainbow);
+}
+
+Result take_metal(Options& o, Arg&) {
+  return scheme(o, colour::metal());
+}
+
+Result take_letters(Options& o, Arg& a) {
+  ink(o, colour::InkColouring::letters);
+  return colour_list(a, 1, o.look.scheme.colours);
+}
+
+Result take_program_colours(Options& o, Arg&) {
+  return scheme(o, colour::program_colours());
+}
+
+Result take_colour(Options& o, Arg& a) {
+  if (!a.value) {
+    o.look.when = colour::When::always;
+    return {};
+  }
+  const auto when = colour::parse_when(*a.value);
+  if (!when) return failed("invalid value '" + *a.value + "' for " + a.shown + " (never, always or auto)");
+  o.look.when = *when;
+  return {};
+}
+
+Result take_colour_depth(Options& o, Arg& a) {
+  o.look.depth = colour::parse_depth(*a.value);
+  if (!o.look.depth) return failed("invalid depth '" + *a.value + "' for " + a.shown + " (16, 256 or 24)");
+  return {};
+}
+
+Result take_border(Options& o, Arg& a) {
+  const auto style = render::filters::parse_frame_style(a.value.value_or("single"));
+  if (!style)
+    return failed("invalid frame '" + *a.value + "' for " + a.shown + " (single, double, rounded or heavy)");
+  o.look.filters.emplace_back(*style);
+  return {};
+}
+
+Result take_flip(Options& o, Arg&) {
+  return mirror(o, render::filters::Mirror::flip);
+}
+
+Result take_flop(Options& o, Arg&) {
+  return mirror(o, render::filters::Mirror::flop);
+}
+
+Result take_rotate_180(Options& o, Arg&) {
+  return mirror(o, render::filters::Mirror::rotate_180);
+}
+
+Result take_svg(Options& o, Arg&) {
+  o.look.svg = true;
+  return {};
+}
+
+Result take_comment(Options& o, Arg& a) {
+  const render::forms::CommentLanguage* language = render::forms::find_comment_language(*a.value);
+  if (!language)
+    return failed("unknown language '" + *a.value + "' for " + a.shown + " (see --help for the list)");
+  o.look.comment = language->form;
+  return {};
+}
+
+int layout_width(const render::Look& look, int width) {
   return std::max(width - render::filters::added_width(look.filters), kMinWidth);
 }
 
 std::string colour_names_help() {
   std::string names;
-  for (const auto& c : render::colour::pc_colours())
-    names += (names.empty() ? "" : " ") + std::string(c.name);
+  for (const auto& c : colour::pc_colours()) names += (names.empty() ? "" : " ") + std::string(c.name);
   return names;
 }
 

@@ -8,9 +8,9 @@
 
 #include "banner/layout_mode.hpp"
 #include "banner/vertical_layout.hpp"
-#include "cli/look.hpp"
 #include "fonts/control_file.hpp"
 #include "render/output.hpp"
+#include "render/stages.hpp"
 
 namespace cli {
 
@@ -32,7 +32,7 @@ struct Options {
   std::optional<std::string> font;         // -f
   std::optional<std::string> prefix;
   std::optional<std::string> append;  // -a FILE
-  Look look;                          // colour, frames, mirrors, --svg, --comment (standard output)
+  render::Look look;                  // colour, frames, mirrors, --svg, --comment (standard output)
   Mode mode = Mode::render;
   Direction direction = Direction::font;  // -X --left-to-right -R (standard output)
   render::Encoding encoding = render::Encoding::utf8;

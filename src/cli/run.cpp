@@ -26,6 +26,7 @@
 #include "cli/help.hpp"
 #include "cli/input.hpp"
 #include "cli/layout.hpp"
+#include "cli/look.hpp"
 #include "cli/options.hpp"
 #include "cli/standard_font.hpp"
 #include "core/cp437.hpp"
@@ -278,7 +279,7 @@ int render_road(const Options& o, const SetFont& font, const std::vector<TextLin
   const int width = output_width(o);
   std::optional<render::Stages> look;
   std::optional<Figures> made;
-  if (o.look.given.empty()) {
+  if (!o.look.any()) {
     made.emplace(font, o, width, warnings, [&out](banner::Canvas& banner) { out.banner(banner); });
   } else {
     // The stages place each banner themselves, after its frames and mirrors.

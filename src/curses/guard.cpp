@@ -16,6 +16,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "core/leftover_file.hpp"
 #include "core/posix_io.hpp"
@@ -28,10 +29,18 @@ using core::write_all;
 
 namespace {
 
-// Ending signals restore and then end the program as they would have; the
-// crash signals do the same after a fault.
-constexpr std::array kEndingSignals = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
-                                       SIGABRT, SIGBUS,  SIGFPE, SIGILL};
+// Ending signals restore and then end the program as they would have: every
+// signal whose default action ends the process and that can be caught (the
+// real-time ones too, added at run time); the crash signals after a fault.
+constexpr std::array kFixedEndingSignals = {
+    SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGSEGV, SIGABRT,   SIGBUS,  SIGFPE,  SIGILL,  SIGTRAP, SIGSYS,
+    SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGPIPE, SIGPOLL, SIGPWR,  SIGSTKFLT};
+
+std::vector<int> ending_signals() {
+  std::vector<int> signals(kFixedEndingSignals.begin(), kFixedEndingSignals.end());
+  for (int number = SIGRTMIN; number <= SIGRTMAX; ++number) signals.push_back(number);
+  return signals;
+}
 
 // What the handlers need, saved while the program is still sane.
 struct Saved {
@@ -41,6 +50,9 @@ struct Saved {
   bool have_modes = false;
   std::array<char, 512> reset{};
   std::size_t reset_length = 0;
+  std::array<char, 256> setup{};  // what sets the terminal up again after a stop
+  std::size_t setup_length = 0;
+  std::atomic<bool> in_program{true};  // false while a child has the terminal
   int resize_write = -1;
   std::atomic<bool> armed{false};
   bool exists = false;
@@ -48,8 +60,11 @@ struct Saved {
 static_assert(std::atomic<bool>::is_always_lock_free, "the handlers test the flag");
 Saved saved;
 
-std::array<struct sigaction, kEndingSignals.size()> previous_ending{};
+std::vector<int> caught_signals;  // the ending signals handled, fixed before any handler runs
+std::array<struct sigaction, NSIG> previous_ending{};
 struct sigaction previous_resize{};
+struct sigaction previous_stop{};
+struct sigaction stop_action{};
 stack_t previous_stack{};
 // Also there when the program's stack has overflowed. Static, so that no
 // constructor or exit-time destructor runs for it on roads without a terminal.
@@ -77,11 +92,48 @@ static void terminal_guard_on_ending_signal(int signal_number) {
   ::raise(signal_number);
 }
 
-static void terminal_guard_on_resize_signal(int) {
-  const int saved_errno = errno;
+static void terminal_guard_poke_redraw() {
   if (saved.resize_write >= 0) {
     const char byte = 'r';
     [[maybe_unused]] const ssize_t n = ::write(saved.resize_write, &byte, 1);
+  }
+}
+
+static void terminal_guard_on_resize_signal(int) {
+  const int saved_errno = errno;
+  terminal_guard_poke_redraw();
+  errno = saved_errno;
+}
+
+// Ctrl+Z from outside (the program reads the key itself) or a job control
+// stop: the terminal as it was found while stopped, the program's own again
+// when continued, and the screen redrawn by the next key wait.
+static void terminal_guard_on_stop_signal(int signal_number) {
+  const int saved_errno = errno;
+  termios program{};
+  const bool set_up =
+      saved.armed && saved.in_program && saved.have_modes && ::tcgetattr(saved.input_fd, &program) == 0;
+  if (set_up) {
+    write_all(saved.output_fd, std::string_view(saved.reset.data(), saved.reset_length));
+    ::tcsetattr(saved.input_fd, TCSADRAIN, &saved.modes);
+  }
+  struct sigaction stop_now{};
+  stop_now.sa_handler = SIG_DFL;
+  sigemptyset(&stop_now.sa_mask);
+  ::sigaction(signal_number, &stop_now, nullptr);
+  sigset_t only{};
+  sigemptyset(&only);
+  sigaddset(&only, signal_number);
+  sigset_t before{};
+  ::sigprocmask(SIG_UNBLOCK, &only, &before);
+  ::raise(signal_number);
+  // Continued.
+  ::sigprocmask(SIG_SETMASK, &before, nullptr);
+  ::sigaction(signal_number, &stop_action, nullptr);
+  if (set_up) {
+    ::tcsetattr(saved.input_fd, TCSADRAIN, &program);
+    write_all(saved.output_fd, std::string_view(saved.setup.data(), saved.setup_length));
+    terminal_guard_poke_redraw();
   }
   errno = saved_errno;
 }
@@ -113,13 +165,20 @@ TerminalGuard::TerminalGuard(int input_fd, int output_fd) {
   ::sigaltstack(&stack, &previous_stack);
 
   // While one ending signal restores the terminal, the others wait.
+  caught_signals = ending_signals();
   struct sigaction ending{};
   ending.sa_handler = terminal_guard_on_ending_signal;
   ending.sa_flags = SA_RESETHAND | SA_ONSTACK;
   sigemptyset(&ending.sa_mask);
-  for (const int signal_number : kEndingSignals) sigaddset(&ending.sa_mask, signal_number);
-  for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
-    ::sigaction(kEndingSignals[i], &ending, &previous_ending[i]);
+  for (const int signal_number : caught_signals) sigaddset(&ending.sa_mask, signal_number);
+  for (const int signal_number : caught_signals)
+    ::sigaction(signal_number, &ending, &previous_ending[static_cast<std::size_t>(signal_number)]);
+
+  // Set before curses starts, so that curses leaves the stop to this guard.
+  stop_action.sa_handler = terminal_guard_on_stop_signal;
+  stop_action.sa_flags = SA_RESTART;
+  sigemptyset(&stop_action.sa_mask);
+  ::sigaction(SIGTSTP, &stop_action, &previous_stop);
 
   struct sigaction resize{};
   resize.sa_handler = terminal_guard_on_resize_signal;
@@ -132,9 +191,10 @@ TerminalGuard::TerminalGuard(int input_fd, int output_fd) {
 
 TerminalGuard::~TerminalGuard() {
   restore_now();
-  for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
-    ::sigaction(kEndingSignals[i], &previous_ending[i], nullptr);
+  for (const int signal_number : caught_signals)
+    ::sigaction(signal_number, &previous_ending[static_cast<std::size_t>(signal_number)], nullptr);
   ::sigaction(SIGWINCH, &previous_resize, nullptr);
+  ::sigaction(SIGTSTP, &previous_stop, nullptr);
   ::sigaltstack(&previous_stack, nullptr);
   saved.resize_write = -1;
   saved.exists = false;
@@ -146,6 +206,18 @@ void TerminalGuard::set_reset_text(const std::string& text) {
   std::memcpy(saved.reset.data(), text.data(), length);
   saved.reset_length = length;
   saved.armed = was_armed;
+}
+
+void TerminalGuard::set_setup_text(const std::string& text) {
+  const std::size_t length = std::min(text.size(), saved.setup.size());
+  const bool was_in_program = saved.in_program.exchange(false);
+  std::memcpy(saved.setup.data(), text.data(), length);
+  saved.setup_length = length;
+  saved.in_program = was_in_program;
+}
+
+void TerminalGuard::set_in_program(bool in_program) {
+  saved.in_program = in_program;
 }
 
 bool TerminalGuard::take_resize() {

@@ -22,7 +22,15 @@ class TerminalGuard {
   // cursor shape and visibility, the alternate screen); written on a fatal way out.
   void set_reset_text(const std::string& text);
 
-  // Readable after a resize; take_resize() empties it and tells whether one came.
+  // What sets the terminal up again for the program after it was stopped
+  // (the alternate screen, pasting marked); and whether the program has the
+  // terminal now (not while a child has it): a stop then restores first and a
+  // continue sets up and asks for a redraw, through the resize descriptor.
+  void set_setup_text(const std::string& text);
+  void set_in_program(bool in_program);
+
+  // Readable after a resize (or a continue after a stop); take_resize() empties it and tells whether one
+  // came.
   int resize_fd() const { return resize_read_.get(); }
   bool take_resize();
 

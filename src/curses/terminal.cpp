@@ -221,6 +221,10 @@ CursesTerminal::Impl::Impl(int input, int output, const std::string& type)
   choose_utf8_locale();
   in_file = open_stream(input_fd, "r");
   out_file = open_stream(output_fd, "w");
+  // The size is the terminal's own, never a COLUMNS or LINES left in the
+  // environment by a shell or a user.
+  use_env(FALSE);
+  use_tioctl(TRUE);
   screen.reset(newterm(type.empty() ? nullptr : type.c_str(), out_file.get(), in_file.get()));
   const char* name = type.empty() ? std::getenv("TERM") : type.c_str();
   if (!screen) throw std::runtime_error(std::string("unknown terminal type \"") + (name ? name : "") + "\"");
@@ -249,6 +253,7 @@ CursesTerminal::Impl::Impl(int input, int output, const std::string& type)
   reset_text = paste_off + capability_text("Se") + capability_text("sgr0") + capability_text("cnorm") +
                capability_text("rmcup");
   guard.set_reset_text(reset_text);
+  guard.set_setup_text(capability_text("smcup") + paste_on);
   send_now(output_fd, paste_on);
 }
 
@@ -392,6 +397,9 @@ void CursesTerminal::Impl::follow_resize() {
     resize_term(ws.ws_row, ws.ws_col);
   clearok(curscr, TRUE);
   shown_valid = false;
+  // After a stop the terminal shows its cursor whatever curses believes.
+  curs_set(1);
+  shown_cursor_mode = -1;
 }
 
 void CursesTerminal::Impl::read_input() {
@@ -539,6 +547,7 @@ void CursesTerminal::suspend() {
   def_prog_mode();
   endwin();
   t.suspended = true;
+  t.guard.set_in_program(false);
 }
 
 // The terminal's own strings for a PC colour pair, from a plain start.
@@ -607,6 +616,7 @@ void CursesTerminal::resume() {
   Impl& t = *impl_;
   if (!t.suspended) return;
   t.suspended = false;
+  t.guard.set_in_program(true);
   reset_prog_mode();
   send_now(t.output_fd, t.paste_on);
   // The child may have seen a resize that the program did not.

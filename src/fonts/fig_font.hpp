@@ -18,6 +18,15 @@ namespace fonts {
 
 // Whatever character a font uses for its hardblank, its pictures hold this.
 inline constexpr char32_t kHardblank = 0xFFFF;
+inline constexpr char32_t kLastUnicode = 0x10FFFF;
+
+// A font's code as a character: negative codes (a font's own tables) and
+// codes past Unicode up to 2^31 - 1 (ISO 2022's sets) take the values past
+// Unicode; nullopt for a code no font can give.
+inline std::optional<char32_t> code_character(long long code) {
+  if (code < -2147483648LL || code > 2147483647LL) return std::nullopt;
+  return static_cast<char32_t>(static_cast<std::uint32_t>(static_cast<std::int32_t>(code)));
+}
 
 enum class PrintDirection { left_to_right, right_to_left };
 
@@ -98,7 +107,7 @@ struct FigFont {
       at = static_cast<std::int32_t>(pictures_.size());
       pictures_.push_back(std::move(glyph));
       pictures_bytes_ += pictures_.back().bytes() + (ch < kDirect ? 0 : kMapEntryBytes);
-      codes_.push_back(ch);
+      if (ch <= kLastUnicode) codes_.push_back(ch);
     } else {
       FigGlyph& old = pictures_[static_cast<std::size_t>(at)];
       pictures_bytes_ -= old.bytes();
@@ -111,7 +120,8 @@ struct FigFont {
     pictures_.reserve(count);
     codes_.reserve(count);
   }
-  // Every character that has a picture, in the order they were first given.
+  // Every character that has a picture, in the order they were first given;
+  // codes past Unicode (a font's tables, a control file's sets) are not listed.
   const std::vector<char32_t>& codes() const { return codes_; }
   // Roughly what the pictures take in memory.
   std::size_t pictures_bytes() const { return pictures_bytes_; }

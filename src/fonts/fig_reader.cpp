@@ -26,7 +26,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // The required characters after printable ASCII, in their order.
 constexpr char32_t kDeutsch[] = {196, 214, 220, 228, 246, 252, 223};
 constexpr int kRequired = 95 + 7;
-constexpr char32_t kLastCode = 0x10FFFF;
 // A row keeps at most kLongestField cells; a line is kept to what can hold them.
 constexpr std::size_t kLongestLine = 4 * kLongestField + 64;
 
@@ -315,13 +314,15 @@ void FigReader::tag(std::string_view line) {
     stage_ = Stage::done;
     return;
   }
-  // Negative codes name translation tables, not characters; beyond Unicode none can be typed.
-  if (*code < 0 || *code > static_cast<long long>(kLastCode)) {
+  // Negative codes name a font's translation tables, which control files
+  // reach; codes past Unicode, ISO 2022's sets. Those past 32 bits are skipped.
+  const auto ch = code_character(*code);
+  if (!ch) {
     rows_left_ = font_.height;
     stage_ = Stage::skipped_rows;
     return;
   }
-  code_ = static_cast<char32_t>(*code);
+  code_ = *ch;
   stage_ = Stage::rows;
 }
 

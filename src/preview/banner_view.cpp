@@ -9,6 +9,7 @@
 #include "banner/justification.hpp"
 #include "cli/figures.hpp"
 #include "cli/font.hpp"
+#include "cli/look.hpp"
 #include "cli/options.hpp"
 #include "cli/standard_font.hpp"
 #include "render/colour/colouring.hpp"
@@ -110,13 +111,13 @@ Drawing draw_banner(const std::vector<std::string>& words, int width,
       o.look.depth.value_or(render::colour::depth_of(surroundings.colorterm, surroundings.term));
   render::colour::Painter painter(coloured ? o.look.scheme : render::colour::Scheme{});
   const banner::Justification justification = cli::justification_for(set, o);
-  const int layout_width = o.look.given.empty() ? width : cli::layout_width(o.look, width);
+  const int layout_width = !o.look.any() ? width : cli::layout_width(o.look, width);
   cli::Options flush_left = o;
-  if (!o.look.given.empty()) flush_left.placement = cli::Placement::left;
+  if (o.look.any()) flush_left.placement = cli::Placement::left;
   cli::Warnings quiet(true);
   const auto keep = [&](banner::Canvas& canvas) {
     int indent = 0;
-    if (!o.look.given.empty()) {
+    if (o.look.any()) {
       indent = banner::justified_indent(justification, canvas.width(), width);
       banner::justify(canvas, justification, width);
     }

@@ -30,6 +30,8 @@ struct Look {
   bool svg = false;
   std::optional<forms::CommentForm> comment;
   bool colour_given() const { return scheme.any(); }
+  // Whether the banners take the stages at all, rather than being written as they are.
+  bool any() const { return colour_given() || !filters.empty() || svg || comment; }
 };
 
 struct Settings {

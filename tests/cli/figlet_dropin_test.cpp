@@ -4,8 +4,10 @@
 // under a `figlet` link. Rows are compared trailing blanks aside.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/run_bannerly.hpp"
@@ -45,30 +47,46 @@ struct Sample {
 const std::string kIso646 = "Az[\\]{|}~#@$`^";
 const std::string kAscii = "Hello ~|}{`xyz";
 
-// The control files on which ours and figlet's output agree today; the ISO
-// 646 variants that map to characters standard.flf lacks (-cn -es2 -gb -hu
-// -irv -jp -kr -no -pt2 -se -yu), 8859-2, -3, -9, jis0201 and the Hebrew,
-// Katakana and Cyrillic letter maps still differ on some fonts.
 const Sample kSamples[] = {
     {"646-ca", "", kIso646},
     {"646-ca2", "", kIso646},
+    {"646-cn", "", kIso646},
     {"646-cu", "", kIso646},
     {"646-de", "", kIso646},
     {"646-dk", "", kIso646},
     {"646-es", "", kIso646},
+    {"646-es2", "", kIso646},
     {"646-fr", "", kIso646},
+    {"646-gb", "", kIso646},
+    {"646-hu", "", kIso646},
+    {"646-irv", "", kIso646},
     {"646-it", "", kIso646},
+    {"646-jp", "", kIso646},
+    {"646-kr", "", kIso646},
+    {"646-no", "", kIso646},
     {"646-no2", "", kIso646},
     {"646-pt", "", kIso646},
+    {"646-pt2", "", kIso646},
+    {"646-se", "", kIso646},
     {"646-se2", "", kIso646},
+    {"646-yu", "", kIso646},
+    {"8859-2", "ISO-8859-2", "Zażółć gęślą"},
+    {"8859-3", "ISO-8859-3", "Ĉu ĝi ŝanĝiĝas ħ"},
     {"8859-4", "ISO-8859-4", "Ąčęėįšųūž ĸ"},
     {"8859-5", "ISO-8859-5", "Привет мир"},
     {"8859-7", "ISO-8859-7", "Γειά σου"},
     {"8859-8", "ISO-8859-8", "שלום abc"},
+    {"8859-9", "ISO-8859-9", "İstanbul ğüşıöç"},
     {"koi8r", "KOI8-R", "Привет мир"},
+    {"jis0201", "SHIFT_JIS", "ｱｲｳ ABC"},
     {"utf8", "UTF-8", "Grüße ąčę Привет"},
     {"hz", "", "A~~B~xC"},
     {"upper", "ISO-8859-1", "abc äöü xyz"},
+    {"frango", "", kAscii},
+    {"ilhebrew", "", kAscii},
+    {"ushebrew", "", kAscii},
+    {"uskata", "", kAscii},
+    {"moscow", "", kAscii},
 };
 
 std::string bytes_of(const Sample& s) {
@@ -95,10 +113,14 @@ void compare_on_every_font(const std::vector<std::string>& options, const std::s
   std::size_t compared = 0;
   for (const fs::path& font : fonts) {
     // figlet is no oracle past ASCII in these: it drops or garbles the
-    // pictures of bubble, digital and term there, and it sets right-to-left
-    // ivrit one column off the standard.
+    // pictures of bubble, digital and term there, finds none of the
+    // katakana in smascii9 and bigascii9 (echo ア | figlet -C utf8 -f
+    // smascii9.tlf draws nothing), and sets right-to-left ivrit one column
+    // off the standard.
     const std::string name = font.filename().string();
-    if (name == "bubble.flf" || name == "digital.flf" || name == "term.flf" || name == "ivrit.flf") continue;
+    constexpr std::string_view kNotOracles[] = {"bubble.flf",   "digital.flf",   "term.flf",
+                                                "smascii9.tlf", "bigascii9.tlf", "ivrit.flf"};
+    if (std::find(std::begin(kNotOracles), std::end(kNotOracles), name) != std::end(kNotOracles)) continue;
     std::vector<std::string> args = options;
     args.insert(args.end(), {"-w", "200", "-f", font.string()});
     const Result theirs = run(Invocation{.args = args, .input = input, .program = "/usr/bin/figlet"});

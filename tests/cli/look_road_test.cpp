@@ -189,6 +189,8 @@ TEST_F(LookRoad, TheSaveTakesNoneOfTheseOptions) {
                                                          {"--metal"},
                                                          {"--letters", "red"},
                                                          {"--program-colours"},
+                                                         {"--colour=always"},
+                                                         {"--colour-depth", "24"},
                                                          {"--border"},
                                                          {"--border=heavy"},
                                                          {"--flip"},

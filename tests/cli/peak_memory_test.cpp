@@ -145,34 +145,40 @@ TEST(PeakMemory, SettingEveryLetterOfATallFontStaysSmall) {
 }
 
 // Every output form, given far more text than it may hold: lines of
-// standard input by the ten thousand, and long lines drawn at the widest width.
+// standard input by the ten thousand, long lines drawn at the widest width,
+// and lines of every length, each banner a gradient of its own.
 TEST(PeakMemory, EveryOutputFormStreams) {
   if (!proc_field(::getpid(), "status", "VmHWM:")) GTEST_SKIP() << "no VmHWM in /proc here";
   TempDir dir;
   std::string many, long_lines;
   for (int i = 0; i < 20000; ++i) many += "Banner line " + std::to_string(i) + " of the stream\n";
   for (int i = 0; i < 30; ++i) long_lines += std::string(4000, static_cast<char>('A' + i % 26)) + "\n";
+  // Lines of every length, so that no two banners span the same columns.
+  std::string growing;
+  for (int i = 1; i <= 800; ++i) growing += std::string(static_cast<std::size_t>(i), 'x') + "\n";
   dir.write("many.txt", many);
   dir.write("long.txt", long_lines);
+  dir.write("growing.txt", growing);
   const std::vector<std::vector<std::string>> forms = {
       {},
       {"--fg", "red", "--colour=always"},
       {"--rainbow", "--bg", "blue", "--colour=always", "--colour-depth", "24"},
       {"--html"},
+      {"--gradient", "red,blue", "--colour=always", "--colour-depth", "24"},
       {"--html", "--gradient", "red,blue"},
       {"--svg"},
-      {"--svg", "--letters", "red,blue"},
+      {"--svg", "--gradient", "red,blue"},
       {"--comment", "c"},
       {"--comment", "python"},
       {"--border", "double"},
       {"--flop"},
       {"--cp437"},
   };
-  for (const char* input : {"many.txt", "long.txt"}) {
+  for (const char* input : {"many.txt", "long.txt", "growing.txt"}) {
     for (std::vector<std::string> args : forms) {
       std::string shown = input;
       for (const std::string& a : args) shown += " " + a;
-      if (std::string(input) == "long.txt") args.insert(args.begin(), {"-w", "10000"});
+      if (std::string(input) != "many.txt") args.insert(args.begin(), {"-w", "10000"});
       const std::optional<long> peak = peak_at_end(args, (dir.path() / input).string());
       ASSERT_TRUE(peak.has_value()) << shown << ": did not end by itself";
       EXPECT_LT(*peak, kFormPeakLimitKb) << shown << ": peak resident " << *peak << " kB";

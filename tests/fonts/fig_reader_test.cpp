@@ -150,7 +150,8 @@ TEST(FigReader, RowsLoseTheirEndMarksAndKeepHardblanks) {
 
 // Code tags in decimal, octal (0-led) and hex, followed by a comment or not;
 // a later picture of a code replaces an earlier one; negative codes and codes
-// beyond Unicode are skipped with their rows.
+// beyond Unicode are kept for control files to reach, not listed; codes past
+// 32 bits are skipped with their rows.
 TEST(FigReader, ReadsCodeTagsInEachBaseAndSkipsNegativeOnes) {
   const std::string tail =
       "300 LATIN CAPITAL LETTER I WITH BREVE\nd@@\n"
@@ -160,6 +161,7 @@ TEST(FigReader, ReadsCodeTagsInEachBaseAndSkipsNegativeOnes) {
       "-5 a translation table\nn@@\n"
       "-0x10\nN@@\n"
       "0x110000\nu@@\n"
+      "0x100000000\nt@@\n"
       "302\nlater@@\n"
       "+304\np@@\n"
       "305abc\nq@@\n";
@@ -172,6 +174,10 @@ TEST(FigReader, ReadsCodeTagsInEachBaseAndSkipsNegativeOnes) {
   EXPECT_EQ(row(font, 305, 0), U"q");
   EXPECT_EQ(font.codes().size(), 102u + 6);
   for (const char32_t ch : font.codes()) EXPECT_LE(ch, 0x10FFFFu);
+  EXPECT_EQ(row(font, *fonts::code_character(-5), 0), U"n");
+  EXPECT_EQ(row(font, *fonts::code_character(-0x10), 0), U"N");
+  EXPECT_EQ(row(font, 0x110000, 0), U"u");
+  EXPECT_FALSE(fonts::code_character(0x100000000));
 }
 
 // The standard leaves these open; figlet keeps what it has read.

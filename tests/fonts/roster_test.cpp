@@ -2,6 +2,8 @@
 // read_catalog, and the safe replacement of the catalog file.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -168,15 +170,19 @@ TEST(RosterFiles, ListingLinesEndInCrLfAndTheMarkerComesLast) {
   EXPECT_GE(lines, 4u) << "heading, entry, totals, marker";
 }
 
-TEST(RosterFiles, ReplacesTheCatalogAndNeverWritesThroughALink) {
+// A link under the name is followed: what it names gets the catalog.
+TEST(RosterFiles, ReplacesTheCatalogAndFollowsALink) {
   TempDir dir;
   dir.write("FONT-AB.DAT", "\"x\"\r\n");
-  dir.write("VICTIM.TXT", "keep me");
-  fs::create_symlink("VICTIM.TXT", "FONTS.DIR");
+  fs::create_directory("elsewhere");
+  dir.write("elsewhere/CATALOG", "old");
+  fs::create_symlink("elsewhere/CATALOG", "FONTS.DIR");
   ASSERT_EQ(run_roster({"FONT*.DAT", "FONTS.DIR"}).status, 0);
-  EXPECT_EQ(dir.read("VICTIM.TXT"), "keep me");
-  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("FONTS.DIR")));
+  EXPECT_TRUE(fs::is_symlink("FONTS.DIR"));
   EXPECT_EQ(read_back().entries, (std::vector<std::string>{"FONT-AB"}));
+  EXPECT_EQ(read_back("elsewhere/CATALOG").entries, (std::vector<std::string>{"FONT-AB"}));
+  fs::remove("FONTS.DIR");
+  fs::remove_all("elsewhere");
 
   dir.write("FONT-CD.DAT", "\"x\"\r\n");
   ASSERT_EQ(run_roster({"FONT*.DAT", "FONTS.DIR"}).status, 0);
@@ -184,7 +190,7 @@ TEST(RosterFiles, ReplacesTheCatalogAndNeverWritesThroughALink) {
       << "an old catalog is replaced";
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(".")) ++files;
-  EXPECT_EQ(files, 4u) << "no file of the replacement is left behind";
+  EXPECT_EQ(files, 3u) << "no file of the replacement is left behind";
 }
 
 // The lister slowed before each write and before the rename, while the
@@ -215,6 +221,20 @@ TEST(RosterFiles, AReaderNeverSeesAPartOfTheCatalog) {
     ASSERT_TRUE(readings[i] == old_catalog || readings[i] == new_catalog)
         << "reading " << i << " of " << readings.size() << ":\n"
         << readings[i];
+}
+
+// A device under the name is written into, never replaced by a file: the
+// null device takes the catalog, the full one tells that it could not.
+TEST(RosterFiles, ADeviceIsWrittenIntoNotReplaced) {
+  TempDir dir;
+  dir.write("FONT-AB.DAT", "\"x\"\r\n");
+  if (::mknod("null", S_IFCHR | 0666, ::makedev(1, 3)) != 0) GTEST_SKIP() << "mknod needs root";
+  ASSERT_EQ(::mknod("full", S_IFCHR | 0666, ::makedev(1, 7)), 0);
+  EXPECT_EQ(run_roster({"FONT*.DAT", "null"}).status, 0);
+  const Ran full = run_roster({"FONT*.DAT", "full"});
+  EXPECT_NE(full.status, 0);
+  EXPECT_NE(full.output.find("full"), std::string::npos) << full.output;
+  for (const char* name : {"null", "full"}) EXPECT_TRUE(fs::is_character_file(name)) << name;
 }
 
 TEST(RosterFiles, WritesIntoTheFolderOfTheOutputFile) {

@@ -5,7 +5,7 @@
 # shell that took the terminal. Argument: the folder of the tests' ctest files.
 set -u
 tests_dir=$1
-for tool in script bash timeout; do
+for tool in script bash timeout setsid; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
 done
 work=$(mktemp -d)
@@ -14,7 +14,11 @@ cat >"$work/run.sh" <<'RUN'
 ctest --test-dir "$1" -R '^Shells/InteractiveShell\.' -j 4 --repeat until-fail:20 --output-on-failure
 echo "CTEST ENDED $?"
 RUN
-timeout 240 script -qec "bash --norc --noprofile -i '$work/run.sh' '$tests_dir'" /dev/null >"$work/log" 2>&1
+# In a session of its own, with nothing to read: typed at a terminal, the suite
+# runs this in a background process group of the caller's terminal, where
+# `script` setting that terminal would be stopped.
+setsid -w timeout 240 script -qec "bash --norc --noprofile -i '$work/run.sh' '$tests_dir'" /dev/null \
+  </dev/null >"$work/log" 2>&1
 status=$?
 tr -d '\r' <"$work/log" >"$work/text"
 cat "$work/text"

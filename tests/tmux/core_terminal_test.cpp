@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <string>
@@ -36,6 +37,24 @@ echo "WRAPPER DONE"
 exec sleep 600
 )";
 
+// The same under job control, as at a shell's prompt: a stopped command is
+// reported, and after a line typed or pasted it is brought back with fg.
+constexpr const char* kJobWrapper = R"(#!/bin/bash
+set -m
+before=$(stty -g)
+"$@"
+echo "STOPPED [$?]"
+IFS= read -r go
+printf 'READ [%q]\n' "$go"
+fg >/dev/null
+status=$?
+after=$(stty -g)
+if [ "$before" = "$after" ]; then echo "TTY SAME"; else echo "TTY CHANGED"; fi
+echo "STATUS [$status]"
+echo "WRAPPER DONE"
+exec sleep 600
+)";
+
 class CoreTerminal : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -43,6 +62,8 @@ class CoreTerminal : public ::testing::Test {
     if (!missing.empty()) GTEST_SKIP() << missing;
     folder_.write("wrap.sh", kWrapper);
     ::chmod((folder_.path() / "wrap.sh").c_str(), 0755);
+    folder_.write("job.sh", kJobWrapper);
+    ::chmod((folder_.path() / "job.sh").c_str(), 0755);
   }
 
   std::string probe(const std::string& mode) const {
@@ -59,6 +80,9 @@ class CoreTerminal : public ::testing::Test {
   }
   std::unique_ptr<TmuxSession> start_wrapped(const std::string& mode) const {
     return start_command("./wrap.sh " + probe(mode), ready_text(mode));
+  }
+  std::unique_ptr<TmuxSession> start_as_job(const std::string& mode) const {
+    return start_command("./job.sh " + probe(mode), ready_text(mode));
   }
   std::unique_ptr<TmuxSession> start_command(const std::string& command, const char* ready) const {
     auto session = std::make_unique<TmuxSession>(folder_.path(), command);
@@ -284,6 +308,42 @@ TEST_F(CoreTerminal, StoppingFailureIsReportedAfterTheTerminalIsRestored) {
   EXPECT_TRUE(s->wait_for_text("bannerly: FONTS.DIR: file not found", 0)) << s->dump();
 }
 
+// Waits until a tmux format of the pane reads `value`.
+bool wait_for_format(const TmuxSession& s, const std::string& format, const std::string& value) {
+  for (int tries = 0; tries < 250; ++tries) {
+    if (s.pane_format(format) == value) return true;
+    ::usleep(20'000);
+  }
+  return false;
+}
+
+// A stop from outside (the program reads Ctrl+Z as a key) gives the terminal
+// back while the program is stopped; fg takes it again as it was set up,
+// pasting marked included, and redraws the screen.
+TEST_F(CoreTerminal, AStopGivesTheTerminalBackAndFgSetsItUpAgain) {
+  auto s = start_as_job("line");
+  s->send_text("AB");
+  ASSERT_TRUE(s->wait_for_text_at(12, 1, "> AB")) << s->dump();
+  ASSERT_EQ(::kill(probe_pid(), SIGTSTP), 0);
+  ASSERT_TRUE(s->wait_for_text("STOPPED [148]")) << s->dump();
+  EXPECT_EQ(s->pane_format("#{alternate_on}"), "0");
+  EXPECT_EQ(s->pane_format("#{cursor_flag}"), "1");
+  // The shell gets its own terminal: a paste comes unmarked, as the shell asked.
+  s->paste("go\n");
+  EXPECT_TRUE(wait_for_format(*s, "#{alternate_on}", "1")) << s->dump();
+  EXPECT_TRUE(s->wait_for_text_at(12, 1, "> AB")) << s->dump();
+  EXPECT_TRUE(s->wait_for_text(probe::kReady, 0)) << s->dump();
+  // Marked, a paste types its first line and never ends the line.
+  s->paste("CD\nEF");
+  EXPECT_TRUE(s->wait_for_text_at(12, 1, "> ABCD")) << s->dump();
+  EXPECT_FALSE(s->wait_for_text("RESULT", 0.5)) << s->dump();
+  s->send_keys({"C-u"});
+  s->send_text("QUIT");
+  s->send_keys({"Enter"});
+  expect_restored(*s, 0);
+  EXPECT_TRUE(s->wait_for_text("READ [go]", 0)) << s->dump();
+}
+
 struct SignalCase {
   const char* name;
   int signal_number;
@@ -302,10 +362,18 @@ TEST_P(CoreTerminalSignal, KilledProgramLeavesTheTerminalRestored) {
   expect_restored(*s, 128 + GetParam().signal_number);
 }
 
+// Every signal that ends a process by default and can be caught.
 INSTANTIATE_TEST_SUITE_P(Signals, CoreTerminalSignal,
                          ::testing::Values(SignalCase{"term", SIGTERM}, SignalCase{"hangup", SIGHUP},
                                            SignalCase{"interrupt", SIGINT}, SignalCase{"crash", SIGSEGV},
-                                           SignalCase{"abort", SIGABRT}),
+                                           SignalCase{"abort", SIGABRT}, SignalCase{"user1", SIGUSR1},
+                                           SignalCase{"user2", SIGUSR2}, SignalCase{"alarm", SIGALRM},
+                                           SignalCase{"cpu_limit", SIGXCPU},
+                                           SignalCase{"size_limit", SIGXFSZ},
+                                           SignalCase{"virtual_alarm", SIGVTALRM},
+                                           SignalCase{"profile", SIGPROF}, SignalCase{"broken_pipe", SIGPIPE},
+                                           SignalCase{"poll", SIGPOLL}, SignalCase{"power", SIGPWR},
+                                           SignalCase{"real_time", SIGRTMIN + 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,8 @@
 // (status 1) unless --force asks, its faults are listed, and where an option
 // mends them the option is named, found by converting with it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -67,6 +69,31 @@ TEST(ConvertCommand, WritesOnlyAFontThatPassesTheCheck) {
   EXPECT_TRUE(holds(forced.errors, "code 72 H (U+0048) and code 77 M (U+004D) have the same picture"))
       << forced.errors;
   EXPECT_TRUE(holds(forced.errors, "faults, as --force asks")) << forced.errors;
+}
+
+// -o names what is written: a null device (a common way to check that a
+// conversion works) stays the device, a link's target gets the font, and a
+// block device is refused. The device nodes are made here, as root only.
+TEST(ConvertCommand, WritesIntoADeviceAndThroughALink) {
+  testing_support::TempDir dir;
+  dir.write("font.flf", fontsmith_tests::sound_art_source());
+  if (::mknod("null", S_IFCHR | 0666, ::makedev(1, 3)) != 0) GTEST_SKIP() << "mknod needs root";
+  ASSERT_EQ(::mknod("block", S_IFBLK | 0600, ::makedev(7, 0)), 0);
+  std::filesystem::create_symlink("FONT-XX.DAT", "link.dat");
+  const std::string fontsmith = "'" + (testing_support::build_dir() / "bannerly-fontsmith").string() + "'";
+  const auto convert_to = [&](const char* output) {
+    const int status =
+        std::system((fontsmith + " convert font.flf --trim --force -o " + output + " 2>err.txt").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  EXPECT_EQ(convert_to("null"), 0) << dir.read("err.txt");
+  EXPECT_TRUE(std::filesystem::is_character_file("null"));
+  EXPECT_EQ(convert_to("link.dat"), 0) << dir.read("err.txt");
+  EXPECT_TRUE(std::filesystem::is_symlink("link.dat"));
+  EXPECT_TRUE(holds(dir.read("FONT-XX.DAT"), "\r\n")) << "the link's target holds the font";
+  EXPECT_EQ(convert_to("block"), 1);
+  EXPECT_TRUE(holds(dir.read("err.txt"), "block is a block device")) << dir.read("err.txt");
+  EXPECT_TRUE(std::filesystem::is_block_file("block"));
 }
 
 TEST(ConvertCommand, NamesTheOptionThatMendsTheFaults) {

@@ -2,10 +2,9 @@
 #include "dat_file.hpp"
 
 #include <cstdio>
-#include <fstream>
-#include <system_error>
 
 #include "core/cp437.hpp"
+#include "core/replace_file.hpp"
 #include "error.hpp"
 
 namespace fontsmith {
@@ -57,24 +56,7 @@ std::string dat_bytes(const FontRows& rows) {
 }
 
 void write_file(const std::filesystem::path& path, const std::string& bytes) {
-  std::filesystem::path temp = path;
-  temp += ".part";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      throw Error("cannot write " + path.string());
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    throw Error("cannot write " + path.string());
-  }
+  if (std::string error = core::replace_file(path, bytes, ".fontsmith-"); !error.empty()) throw Error(error);
 }
 
 }  // namespace fontsmith

@@ -23,7 +23,8 @@ FontRows encode(const BuiltFont& font);
 std::string dat_bytes(const FontRows& rows);
 
 // Writes the bytes to a file beside the target and renames it into place, so
-// that a failed write never leaves half a font.
+// that a failed write never leaves half a font; a link is followed, a device
+// or FIFO written into (-o /dev/null checks a conversion), another kind refused.
 void write_file(const std::filesystem::path& path, const std::string& bytes);
 
 }  // namespace fontsmith

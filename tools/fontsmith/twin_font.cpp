@@ -147,11 +147,17 @@ TwinFile twin_file(const TwinFont& font) {
          std::to_string(tagged) + "\n";
   for (const std::string& line : font.comments) out += line + "\n";
   const auto glyph = [&](const Picture* p) {
-    // The end mark: a character no row of the picture ends with.
+    // The end mark: a character the picture is not drawn with (toilet
+    // takes one anywhere in a row for an end mark).
     char32_t mark = U'@';
-    if (p)
-      for (const Row& r : p->rows)
-        if (!r.empty() && r.back() == U'@') mark = U'#';
+    for (const char32_t choice : std::u32string_view(U"@#%&*+=~")) {
+      mark = choice;
+      if (choice == hard) continue;
+      bool used = false;
+      if (p)
+        for (const Row& r : p->rows) used = used || r.find(choice) != Row::npos;
+      if (!used) break;
+    }
     for (int i = first; i <= last; ++i) {
       if (p)
         for (char32_t c : p->rows[static_cast<std::size_t>(i)])

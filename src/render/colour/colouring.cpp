@@ -113,10 +113,18 @@ Painter::Painter(Scheme scheme) : scheme_(std::move(scheme)) {
 }
 
 // A gradient's entries from its first column (or row) of ink to its last, then the background.
+// The tables kept hold at most kKeptEntries colours: banners of ever new
+// extents start the keeping over.
 std::shared_ptr<const ColourTable> Painter::table_for(int first, int last) {
   if (fixed_) return fixed_;
+  if (const auto found = by_extent_.find({first, last}); found != by_extent_.end()) return found->second;
+  const std::size_t entries = static_cast<std::size_t>(last - first) + 1;
+  if (kept_entries_ + entries > kKeptEntries) {
+    by_extent_.clear();
+    kept_entries_ = 0;
+  }
+  kept_entries_ += entries;
   auto& kept = by_extent_[{first, last}];
-  if (kept) return kept;
   auto table = std::make_shared<ColourTable>();
   for (int at = first; at <= last; ++at)
     table->colours.push_back(gradient_colour(

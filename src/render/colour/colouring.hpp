@@ -60,8 +60,8 @@ struct Painted {
 };
 
 // Colours banner after banner by one scheme. The tables are made once for
-// each extent of ink and kept, and the rows' memory is used again, since a
-// stream of lines gives thousands of banners alike.
+// each extent of ink and kept, up to a bound, and the rows' memory is used
+// again, since a stream of lines gives thousands of banners alike.
 class Painter {
  public:
   explicit Painter(Scheme scheme);
@@ -93,6 +93,8 @@ class Painter {
   std::map<std::pair<int, int>, std::shared_ptr<const ColourTable>> by_extent_;
   std::vector<std::shared_ptr<const ColourTable>> per_line_;  // one table a stop
   std::size_t banners_ = 0;                                   // painted so far, for the per-line colours
+  std::size_t kept_entries_ = 0;
+  static constexpr std::size_t kKeptEntries = std::size_t{1} << 16;
   Painted painted_;
 };
 

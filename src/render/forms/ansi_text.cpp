@@ -60,10 +60,16 @@ AnsiWriter::AnsiWriter(colour::Depth depth, std::string prefix, Text text)
   while (!blank_prefix_.empty() && blank_prefix_.back() == ' ') blank_prefix_.pop_back();
 }
 
+// The sequences kept are for at most kKeptEntries table entries: tables of
+// ever new extents start the keeping over.
 const AnsiWriter::Codes& AnsiWriter::codes_for(const std::shared_ptr<const colour::ColourTable>& table) {
-  auto [at, added] = codes_.try_emplace(table);
-  Codes& codes = at->second;
-  if (!added) return codes;
+  if (const auto found = codes_.find(table); found != codes_.end()) return found->second;
+  if (kept_entries_ + table->colours.size() > kKeptEntries) {
+    codes_.clear();
+    kept_entries_ = 0;
+  }
+  kept_entries_ += table->colours.size();
+  Codes& codes = codes_[table];
   std::map<std::string, int> seen;
   const auto number = [&](std::string p) {
     const auto [found, is_new] = seen.try_emplace(std::move(p), static_cast<int>(codes.parameters.size()));

@@ -51,6 +51,8 @@ class AnsiWriter {
   std::string prefix_, blank_prefix_;
   Text text_;
   std::map<std::shared_ptr<const colour::ColourTable>, Codes> codes_;
+  std::size_t kept_entries_ = 0;
+  static constexpr std::size_t kKeptEntries = std::size_t{1} << 14;
 };
 
 // One banner alone.

@@ -1,4 +1,4 @@
-// Mirrors: the swaps the issue names, tables that are symmetric, and each
+// Mirrors: the swaps each mirror makes, tables that are symmetric, and each
 // mirror applied twice giving back the banner.
 #include "render/filters/mirror.hpp"
 
