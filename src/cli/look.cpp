@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "render/colour/palettes.hpp"
 #include "render/colour/rgb.hpp"
 
 namespace cli {
@@ -68,6 +69,10 @@ Result take_bg(Options& o, Arg& a) {
 
 Result take_gradient(Options& o, Arg& a) {
   ink(o, colour::InkColouring::gradient);
+  if (const colour::Palette* palette = colour::find_palette(*a.value)) {
+    o.look.scheme.colours = colour::palette_stops(*palette);
+    return {};
+  }
   return colour_list(a, 2, o.look.scheme.colours);
 }
 

@@ -44,7 +44,8 @@ class Png : public ::testing::Test {
  protected:
   void SetUp() override {
     if (::access(kPython, X_OK) != 0) GTEST_SKIP() << "python3 is not installed";
-    if (!fs::exists(testing_support::build_dir() / "bannerly-png")) GTEST_SKIP() << "the PNG painter is not built";
+    if (!fs::exists(testing_support::build_dir() / "bannerly-png"))
+      GTEST_SKIP() << "the PNG painter is not built";
   }
   // Draws X in SP (Solid: full blocks, so every ink cell is a rectangle);
   // its second row is ink, blank, blank, blank, ink.
@@ -89,16 +90,37 @@ INSTANTIATE_TEST_SUITE_P(
     Pictures, PngPicture,
     ::testing::Values(
         PngCase{"InkOnATransparentGround", {"--fg", "#ff0000"}, 10, 20, "#ff0000 255", "#000000 0"},
-        PngCase{"TheBackgroundInTheBannersBox", {"--fg", "#ff0000", "--bg", "#0000ff"}, 10, 20, "#ff0000 255",
+        PngCase{"TheBackgroundInTheBannersBox",
+                {"--fg", "#ff0000", "--bg", "#0000ff"},
+                10,
+                20,
+                "#ff0000 255",
                 "#0000ff 255"},
-        PngCase{"CellsOfAnotherSize", {"--fg", "#00ff00", "--cell", "6x12"}, 6, 12, "#00ff00 255", "#000000 0"},
-        PngCase{"APageOfItsOwnWithInkThatStandsOut", {"--page-bg", "#123456"}, 10, 20, "#ffffff 255",
+        PngCase{
+            "CellsOfAnotherSize", {"--fg", "#00ff00", "--cell", "6x12"}, 6, 12, "#00ff00 255", "#000000 0"},
+        PngCase{"APageOfItsOwnWithInkThatStandsOut",
+                {"--page-bg", "#123456"},
+                10,
+                20,
+                "#ffffff 255",
                 "#123456 255"},
-        PngCase{"TheAutomaticPageIsDarkUnderLightInk", {"--fg", "#ffff80", "--page-bg", "auto"}, 10, 20,
-                "#ffff80 255", "#000000 255"},
-        PngCase{"TheAutomaticPageIsLightUnderDarkInk", {"--fg", "#000080", "--page-bg", "auto"}, 10, 20,
-                "#000080 255", "#ffffff 255"},
-        PngCase{"TheAutomaticPageOfPlainInkIsWhite", {"--page-bg", "auto"}, 10, 20, "#000000 255",
+        PngCase{"TheAutomaticPageIsDarkUnderLightInk",
+                {"--fg", "#ffff80", "--page-bg", "auto"},
+                10,
+                20,
+                "#ffff80 255",
+                "#000000 255"},
+        PngCase{"TheAutomaticPageIsLightUnderDarkInk",
+                {"--fg", "#000080", "--page-bg", "auto"},
+                10,
+                20,
+                "#000080 255",
+                "#ffffff 255"},
+        PngCase{"TheAutomaticPageOfPlainInkIsWhite",
+                {"--page-bg", "auto"},
+                10,
+                20,
+                "#000000 255",
                 "#ffffff 255"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -108,7 +130,8 @@ TEST(SvgPage, TheSvgPictureTakesThePageAndTheCellSizeToo) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("width=\"30\" height=\"72\" viewBox=\"0 0 50 120\""), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("color=\"#ffffff\""), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("<rect x=\"0\" y=\"0\" width=\"50\" height=\"120\" fill=\"#123456\"/>"), std::string::npos)
+  EXPECT_NE(r.out.find("<rect x=\"0\" y=\"0\" width=\"50\" height=\"120\" fill=\"#123456\"/>"),
+            std::string::npos)
       << r.out;
 }
 
@@ -128,7 +151,8 @@ TEST(PngRefusals, BadValuesAreRefused) {
 }
 
 TEST(PngRefusals, AFileThatCannotBeWrittenIsReported) {
-  if (!fs::exists(testing_support::build_dir() / "bannerly-png")) GTEST_SKIP() << "the PNG painter is not built";
+  if (!fs::exists(testing_support::build_dir() / "bannerly-png"))
+    GTEST_SKIP() << "the PNG painter is not built";
   testing_support::TempDir folder;
   const Result r = run({"--png", "no/such/folder/x.png", "X"});
   EXPECT_EQ(r.status, 1);

@@ -46,12 +46,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Fitted, "a" moves up to "b" (hardblanks are ink): no change but the spacing.
         SpacingCase{"AfterFitting", {"-k", "--letter-spacing", "1", "abc"}, "", "a  b  c\na  b  c\n\n"},
         // -r -w 10: "a$", 2 columns, "b$" make 6; 10 - 1 - 6 = 3 blanks before them.
-        SpacingCase{"FlushRightCountsIt", {"-r", "-w", "10", "--letter-spacing", "2", "ab"}, "",
+        SpacingCase{"FlushRightCountsIt",
+                    {"-r", "-w", "10", "--letter-spacing", "2", "ab"},
+                    "",
                     "   a   b\n   a   b\n\n"},
         // -w 7 holds 6 columns: "a" and "b" with 2 between are 6, "c" breaks onto a banner of its own.
-        SpacingCase{"BreakingCountsIt", {"-w", "7", "--letter-spacing", "2", "abc"}, "",
-                    "a   b\na   b\n\nc\nc\n\n"},
-        SpacingCase{"InAFrame", {"--border", "--letter-spacing", "1", "ab"}, "",
+        SpacingCase{
+            "BreakingCountsIt", {"-w", "7", "--letter-spacing", "2", "abc"}, "", "a   b\na   b\n\nc\nc\n\n"},
+        SpacingCase{"InAFrame",
+                    {"--border", "--letter-spacing", "1", "ab"},
+                    "",
                     "┌──────┐\n│ a  b │\n│ a  b │\n│      │\n└──────┘\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -60,11 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SpacingCase{"RowsBetweenBanners", {"--line-gap", "2"}, "a\nb\n", "a\na\n\n\n\nb\nb\n\n"},
         SpacingCase{"NoneAfterTheLast", {"--line-gap", "1", "a"}, "", "a\na\n\n"},
-        SpacingCase{"BetweenTheBannersOfABrokenLine", {"-w", "3", "--line-gap", "1", "ab"}, "",
-                    "a\na\n\n\nb\nb\n\n"},
-        SpacingCase{"OutsideTheFrames", {"--border", "--line-gap", "1"}, "a\nb\n",
+        SpacingCase{
+            "BetweenTheBannersOfABrokenLine", {"-w", "3", "--line-gap", "1", "ab"}, "", "a\na\n\n\nb\nb\n\n"},
+        SpacingCase{"OutsideTheFrames",
+                    {"--border", "--line-gap", "1"},
+                    "a\nb\n",
                     "┌───┐\n│ a │\n│ a │\n│   │\n└───┘\n\n┌───┐\n│ b │\n│ b │\n│   │\n└───┘\n"},
-        SpacingCase{"CentredBannersToo", {"-c", "-w", "9", "--line-gap", "1"}, "a\nb\n",
+        SpacingCase{"CentredBannersToo",
+                    {"-c", "-w", "9", "--line-gap", "1"},
+                    "a\nb\n",
                     "   a\n   a\n\n\n   b\n   b\n\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -72,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SpacingForms, TheSvgPictureHasTheGapsRows) {
   testing_support::TempDir folder;
   folder.write("fig.flf", fig_font());
-  const Result r = run({"-d", ".", "-f", "fig", "--svg", "--line-gap", "2", "--letter-spacing", "3"}, "ab\nb\n");
+  const Result r =
+      run({"-d", ".", "-f", "fig", "--svg", "--line-gap", "2", "--letter-spacing", "3"}, "ab\nb\n");
   ASSERT_EQ(r.status, 0) << r.err;
   // "a", the hardblank and 3 columns, "b": 6 columns of 10 pixels; 3 + 2 + 3 rows of 20.
   EXPECT_NE(r.out.find("width=\"60\" height=\"160\""), std::string::npos) << r.out;
@@ -84,9 +93,9 @@ TEST(SpacingForms, FitCountsTheLetterSpacing) {
   folder.write("fig.flf", fig_font());
   folder.write("one.flf", self_font());
   // "abcd" in fig is 8 columns: it fits -w 10 (9 columns), and not with 1 more between letters (11).
-  const Result plain = run({"-d", ".", "--fit", "fig,one", "-w", "10", "abcd"});
+  const Result plain = run({"-d", ".", "--fit=fig,one", "-w", "10", "abcd"});
   EXPECT_EQ(plain.out, "a b c d\na b c d\n\n");
-  const Result spaced = run({"-d", ".", "--fit", "fig,one", "-w", "10", "--letter-spacing", "1", "abcd"});
+  const Result spaced = run({"-d", ".", "--fit=fig,one", "-w", "10", "--letter-spacing", "1", "abcd"});
   EXPECT_EQ(spaced.out, "a b c d\n") << "the one-row font, itself spaced";
 }
 
