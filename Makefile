@@ -5,7 +5,7 @@ BUILD      ?= build
 RUN_BUILD  ?= build-run
 BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc)
-WERROR     ?= OFF
+WERROR     ?= ON
 # The second compiler's tree: the whole project with clang, its unit tests and the fuzz targets.
 CLANG_BUILD ?= build-clang
 CLANGXX     ?= clang++-19

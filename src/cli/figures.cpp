@@ -91,18 +91,32 @@ Figures::Figures(const SetFont& font, const Options& options, int width, Warning
       }) {}
 
 void Figures::line(std::string_view utf8, bool ended) {
+  begin_line(utf8);
+  piece(utf8);
+  end_of_line(ended);
+}
+
+void Figures::begin_line(std::string_view first_piece) {
   if (end_pending_) {
     end_pending_ = false;
-    line_end(!pending_after_line_end_ && !space_after(utf8));
+    line_end(!pending_after_line_end_ && !space_after(first_piece));
   }
   open_ = true;  // a line of text, even one of which nothing is drawn, gives its banner
+  line_empty_ = true;
+}
+
+void Figures::piece(std::string_view utf8) {
+  line_empty_ = line_empty_ && utf8.empty();
   characters(utf8);
+}
+
+void Figures::end_of_line(bool ended) {
   if (!ended) return;
   if (!paragraph_) {
     end_line();
   } else {
     end_pending_ = true;
-    pending_after_line_end_ = utf8.empty() && !first_line_;
+    pending_after_line_end_ = line_empty_ && !first_line_;
   }
   first_line_ = false;
 }

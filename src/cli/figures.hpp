@@ -46,6 +46,12 @@ class Figures {
   // One line of the text; `ended` when a line end followed it (always, but
   // for a last line of standard input without one).
   void line(std::string_view utf8, bool ended = true);
+  // The same a piece at a time, each ending on a whole character, so that a
+  // line of any length is set in the memory of one banner: the line's first
+  // piece, every piece (the first too), then its end.
+  void begin_line(std::string_view first_piece);
+  void piece(std::string_view utf8);
+  void end_of_line(bool ended);
   // The end of the text: what is set is handed on.
   void finish();
 
@@ -71,6 +77,7 @@ class Figures {
   bool end_pending_ = false;
   bool pending_after_line_end_ = false;  // the line before it was empty and not the first
   bool first_line_ = true;
+  bool line_empty_ = true;  // the line being read has no byte so far
 };
 
 }  // namespace cli

@@ -59,9 +59,9 @@ constexpr const char* kStatuses = R"(
 Exit status:
   0  done (characters without a picture are left out with a warning)
   1  a font or file not found or unreadable, a file that is no font, a save
-     that failed, a line longer than 4096 bytes, a banner that the --comment
-     language's comment cannot hold, or standard output that could not be
-     written
+     that failed, a line longer than 4096 bytes for -a or --fit, a banner
+     that the --comment language's comment cannot hold, or standard output
+     that could not be written
   2  a bad option or value, or --append with a FIGlet or TOIlet font
 A closed pipe on standard output ends bannerly quietly, as it does other
 filters (by SIGPIPE, status 141 in the shell).

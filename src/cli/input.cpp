@@ -89,6 +89,58 @@ std::optional<LineReader::Line> LineReader::next() {
   return Line{line_, too_long, ended};
 }
 
+namespace {
+
+// Where the bytes that may still grow into a whole character (or a CR that
+// may precede an LF) begin at the end of `text`: text.size() when none do.
+std::size_t unfinished_tail(std::string_view text) {
+  std::size_t at = text.size();
+  if (at > 0 && text[at - 1] == '\r') return at - 1;
+  // Up to three continuation bytes back to the lead byte of their sequence.
+  for (std::size_t back = 1; back <= 4 && back <= text.size(); ++back) {
+    const auto byte = static_cast<unsigned char>(text[text.size() - back]);
+    if ((byte & 0xC0) == 0x80) continue;
+    const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+    return length > back ? text.size() - back : at;
+  }
+  return at;
+}
+
+}  // namespace
+
+std::optional<LineReader::Piece> LineReader::next_piece() {
+  line_.swap(held_);
+  held_.clear();
+  const bool first = !in_line_;
+  for (;;) {
+    if (pos_ == end_ && !fill()) {
+      if (first && line_.empty()) return std::nullopt;
+      if (!line_.empty() && line_.back() == '\r') line_.pop_back();
+      in_line_ = false;
+      return Piece{line_, first, true, false};
+    }
+    const char* start = buffer_.data() + pos_;
+    const void* lf = std::memchr(start, '\n', end_ - pos_);
+    const std::size_t take =
+        lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : end_ - pos_;
+    line_.append(start, take);
+    pos_ += take;
+    if (lf) {
+      ++pos_;
+      if (!line_.empty() && line_.back() == '\r') line_.pop_back();
+      in_line_ = false;
+      return Piece{line_, first, true, true};
+    }
+    if (line_.size() >= kChunk) {
+      const std::size_t tail = unfinished_tail(line_);
+      held_.assign(line_, tail);
+      line_.resize(tail);
+      in_line_ = true;
+      return Piece{line_, first, false, false};
+    }
+  }
+}
+
 void Warnings::no_picture(char32_t ch, std::string_view font) {
   // A control file's code past Unicode is shown as the number it is.
   if (ch > 0x10FFFF) return no_code(static_cast<std::int32_t>(ch), font);

@@ -14,10 +14,13 @@
 
 namespace cli {
 
+// The longest line held whole, where a line must be (a save, --fit); drawn
+// on standard output, a line of any length is read in pieces.
 inline constexpr std::size_t kLongestLine = 4096;  // bytes
 
-// Lines of a file descriptor, LF-ended (a CR before the LF dropped). A line
-// longer than kLongestLine is skipped whole and reported as too long.
+// Lines of a file descriptor, LF-ended (a CR before the LF dropped): whole,
+// a line longer than kLongestLine skipped and reported as too long; or in
+// pieces of at most about kChunk bytes, each ending on a whole character.
 class LineReader {
  public:
   explicit LineReader(int fd) : fd_(fd), buffer_(kChunk) {}
@@ -28,6 +31,14 @@ class LineReader {
   };
   // The next line, or nullopt at the end (or on a read error, see error()).
   std::optional<Line> next();
+  struct Piece {
+    std::string_view text;
+    bool first = true;  // a line begins with it
+    bool last = true;   // the line ends with it
+    bool ended = true;  // last, and an LF followed (false for a last line without one)
+  };
+  // The next piece of a line, or nullopt at the end (or on a read error).
+  std::optional<Piece> next_piece();
   int error() const { return error_; }
   // Called before every read that may wait, so that output already made is shown.
   std::function<void()> before_read;
@@ -43,6 +54,8 @@ class LineReader {
   bool at_end_ = false;
   int error_ = 0;
   std::string line_;
+  std::string held_;      // the start of a character, or a CR, that the next piece begins with
+  bool in_line_ = false;  // pieces of a line were handed on, and its end was not
 };
 
 // Warnings, each given once; a quiet one gives none (trying fonts out).

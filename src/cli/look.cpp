@@ -32,9 +32,8 @@ Result colour_list(const Arg& a, std::size_t at_least, std::vector<colour::Colou
   return {};
 }
 
-Result ink(Options& o, colour::InkColouring kind) {
+void ink(Options& o, colour::InkColouring kind) {
   o.look.scheme.ink = kind;
-  return {};
 }
 
 // --metal and --program-colours: a whole scheme of their own.
@@ -82,7 +81,8 @@ Result take_vertical(Options& o, Arg&) {
 }
 
 Result take_rainbow(Options& o, Arg&) {
-  return ink(o, colour::InkColouring::rainbow);
+  ink(o, colour::InkColouring::rainbow);
+  return {};
 }
 
 Result take_metal(Options& o, Arg&) {

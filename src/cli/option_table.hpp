@@ -62,18 +62,18 @@ struct Need {
 };
 
 struct OptionRow {
-  char short_name = 0;         // 0: none
-  std::string_view long_name;  // "": none
-  std::string_view also;       // a second spelling of the long name
+  char short_name = 0;           // 0: none
+  std::string_view long_name{};  // "": none
+  std::string_view also{};       // a second spelling of the long name
   Value value = Value::none;
-  std::string_view value_shown;  // the value in --help: " FONT", "[=WHEN]"
+  std::string_view value_shown{};  // the value in --help: " FONT", "[=WHEN]"
   Completion completion = Completion::nothing;
   Section section = Section::rendering;
-  std::string_view help;  // --help's words; "" when only the prose tells of it
-  std::span<const Conflict> conflicts;
-  std::span<const Need> needs;
+  std::string_view help{};  // --help's words; "" when only the prose tells of it
+  std::span<const Conflict> conflicts{};
+  std::span<const Need> needs{};
   // Rows of one group exclude each other; the group's name in the message.
-  std::string_view one_of;
+  std::string_view one_of{};
   Take take = nullptr;
   bool hidden = false;  // a helper for the shell completions: neither --help nor the manual
 };

@@ -38,8 +38,9 @@ struct Options {
   Direction direction = Direction::font;  // -X --left-to-right -R (standard output)
   render::Encoding encoding = render::Encoding::utf8;
   std::optional<int> width;  // -w
-  std::optional<int> info;   // -I N (and -v as -I 0): the last given; -1 is normal operation
   int letter_spacing = 0;    // --letter-spacing: blank columns between letters after the layout
+  // -I N (and -v as -I 0): the last given; -1, normal operation, when none is.
+  std::optional<int> info = -1;
   Dialect dialect = Dialect::bannerly;
   bool terminal_width = false;  // -t after any -w: the terminal's width, where one is found
   banner::VerticalLayout vertical = banner::VerticalLayout::full;

@@ -275,7 +275,6 @@ render::Settings render_settings(const Options& o) {
 }
 
 int render_road(const Options& o, const SetFont& font, const std::vector<TextLine>* whole) {
-  if (!whole && !words_fit(o)) return kFailed;
   // --png: the SVG picture goes to the painter instead of standard output.
   std::optional<PngPainter> painter;
   if (o.png) {
@@ -308,13 +307,19 @@ int render_road(const Options& o, const SetFont& font, const std::vector<TextLin
   } else if (!o.words.empty()) {
     figures.line(joined(o.words), false);
   } else {
+    // A line of any length, in pieces: what is held is one banner's worth.
     LineReader reader(STDIN_FILENO);
-    // What is drawn is shown before the next line is waited for.
+    // What is drawn is shown before more input is waited for.
     reader.before_read = [&out] { out.flush(); };
-    each_input_line(reader, status, [&](const LineReader::Line& line) {
-      figures.line(line.text, line.ended);
-      return true;
-    });
+    while (const auto piece = reader.next_piece()) {
+      if (piece->first) figures.begin_line(piece->text);
+      figures.piece(piece->text);
+      if (piece->last) figures.end_of_line(piece->ended);
+    }
+    if (reader.error() != 0) {
+      say(std::string("cannot read standard input: ") + std::strerror(reader.error()));
+      status = kFailed;
+    }
   }
   figures.finish();
   if (look) {
@@ -395,7 +400,7 @@ int run_mode(const Options& o) {
       out.finish();
       return status;
     }
-    case Mode::info:  // answered before the mode is run
+    case Mode::info:  // answered before the font is chosen
     case Mode::render:
       break;
   }

@@ -34,13 +34,19 @@ inline bool is_control(char32_t ch) {
   return ch < 0x20 || (ch >= 0x7F && ch < 0xA0);
 }
 
-// Each control character of the pictures as '?'. A font is outside input,
-// so every banner is cleaned once in this layer, before any form writes it;
-// our fonts' bytes 1-31 come as code page 437's pictures, which stay.
+// What no form may write: the control characters, and U+FFFE, which no XML
+// document may hold (U+FFFF stands for a hardblank and is never drawn).
+inline bool is_unwritable(char32_t ch) {
+  return is_control(ch) || ch == 0xFFFE;
+}
+
+// Each such character of the pictures as '?'. A font is outside input, so
+// every banner is cleaned once in this layer, before any form writes it; our
+// fonts' bytes 1-31 come as code page 437's pictures, which stay.
 inline void clean_controls(banner::Canvas& canvas) {
   for (banner::CanvasRow& row : canvas.rows)
     for (banner::Cell& cell : row)
-      if (is_control(cell.ch)) cell.ch = U'?';
+      if (is_unwritable(cell.ch)) cell.ch = U'?';
 }
 
 }  // namespace render

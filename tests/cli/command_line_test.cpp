@@ -3,6 +3,7 @@
 // holding two small fonts and their name index.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -278,19 +279,61 @@ INSTANTIATE_TEST_SUITE_P(
              "<pre>\n// A&lt;\n//\n</pre>\n"},
         Case{"LastLineWithoutLineEnd", {"--export=-"}, "A\r\nB", "A\nB\n"}));
 
-// A figlet option that is not ours gets its one line, and no hint to look at --help.
-// A line may be 4096 bytes; one more is refused, and the run goes on.
-TEST_F(CommandLine, LinesLongerThan4096BytesAreRefused) {
-  const Result fits = run({"-f", "FX"}, std::string(4096, '#') + "\r\n");
-  EXPECT_EQ(fits.out, kFxBlank);
-  EXPECT_EQ(fits.status, 0);
-  const Result refused = run({"-f", "FX"}, std::string(4097, 'A') + "\nB\n");
-  EXPECT_EQ(refused.out, fx_banner("B"));
-  EXPECT_NE(refused.err.find("line 1 is longer than 4096 bytes; left out"), std::string::npos) << refused.err;
-  EXPECT_EQ(refused.status, 1);
-  const Result text = run({"-f", "FX", std::string(4097, 'A')});
-  EXPECT_EQ(text.out, "");
-  EXPECT_EQ(text.status, 1);
+// The rows of a run's output, each without its trailing blanks (which figlet keeps).
+std::string trimmed_rows(const std::string& text) {
+  std::string out, row;
+  for (const char c : text) {
+    if (c != '\n') {
+      row += c;
+      continue;
+    }
+    out += row.substr(0, row.find_last_not_of(' ') + 1) + "\n";
+    row.clear();
+  }
+  return out;
+}
+
+// A line of any length is drawn, broken at the width as figlet breaks it, in
+// normal and paragraph mode; read in pieces, it is drawn as the same text given
+// whole, a character across the pieces' seam or a CR before an LF there too.
+TEST_F(CommandLine, LinesOfAnyLengthAreDrawnAsFigletBreaksThem) {
+  const std::string words = [] {
+    std::string text;
+    while (text.size() < 100'000) text += "Hello World " + std::string(text.size() % 7, 'x') + " ";
+    return text;
+  }();
+  const std::string word(100'000, 'x');
+  const std::string standard = "/usr/share/figlet/standard.flf";
+  if (::access("/usr/bin/figlet", X_OK) == 0 && ::access(standard.c_str(), R_OK) == 0) {
+    for (const std::string* text : {&words, &word})
+      for (const std::vector<std::string>& options :
+           {std::vector<std::string>{"-w", "80"}, std::vector<std::string>{"-w", "80", "-p"}}) {
+        std::vector<std::string> ours = options;
+        ours.insert(ours.end(), {"-f", standard});
+        const Result r = run(ours, *text + "\nend\n");
+        const Result peer =
+            run(Invocation{.args = options, .input = *text + "\nend\n", .program = "/usr/bin/figlet"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(trimmed_rows(r.out), trimmed_rows(peer.out))
+            << options.back() << " " << text->substr(0, 12);
+      }
+  }
+  // 65,536 bytes make a piece: the seam falls inside a character, or between a CR and its LF.
+  for (const std::string& line :
+       {std::string(65'535, 'A') + "\xC3\x84" + std::string(50, 'B'),
+        std::string(65'534, 'A') + "\xE2\x94\x80" + "B", std::string(65'535, 'A') + "\r"}) {
+    const std::string text = line.back() == '\r' ? line.substr(0, line.size() - 1) : line;
+    const Result piecewise = run({"-f", "ST", "-w", "200"}, line + "\n");
+    const Result whole = run({"-f", "ST", "-w", "200", text});
+    EXPECT_EQ(piecewise.status, 0) << piecewise.err;
+    EXPECT_EQ(piecewise.err, whole.err);
+    EXPECT_TRUE(piecewise.out == whole.out) << line.substr(line.size() - 8);
+  }
+  // A saved line is held whole, and keeps its limit: one longer is refused, and the run goes on.
+  const Result saved = run({"-f", "FX", "-a", "OUT.TXT"}, std::string(4097, 'A') + "\nA\n");
+  EXPECT_EQ(saved.status, 1);
+  EXPECT_NE(saved.err.find("line 1 is longer than 4096 bytes; left out"), std::string::npos) << saved.err;
+  EXPECT_NE(dir.read("OUT.TXT").find("AA"), std::string::npos);
 }
 
 // Without arguments the lines of a pipe are drawn in the default font, ST,

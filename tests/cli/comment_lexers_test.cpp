@@ -58,6 +58,9 @@ const std::vector<Case>& cases() {
       {"TypeScriptLineSeparator", "ts", std::string("*/ ") + kLineSeparator + "console.log('broke out')\n",
        "U+2028"},
       {"JavaScriptLineComments", "js", "*/ console.log('broke out') /*\n", nullptr},
+      // They end a C# // comment too, and a YAML 1.1 line (PyYAML, libyaml).
+      {"CSharpLineSeparator", "cs", std::string("*/ ") + kLineSeparator + "class Pwn {}\n", "U+2028"},
+      {"YamlLineSeparator", "yaml", std::string("a") + kLineSeparator + "kept: broke out\n", "U+2028"},
       // The rules already held: C's end mark, line splices and trigraph, Lua's long brackets.
       {"CEndMarkAndSplice", "c", "*/ int main(void) { return 0; } /* \\\nint kept = 2; ?\?/\n", nullptr},
       {"LuaLongBrackets", "lua", "]] print('broke out') --[[\n[[\nprint('broke out')\n", nullptr},

@@ -54,13 +54,44 @@ TEST(PeakMemory, StaysSmallWhateverTheInputHolds) {
        64 * kMiB + static_cast<long long>(entry.size())},
       {"a saved file of one long line", {"-x", "-"}, text, 0},
       {"a saved file of one long line of blanks", {"-x", "-"}, "x" + blanks, 0},
-      {"a line of standard input too long to draw", {"-d", ".", "-f", "FX", "-"}, text, 0},
+      {"a line of standard input of 32 MiB, none of it with a picture",
+       {"-d", ".", "-f", "FX", "-"},
+       text,
+       0},
   };
   for (const Case& c : cases) {
     const long long must_read = c.file_bytes + static_cast<long long>(c.input.size());
     const std::optional<long> peak = peak_while_waiting(c.args, c.input, must_read);
     ASSERT_TRUE(peak.has_value()) << c.name << ": never came to wait for input";
     EXPECT_LT(*peak, kPeakLimitKb) << c.name << ": peak resident " << *peak << " kB";
+  }
+}
+
+// A line of any length is drawn in the memory of a banner at the width: one
+// of 100,000 characters and one of 10 MB, of words and of one word, without
+// its line end (so that the run waits for more of it).
+TEST(PeakMemory, ALongLineIsDrawnInTheMemoryOfItsBanners) {
+  if (!proc_field(::getpid(), "status", "VmHWM:")) GTEST_SKIP() << "no VmHWM in /proc here";
+  const auto words = [](std::size_t size) {
+    std::string text;
+    while (text.size() < size) text += "Hello World " + std::string(text.size() % 9, 'w') + " ";
+    return text;
+  };
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+  } cases[] = {
+      {"100,000 characters of words", {"-f", "ST", "-w", "80", "-"}, words(100'000)},
+      {"10 MB of words", {"-f", "ST", "-w", "80", "-"}, words(10'000'000)},
+      {"10 MB of one word", {"-f", "ST", "-w", "80", "-"}, std::string(10'000'000, 'x')},
+      {"10 MB of words in paragraph mode", {"-f", "ST", "-w", "80", "-p", "-"}, words(10'000'000)},
+  };
+  for (const auto& c : cases) {
+    const std::optional<long> peak =
+        peak_while_waiting(c.args, c.input, static_cast<long long>(c.input.size()));
+    ASSERT_TRUE(peak.has_value()) << c.name << ": never came to wait for input";
+    EXPECT_LT(*peak, 16 * 1024) << c.name << ": peak resident " << *peak << " kB";
   }
 }
 

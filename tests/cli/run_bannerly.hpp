@@ -94,6 +94,8 @@ inline Result run(const Invocation& r) {
   } else {
     ::close(in[0]);
     writer = in[1];
+    // A write of more than the pipe holds must not wait while the output it makes fills up unread.
+    ::fcntl(writer, F_SETFL, O_NONBLOCK);
   }
   if (r.close_output_at_once) {
     ::close(out[0]);
@@ -123,6 +125,7 @@ inline Result run(const Invocation& r) {
       if (!p.revents) continue;
       if (p.fd == writer) {
         const ssize_t n = ::write(writer, pending.data(), pending.size());
+        if (n < 0 && errno == EAGAIN) continue;
         if (n > 0) pending.erase(0, static_cast<std::size_t>(n));
         if (n < 0 || pending.empty()) {
           if (writer != terminal) {

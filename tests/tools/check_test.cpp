@@ -109,6 +109,13 @@ INSTANTIATE_TEST_SUITE_P(
                     return join(l);
                   },
                   "code 142 Ä (U+00C4) ends on row 6, its capital A on row 5"},
+        FaultCase{"digit_below_the_baseline",
+                  [](Lines l) {
+                    const char* rows[] = {"     ", "|~~  ", "|_   ", "  \\ ", "  |  ", "_/   "};
+                    for (int r = 0; r < 6; ++r) l[line_of('5', r + 1)] = std::string("\"") + rows[r] + "\"";
+                    return join(l);
+                  },
+                  "code 53 5 (U+0035) ends on row 6, the capitals' baseline is row 5"},
         FaultCase{"one_cell_self_picture",
                   [](Lines l) {
                     l = split(set_picture(l, '%', "  "));

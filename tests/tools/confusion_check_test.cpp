@@ -114,12 +114,13 @@ TEST(ConfusionCheck, LettersNearlyAlikeAreWarnedAbout) {
        "H and N differ in only 2 cells"},
       {"small_letters",
        'e',
-       {"     ", "     ", " _   ", "(/_  ", "     ", "     "},
+       {"     ", "     ", "     ", " _   ", "(/_  ", "     "},
        "c and e differ in only one row"},
   };
   FontCopy font = sound;
   font.set('H', {"|  | ", "|  | ", "|--| ", "|  | ", "|  | ", "     "});
-  font.set('c', {"     ", "     ", " _   ", "(_   ", "     ", "     "});
+  // Small letters stand on the capitals' baseline, as check asks.
+  font.set('c', {"     ", "     ", "     ", " _   ", "(_   ", "     "});
   ASSERT_FALSE(holds(font.check().warnings, "H and ")) << ::testing::PrintToString(font.check().warnings);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -65,7 +65,9 @@ std::map<int, std::string> hashes_now(const std::string& font) {
 
 // The pictures mended since, by font: the character and those made from it
 // (an accented letter composed on it, a small letter taking its capital).
-const std::map<std::string, std::u32string> kMended = {};
+const std::map<std::string, std::u32string> kMended = {
+    {"DO", U"235GSZ"}, {"FU", U"25"}, {"IT", U"MW"}, {"RE", U"e"}, {"RO", U"8"}, {"SD", U"0"}, {"TI", U"0"},
+};
 
 TEST(PreviousRound, OnlyTheMendedPicturesChanged) {
   const auto before = recorded();

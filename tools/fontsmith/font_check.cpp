@@ -2,8 +2,9 @@
 // then the 942 fields as the program's field reader returns them (widths,
 // equal rows, letter spacing, the important characters and the sample, and
 // the pictures as a typographer reads them: accented capitals on their
-// baseline, no one-cell stand-ins, one technique throughout, no two
-// characters a reader could take for one another).
+// baseline, letters and digits on the capitals' baseline, no one-cell
+// stand-ins, one technique throughout, no two characters a reader could take
+// for one another).
 #include "font_check.hpp"
 
 #include <algorithm>
@@ -92,6 +93,26 @@ void check_accented(const Pictures& rows, std::vector<std::string>& faults) {
     if (a >= 0 && p >= 0 && a != p)
       faults.push_back(describe_code(accented) + " ends on row " + std::to_string(a + 1) + ", its capital " +
                        static_cast<char>(plain) + " on row " + std::to_string(p + 1));
+  }
+}
+
+// Letters and digits that have no descender in any hand (a script's Y, Z
+// and z reach below the line, as g j p q y and often J Q do) stand on the
+// capitals' baseline: the row most capitals end on.
+void check_baselines(const Pictures& rows, std::vector<std::string>& faults) {
+  constexpr std::string_view kOnTheLine = "ABCDEFGHIKLMNOPRSTUVWX0123456789aceimnorsuvwx";
+  std::array<int, kRows> ends{};
+  for (char c = 'A'; c <= 'Z'; ++c)
+    if (int last = last_ink_row(rows[static_cast<unsigned char>(c)]); last >= 0)
+      ++ends[static_cast<std::size_t>(last)];
+  const int baseline = static_cast<int>(std::max_element(ends.begin(), ends.end()) - ends.begin());
+  if (ends[static_cast<std::size_t>(baseline)] == 0) return;
+  for (const char c : kOnTheLine) {
+    const int last = last_ink_row(rows[static_cast<unsigned char>(c)]);
+    if (last >= 0 && last != baseline)
+      faults.push_back(describe_code(static_cast<unsigned char>(c)) + " ends on row " +
+                       std::to_string(last + 1) + ", the capitals' baseline is row " +
+                       std::to_string(baseline + 1));
   }
 }
 
@@ -246,6 +267,7 @@ CheckReport check_font(const std::string& bytes) {
   }
   if (rows[' '][0].empty()) faults.push_back(describe_code(' ') + ": the blank has no width");
   check_accented(rows, faults);
+  check_baselines(rows, faults);
   check_self_pictures(rows, faults);
   check_technique(rows, faults);
   for (int code : important_codes()) {

@@ -208,7 +208,9 @@ TEST_F(OptionTable, EveryForbiddenPairIsRefusedAndEveryAllowedPairRuns) {
         EXPECT_EQ(r.status, 2) << r.err;
         // Named both, or, where what one of them needs is refused too, that pair.
         EXPECT_TRUE(names_a_forbidden_pair(r.err, rows)) << r.err;
-        if (rows.size() == 2) EXPECT_TRUE(names(r.err, a) && names(r.err, b)) << r.err;
+        if (rows.size() == 2) {
+          EXPECT_TRUE(names(r.err, a) && names(r.err, b)) << r.err;
+        }
       } else if (any_forbidden(rows)) {
         // What one of them needs forbids the other (--wait needs -a, which takes no --fg).
         EXPECT_EQ(r.status, 2) << r.err;
