@@ -18,7 +18,7 @@ constexpr int kFitByDefault = 64;  // the standard's Full_Layout code value
 
 }  // namespace
 
-DatLayout dat_layout(const std::optional<FontName>& entry) {
+DatLayout dat_layout(const std::optional<fonts::FontName>& entry) {
   DatLayout layout;
   if (!entry) return layout;
   std::string_view words = entry->layout;
@@ -56,12 +56,13 @@ SetFont dat_set_font(fonts::FigFont& storage, const std::string& name, const Dat
   return SetFont{&storage, name, true, !layout.fitted};
 }
 
-SetFont set_font(LoadedFont& font, const std::string& name, const Path& file, fonts::FigFont& storage) {
+SetFont set_font(LoadedFont& font, const std::string& name, const fonts::Path& file,
+                 fonts::FigFont& storage) {
   // A twin is set as the font it is the twin of.
-  return set_font(font, name, font.fig ? twin_entry(file) : index_entry(file), storage);
+  return set_font(font, name, font.fig ? fonts::twin_entry(file) : fonts::index_entry(file), storage);
 }
 
-SetFont set_font(LoadedFont& font, const std::string& name, const std::optional<FontName>& entry,
+SetFont set_font(LoadedFont& font, const std::string& name, const std::optional<fonts::FontName>& entry,
                  fonts::FigFont& storage) {
   // A bitmap's twin keeps its letters' ink apart in every layout, as the bitmap does.
   if (font.fig) return SetFont{&*font.fig, name, false, entry && !dat_layout(entry).fitted};

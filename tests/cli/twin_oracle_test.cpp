@@ -2,7 +2,7 @@
 // draws in figlet (and a .tlf in toilet) what -f CODE draws; each font made
 // from a FIGlet or TOIlet font draws by default what figlet draws with its
 // source; and every font draws every letter of ISO 8859-1, -2 and -15, the
-// bitmap fonts whose source has them Greek and Cyrillic too.
+// fonts whose source or our drawings have them Greek and Cyrillic too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -177,13 +177,20 @@ TEST(Twins, EveryFontDrawsTheLettersOfIso8859Latin) {
   }
 }
 
-// misc-fixed, the source of these, has Greek and Cyrillic.
-TEST(Twins, BitmapFontsWhoseSourceHasThemDrawGreekAndCyrillic) {
-  for (const std::string code : {"TI", "DO", "CH", "SD", "RE"}) {
+// misc-fixed, the source of the bitmap fonts here, has Greek and Cyrillic;
+// our Standard, the default, draws them from our own drawings (and the
+// letters of a Latin letter's shape as that letter); big.flf has Greek.
+TEST(Twins, FontsWhoseSourceOrDrawingsHaveThemDrawGreekAndCyrillic) {
+  for (const std::string code : {"TI", "DO", "CH", "SD", "RE", "ST"}) {
     const Result drawn = ours(code, kCyrillic + " " + kGreek + " Привет, Κόσμε");
     EXPECT_EQ(drawn.status, 0) << code;
     EXPECT_EQ(drawn.err, "") << code;
   }
+  const Result big = ours("BI", kGreek);
+  EXPECT_EQ(big.err, "");
+  const Result by_default = run({}, "Привет, Κόσμε\n");
+  EXPECT_EQ(by_default.err, "");
+  EXPECT_EQ(by_default.out, ours("ST", "Привет, Κόσμε").out);
 }
 
 }  // namespace

@@ -29,8 +29,9 @@ constexpr std::array<Accented, 25> kAccented = {{
     {U'ù', U'u', Mark::grave},      {U'ÿ', U'y', Mark::diaeresis}, {U'Ö', U'O', Mark::diaeresis},
     {U'Ü', U'U', Mark::diaeresis},
 }};
-// The letters of ISO 8859-1, -2, -9 and -15 beyond code page 437's.
-constexpr std::array<Accented, 89> kFurther = {{
+// The letters of ISO 8859-1, -2, -9 and -15 beyond code page 437's, and the
+// accented ones of ISO 8859-5 and -7.
+constexpr std::array<Accented, 121> kFurther = {{
     {U'À', U'A', Mark::grave},        {U'Á', U'A', Mark::acute},     {U'Â', U'A', Mark::circumflex},
     {U'Ã', U'A', Mark::tilde},        {U'È', U'E', Mark::grave},     {U'Ê', U'E', Mark::circumflex},
     {U'Ë', U'E', Mark::diaeresis},    {U'Ì', U'I', Mark::grave},     {U'Í', U'I', Mark::acute},
@@ -60,7 +61,18 @@ constexpr std::array<Accented, 89> kFurther = {{
     {U'Ž', U'Z', Mark::caron},        {U'ž', U'z', Mark::caron},     {U'Ø', U'O', Mark::slash},
     {U'ø', U'o', Mark::slash},        {U'Ł', U'L', Mark::stroke},    {U'ł', U'l', Mark::stroke},
     {U'Đ', U'D', Mark::stroke},       {U'đ', U'd', Mark::stroke},    {U'Ð', U'D', Mark::stroke},
-    {U'ð', U'd', Mark::stroke},       {U'€', U'C', Mark::stroke},
+    {U'ð', U'd', Mark::stroke},       {U'€', U'C', Mark::stroke},    {U'Ё', U'Е', Mark::diaeresis},
+    {U'Ѓ', U'Г', Mark::acute},        {U'Ї', U'І', Mark::diaeresis}, {U'Ќ', U'К', Mark::acute},
+    {U'Ў', U'У', Mark::breve},        {U'Й', U'И', Mark::breve},     {U'ё', U'е', Mark::diaeresis},
+    {U'ѓ', U'г', Mark::acute},        {U'ї', U'і', Mark::diaeresis}, {U'ќ', U'к', Mark::acute},
+    {U'ў', U'у', Mark::breve},        {U'й', U'и', Mark::breve},     {U'Ά', U'Α', Mark::acute},
+    {U'Έ', U'Ε', Mark::acute},        {U'Ή', U'Η', Mark::acute},     {U'Ί', U'Ι', Mark::acute},
+    {U'Ό', U'Ο', Mark::acute},        {U'Ύ', U'Υ', Mark::acute},     {U'Ώ', U'Ω', Mark::acute},
+    {U'Ϊ', U'Ι', Mark::diaeresis},    {U'Ϋ', U'Υ', Mark::diaeresis}, {U'ά', U'α', Mark::acute},
+    {U'έ', U'ε', Mark::acute},        {U'ή', U'η', Mark::acute},     {U'ί', U'ι', Mark::acute},
+    {U'ό', U'ο', Mark::acute},        {U'ύ', U'υ', Mark::acute},     {U'ώ', U'ω', Mark::acute},
+    {U'ϊ', U'ι', Mark::diaeresis},    {U'ϋ', U'υ', Mark::diaeresis}, {U'ΐ', U'ι', Mark::diaeresis},
+    {U'ΰ', U'υ', Mark::diaeresis},
 }};
 
 // A cell of a horizontal stroke in the font's manner: its ink for full

@@ -4,6 +4,7 @@
 #include "picture_finder.hpp"
 
 #include <array>
+#include <utility>
 
 #include "compose.hpp"
 #include "core/cp437.hpp"
@@ -37,6 +38,26 @@ constexpr std::array<StandIn, 9> kStandIns = {{
     {U'ı', U'i', 0},
 }};
 
+// Greek and Cyrillic letters of a Latin letter's shape (or of one another's),
+// drawn as that letter where a font lacks them.
+constexpr std::array<std::pair<char32_t, char32_t>, 41> kSameShape = {{
+    {U'А', U'A'}, {U'В', U'B'}, {U'Е', U'E'}, {U'К', U'K'}, {U'М', U'M'}, {U'Н', U'H'}, {U'О', U'O'},
+    {U'Р', U'P'}, {U'С', U'C'}, {U'Т', U'T'}, {U'Х', U'X'}, {U'Ѕ', U'S'}, {U'І', U'I'}, {U'Ј', U'J'},
+    {U'а', U'a'}, {U'е', U'e'}, {U'о', U'o'}, {U'р', U'p'}, {U'с', U'c'}, {U'у', U'y'}, {U'х', U'x'},
+    {U'ѕ', U's'}, {U'і', U'i'}, {U'ј', U'j'}, {U'Α', U'A'}, {U'Β', U'B'}, {U'Ε', U'E'}, {U'Ζ', U'Z'},
+    {U'Η', U'H'}, {U'Ι', U'I'}, {U'Κ', U'K'}, {U'Μ', U'M'}, {U'Ν', U'N'}, {U'Ο', U'O'}, {U'Ρ', U'P'},
+    {U'Τ', U'T'}, {U'Υ', U'Y'}, {U'Χ', U'X'}, {U'Γ', U'Г'}, {U'Π', U'П'}, {U'Φ', U'Ф'},
+}};
+
+// The capital of a small Greek or Cyrillic letter, if it is one.
+std::optional<char32_t> greek_or_cyrillic_capital(char32_t ch) {
+  if (ch >= 0x430 && ch <= 0x44F) return ch - 0x20;
+  if (ch >= 0x450 && ch <= 0x45F) return ch - 0x50;
+  if (ch == U'ς') return U'Σ';
+  if (ch >= 0x3B1 && ch <= 0x3C9) return ch - 0x20;
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Picture> PictureFinder::find(char32_t ch, int depth) {
@@ -67,6 +88,18 @@ std::optional<Picture> PictureFinder::find(char32_t ch, int depth) {
   }
   if (further_)
     if (auto p = stand_in(ch, depth)) return p;
+  if (further_)
+    for (const auto& [letter, shape] : kSameShape)
+      if (letter == ch)
+        if (auto p = find(shape, depth + 1)) {
+          note(ch, "drawn as the letter of its shape");
+          return p;
+        }
+  if (auto capital = greek_or_cyrillic_capital(ch); further_ && capital)
+    if (auto p = find(*capital, depth + 1)) {
+      note(ch, "the capital's picture");
+      return p;
+    }
   if (ch >= U'a' && ch <= U'z') {
     if (auto capital = find(ch - 32, depth + 1)) {
       note(ch, "the capital's picture");

@@ -54,6 +54,11 @@ TwinFont build_twin(const SourcePictures& source, const ConvertOptions& options,
   std::u32string wanted(kTwinLetters);
   for (const auto& [ch, p] : source.pictures) wanted += ch;
   for (const auto& [ch, p] : source.drawings) wanted += ch;
+  const auto drawn = [&](char32_t ch) {
+    return source.pictures.count(ch) > 0 || source.drawings.count(ch) > 0;
+  };
+  if (drawn(U'Б')) wanted += kCyrillicLetters;
+  if (drawn(U'Δ')) wanted += kGreekLetters;
   for (int code = kFirstCode; code <= kLastCode; ++code)
     wanted += core::cp437_to_unicode(static_cast<std::uint8_t>(code));
   for (char32_t c = U'!'; c <= U'~'; ++c) wanted += c;

@@ -21,6 +21,13 @@ inline constexpr std::u32string_view kTwinLetters =
     U"ªµºÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞßàáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿĂăĄąĆćČčĎďĐđĘęĚěĞğİıĹĺĽľŁłŃńŇňŐőŒœŔŕŘř"
     U"ŚśŞşŠšŢţŤťŮůŰűŸŹźŻżŽž€";
 
+// The letters of ISO 8859-5 and -7, which a twin draws where its source or
+// our drawings give the script's own letters (Б, Δ).
+inline constexpr std::u32string_view kCyrillicLetters =
+    U"ЁЂЃЄЅІЇЈЉЊЋЌЎЏАБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюяёђѓєѕіїјљњћќўџ";
+inline constexpr std::u32string_view kGreekLetters =
+    U"ΆΈΉΊΌΎΏΐΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩΪΫάέήίΰαβγδεζηθικλμνξοπρςστυφχψωϊϋόύώ";
+
 struct TwinLayout {
   int old_layout = -1;  // full width
   int full_layout = 0;
