@@ -67,7 +67,7 @@ layout_of() {
 }
 
 # One font a line of the index: code, name, look, source file, source, licence,
-# options, layout (written here). Each source's own comment header is
+# options, layout (written here), class. Each source's own comment header is
 # collected for NOTICE, once a source. The fields are cut apart rather than
 # read, since read merges empty tab-separated fields.
 : >"$work/headers"
@@ -87,8 +87,8 @@ grep -v '^#' "$out/font-names.tsv" | while IFS= read -r line; do
   if ! grep -qxF "== $file" "$work/headers"; then
     { echo; echo "== $file"; "$fontsmith" header "$source" | sed 's/[[:space:]]*$//; s/^/   /; s/^ *$//'; } >>"$work/headers"
   fi
-  printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$id" "$(field 2)" "$(field 3)" "$file" "$(field 5)" "$(field 6)" \
-    "$options" "$layout" >>"$work/index"
+  printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$id" "$(field 2)" "$(field 3)" "$file" "$(field 5)" "$(field 6)" \
+    "$options" "$layout" "$(field 9)" >>"$work/index"
 done
 { grep '^#' "$out/font-names.tsv"; cat "$work/index"; } >"$work/font-names.tsv"
 cp "$work/font-names.tsv" "$out/font-names.tsv"

@@ -20,6 +20,7 @@
 
 #include "core/invocation.hpp"
 #include "core/keyboard.hpp"
+#include "core/named_input.hpp"
 #include "core/printable.hpp"
 #include "core/text_screen.hpp"
 #include "core/unique_fd.hpp"
@@ -47,8 +48,12 @@ constexpr std::string_view kUsage =
 // opened without waiting, so that a FIFO planted under the name cannot hang
 // the show; a file the user names may be a pipe.
 std::optional<std::string> read_small_file(const std::filesystem::path& path, bool found_by_name) {
-  const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | (found_by_name ? O_NONBLOCK : 0);
-  const core::UniqueFd file(::open(path.c_str(), flags));
+  const auto waiting = [&path] {
+    std::fprintf(stderr, "ornate: waiting for a writer on %s\n", core::printable(path.string()).c_str());
+  };
+  const core::UniqueFd file =
+      found_by_name ? core::UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK))
+                    : core::open_named_input(path.string(), waiting);
   if (!file.is_open()) return std::nullopt;
   struct stat info{};
   if (::fstat(file.get(), &info) != 0 || (found_by_name && !S_ISREG(info.st_mode))) return std::nullopt;

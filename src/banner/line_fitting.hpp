@@ -3,6 +3,7 @@
 // touch, smushing one column further), in either direction.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -79,6 +80,13 @@ class FittedLine {
   const RowEdges* edges_ = nullptr;  // in known_
   std::unordered_map<const fonts::FigGlyph*, std::vector<RowEdges>> known_;
   int known_rows_ = 0;  // in known_, each entry one row more than it holds
+  // The measures last found in known_, by a few bits of the picture's
+  // address: a text's letters are found again without hashing.
+  struct Recent {
+    const fonts::FigGlyph* glyph = nullptr;
+    const std::vector<RowEdges>* edges = nullptr;
+  };
+  std::array<Recent, 64> recent_{};
 };
 
 // The widest row of a picture: its width, as shorter rows are blank to it.

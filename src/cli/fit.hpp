@@ -20,13 +20,16 @@ struct TextLine {
 
 struct FitChoice {
   std::optional<Path> file;  // the font to use
+  std::string wrapped;       // when no font holds each line in one banner: what is done instead
   std::string problem;       // why there is none
 };
 
 // Of the candidates (--fit=FONTS as -f takes them, comma-separated, or the
-// bundled fonts), the first by height, then the text's width, both
-// descending, then code, in which every line of the text fits one banner in
-// the width; when none fits, the last, whose banners then break.
+// bundled fonts, each as -f CODE sets it), tallest first, then plain before
+// handwriting before decorated (the index's class), the one whose widest
+// banner of the text fills most of the width, set flush left whatever the
+// placement; when none holds each line in one banner, the first in that
+// order in which every word fits, its lines then wrapped (else the last).
 FitChoice fit_font(const Options& options, const std::vector<TextLine>& text, int width);
 
 }  // namespace cli

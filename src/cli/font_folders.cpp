@@ -213,11 +213,12 @@ std::vector<FontName> read_name_index_file(const std::optional<Path>& file) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty() || line[0] == '#') return;
     constexpr std::size_t kLayoutColumn = 7;
-    std::array<std::string_view, kLayoutColumn + 1> cells{};
+    constexpr std::size_t kClassColumn = 8;
+    std::array<std::string_view, kClassColumn + 1> cells{};
     const std::size_t count = split_tabs(line, cells);
     if (count < 2) return;
     FontName entry{core::ascii_upper(trimmed(cells[0])), trimmed(cells[1]), trimmed(cells[2]),
-                   trimmed(cells[kLayoutColumn])};
+                   trimmed(cells[kLayoutColumn]), trimmed(cells[kClassColumn])};
     if (entry.code.size() != 2 || entry.name.empty()) return;
     names.push_back(std::move(entry));
   };
@@ -279,9 +280,13 @@ Path folder_of(const Path& file) {
 std::optional<Path> twin_of(const Path& dat_file) {
   const auto entry = index_entry(dat_file);
   if (!entry) return std::nullopt;
-  const std::string name = std::string(kTwinPrefix) + core::ascii_lower(entry->name);
+  return twin_in(folder_of(dat_file), *entry);
+}
+
+std::optional<Path> twin_in(const Path& folder, const FontName& entry) {
+  const std::string name = std::string(kTwinPrefix) + core::ascii_lower(entry.name);
   for (const std::string_view suffix : kFigSuffixes)
-    if (auto file = exact_file(folder_of(dat_file), name + std::string(suffix))) return file;
+    if (auto file = exact_file(folder, name + std::string(suffix))) return file;
   return std::nullopt;
 }
 

@@ -18,10 +18,11 @@ inline constexpr const char* kNameIndex = "font-names.tsv";
 
 // One line of a folder's name index.
 struct FontName {
-  std::string code;    // upper case, e.g. "ST"
-  std::string name;    // e.g. "Standard"
-  std::string look;    // a short description
-  std::string layout;  // how standard output sets it: "fitting", "fitting rules=N" or "pixels"
+  std::string code;        // upper case, e.g. "ST"
+  std::string name;        // e.g. "Standard"
+  std::string look;        // a short description
+  std::string layout;      // how standard output sets it: "fitting", "fitting rules=N" or "pixels"
+  std::string font_class;  // plain, handwriting or decorated, for --fit
 };
 
 // The installed font folder, found from the executable's location:
@@ -65,6 +66,8 @@ std::optional<FontName> index_entry(const Path& font_file);
 // The FIGfont twin beside one of our fonts: bannerly-NAME.flf or .tlf, NAME
 // its index name in lower case. Standard output sets the font from it.
 std::optional<Path> twin_of(const Path& dat_file);
+// The same with the font's index line in hand, for a font of `folder`.
+std::optional<Path> twin_in(const Path& folder, const FontName& entry);
 // The index line of the font a twin file is the twin of, if it is one.
 std::optional<FontName> twin_entry(const Path& twin_file);
 

@@ -356,6 +356,7 @@ int fit_road(const Options& o) {
     say(choice.problem);
     return kFailed;
   }
+  if (!choice.wrapped.empty()) say(choice.wrapped);
   Options chosen = o;
   chosen.font = choice.file->string();
   std::string font_name;

@@ -41,6 +41,11 @@ class FigReader {
   bool feed(std::string_view bytes);
   // After the last piece.
   FigResult finish();
+  // The height of a header read whole, once the reader is past it.
+  std::optional<int> header_height() const {
+    if (stage_ == Stage::header || !problem_.empty()) return std::nullopt;
+    return font_.height;
+  }
   // A FIGlet font read as UTF-8 met a byte that is not: read it again as Latin-1.
   bool needs_latin1() const { return not_utf8_; }
 

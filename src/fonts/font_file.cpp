@@ -110,4 +110,40 @@ FontFile read_font_file(const std::filesystem::path& path, std::u32string_view w
   return file;
 }
 
+std::optional<int> fig_font_height(const std::filesystem::path& path) {
+  const core::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  struct stat info{};
+  if (!fd.is_open() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  constexpr std::size_t kHead = 4096;  // a header line, or a container's first deflated block
+  std::string buffer(kHead, '\0');
+  const ByteSource source = [&]() -> std::string_view {
+    const ssize_t n = core::read_some(fd.get(), buffer.data(), buffer.size());
+    return std::string_view(buffer.data(), n > 0 ? static_cast<std::size_t>(n) : 0);
+  };
+  std::string line;
+  bool ended = false;
+  const ByteSink sink = [&](std::string_view piece) {
+    const std::size_t lf = piece.find('\n');
+    line.append(piece.substr(0, std::min(lf, kHead - std::min(kHead, line.size()))));
+    ended = lf != std::string_view::npos || line.size() >= kHead;
+    return !ended;
+  };
+  const ssize_t got = core::read_some(fd.get(), buffer.data(), buffer.size());
+  if (got <= 0) return std::nullopt;
+  buffer.resize(static_cast<std::size_t>(got));
+  const Container container = container_of(buffer);
+  bool given = false;
+  const ByteSource rest = [&]() -> std::string_view {
+    if (!std::exchange(given, true)) return buffer;
+    return source();
+  };
+  unpack(container, rest, sink);
+  for (const bool latin1 : {false, true}) {
+    FigReader reader(latin1);
+    reader.feed(line + "\n");
+    if (const auto height = reader.header_height()) return height;
+  }
+  return std::nullopt;
+}
+
 }  // namespace fonts

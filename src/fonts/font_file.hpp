@@ -31,4 +31,8 @@ struct FontFile {
 // kept when they came whole), since its fields are read apart.
 FontFile read_font_file(const std::filesystem::path& path, std::u32string_view wanted = {});
 
+// The height a FIGlet or TOIlet font's header gives, read from its first
+// line alone (unpacked as far as that line); nullopt for anything else.
+std::optional<int> fig_font_height(const std::filesystem::path& path);
+
 }  // namespace fonts

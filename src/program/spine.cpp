@@ -82,7 +82,7 @@ Step start_up(Program& p) {
   for (int key = 1; key <= 10; ++key)
     p.keyboard.set_function_key_text(key, std::string(1, static_cast<char>(kFunctionKeyCodes[key - 1])));
   st.title.last_stroke_time = p.keyboard.clock_seconds();
-  // The empty list of fonts is what the program shows; the way to the fonts is told at the end.
+  // The empty list of fonts says where they are, and the way to copy them is told at the end.
   if (!has_font_files(".")) p.closing_hint = no_fonts_hint(".", p.bundled_fonts);
   return Step{screens::title_screen};
 }

@@ -34,7 +34,11 @@ class CommandLine : public ::testing::TestWithParam<Case> {
     dir.write("FONT-FY.DAT", font_file(fy_glyph));
     dir.write("FONT-FW.DAT",
               font_file([](int code, int) { return std::string(2, static_cast<char>(code)); }));
-    dir.write("font-names.tsv", kNameIndex);
+    // A wider font of the handwriting class.
+    dir.write("FONT-FQ.DAT",
+              font_file([](int code, int) { return std::string(3, static_cast<char>(code)); }));
+    dir.write("font-names.tsv",
+              std::string(kNameIndex) + "FQ\tQuill\tthree of each\t\t\t\t\t\thandwriting\n");
   }
   TempDir dir;
 };
@@ -165,7 +169,22 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FitWithoutAFittingFontTakesTheLastAndBreaks",
              {"--fit=FY,FX", "-w", "2", "AB"},
              "",
-             fx_banner("A") + fx_banner("B")},
+             fx_banner("A") + fx_banner("B"),
+             "no font holds each line in one banner at 2 columns; its lines are wrapped in FX"},
+        // Where no font holds the line, the tallest that holds each word.
+        Case{"FitWrapsTheTallestInWhichEveryWordFits",
+             {"--fit=FX,FY", "-w", "3", "A B"},
+             "",
+             rows("A", 6) + rows("B", 6),
+             "its lines are wrapped in FY"},
+        // Of one height, plain before handwriting, however wide.
+        Case{"FitTakesPlainBeforeHandwriting", {"--fit=FQ,FW", "AB"}, "", rows("AABB", 6)},
+        Case{"FitTakesATallerHandwritingOverAShorterPlain",
+             {"--fit=FQ,FX", "-w", "8", "AB"},
+             "",
+             rows("AAABBB", 6)},
+        // Centred or not, a banner has the same width to fill.
+        Case{"FitChoosesAsWellCentred", {"--fit=FY,FW", "-c", "-w", "9", "AB"}, "", rows("  AABB", 6)},
         Case{"FitReadsAllOfStandardInputFirst",
              {"--fit=FW,FY", "-w", "4"},
              "A\nBC\n",

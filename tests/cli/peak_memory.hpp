@@ -24,7 +24,10 @@
 
 namespace cli_test {
 
-inline constexpr long kPeakLimitKb = 8 * 1024;
+// Reading fonts and lines, whatever their size: 8 MiB of the program's own,
+// and the 4 MiB that the shared libraries' pages (libstdc++, libc, ncurses)
+// count in the resident size of a dynamically linked bannerly.
+inline constexpr long kPeakLimitKb = 12 * 1024;
 // For writing any output form, whatever the amount of text.
 inline constexpr long kFormPeakLimitKb = 16 * 1024;
 inline constexpr long long kMiB = 1 << 20;
@@ -143,8 +146,9 @@ inline std::optional<long> peak_while_waiting(const std::vector<std::string>& ar
 // font, or reads a file to its end): it is traced, so that it stops at its
 // exit with /proc still there. nullopt when it did not end by itself within
 // the time limit.
+// `status_out`, when given, takes the exit status of a run that ended by itself.
 inline std::optional<long> peak_at_end(const std::vector<std::string>& args,
-                                       const std::string& input = "/dev/null") {
+                                       const std::string& input = "/dev/null", int* status_out = nullptr) {
   const Command command(args);
   const pid_t pid = ::fork();
   if (pid == 0) {
@@ -169,6 +173,7 @@ inline std::optional<long> peak_at_end(const std::vector<std::string>& args,
         // Its own exit, not one by the alarm.
         const long long kb = number_in(proc_field(pid, "status", "VmHWM:"));
         if (WIFEXITED(static_cast<int>(how)) && kb >= 0) peak = static_cast<long>(kb);
+        if (status_out && WIFEXITED(static_cast<int>(how))) *status_out = WEXITSTATUS(static_cast<int>(how));
       } else {
         pass_on = WSTOPSIG(status);
       }

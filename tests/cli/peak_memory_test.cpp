@@ -201,7 +201,7 @@ TEST(PeakMemory, EveryOutputFormStreams) {
       {"--svg", "--gradient", "red,blue"},
       {"--comment", "c"},
       {"--comment", "python"},
-      {"--border", "double"},
+      {"--border=double"},
       {"--flop"},
       {"--cp437"},
   };
@@ -210,14 +210,18 @@ TEST(PeakMemory, EveryOutputFormStreams) {
       std::string shown = input;
       for (const std::string& a : args) shown += " " + a;
       if (std::string(input) != "many.txt") args.insert(args.begin(), {"-w", "10000"});
-      const std::optional<long> peak = peak_at_end(args, (dir.path() / input).string());
+      int status = -1;
+      const std::optional<long> peak = peak_at_end(args, (dir.path() / input).string(), &status);
       ASSERT_TRUE(peak.has_value()) << shown << ": did not end by itself";
+      EXPECT_EQ(status, 0) << shown;
       EXPECT_LT(*peak, kFormPeakLimitKb) << shown << ": peak resident " << *peak << " kB";
     }
   }
   // The gallery, one font after another.
-  const std::optional<long> gallery = peak_at_end({"-L", many.substr(0, 4000)});
+  int status = -1;
+  const std::optional<long> gallery = peak_at_end({"-L", many.substr(0, 4000)}, "/dev/null", &status);
   ASSERT_TRUE(gallery.has_value());
+  EXPECT_EQ(status, 0);
   EXPECT_LT(*gallery, kFormPeakLimitKb) << "-L: peak resident " << *gallery << " kB";
 }
 

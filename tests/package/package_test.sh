@@ -56,4 +56,10 @@ for page in "$(dirname "$0")"/../../docs/*.[1-8]; do
   name=$(basename "$page")
   grep -qx "/usr/share/man/man${name##*.}/$name.gz" <<<"$files" || fail "man page $name not packaged"
 done
+# Debian's policy, as lintian checks it: no error and no warning (the
+# programs link Debian's shared libraries; a changelog; a real maintainer).
+command -v lintian >/dev/null || fail "lintian is not installed"
+report=$(lintian "$deb" 2>&1 | grep -E '^[EW]: ' || true)
+[ -z "$report" ] || fail "lintian: $report"
+grep -qx /usr/share/doc/bannerly/changelog.gz <<<"$files" || fail "no changelog"
 echo "package $(basename "$deb") ok: $(wc -l <<<"$files") entries"
