@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "cli/cli.hpp"
-#include "cli/font_folders.hpp"
 #include "core/printable.hpp"
 #include "curses/grid_screen.hpp"
 #include "curses/terminal.hpp"
+#include "fonts/font_folders.hpp"
 #include "preview/preview.hpp"
 #include "program/flow.hpp"
 
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   std::string hint;
   const int status = curses::run_on_terminal([&hint](core::Terminal& terminal) {
     program::Program p(terminal);
-    p.bundled_fonts = cli::installed_font_folder();
+    p.bundled_fonts = fonts::installed_font_folder();
     const KeepHint keep{p, hint};
     return program::run_steps(p, program::Step{program::Handover::start_up});
   });

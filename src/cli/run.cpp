@@ -22,7 +22,6 @@
 #include "cli/figures.hpp"
 #include "cli/fit.hpp"
 #include "cli/font.hpp"
-#include "cli/font_folders.hpp"
 #include "cli/gallery.hpp"
 #include "cli/help.hpp"
 #include "cli/input.hpp"
@@ -35,6 +34,7 @@
 #include "core/scoped_signal.hpp"
 #include "core/spool_file.hpp"
 #include "core/unique_fd.hpp"
+#include "fonts/font_folders.hpp"
 #include "render/output.hpp"
 #include "render/stages.hpp"
 
@@ -68,35 +68,36 @@ std::string path_problem(const std::string& path) {
   return fd.is_open() ? "not found" : std::strerror(errno);
 }
 
-std::string folder_list(const std::vector<Path>& folders) {
+std::string folder_list(const std::vector<fonts::Path>& folders) {
   std::string list;
-  for (const Path& f : folders) list += (list.empty() ? "" : ", ") + f.string();
+  for (const fonts::Path& f : folders) list += (list.empty() ? "" : ", ") + f.string();
   return list;
 }
 
 bool ends_in(std::string_view value, std::string_view suffix) {
-  return value.size() > suffix.size() && same_name(value.substr(value.size() - suffix.size()), suffix);
+  return value.size() > suffix.size() && fonts::same_name(value.substr(value.size() - suffix.size()), suffix);
 }
 
 // The one font of a run, read from `file`, and the name warnings give it
 // (a code for ours, the file name for a FIGlet or TOIlet font); nullopt after
 // saying why there is none.
-std::optional<LoadedFont> load_font(const Options& o, std::string& font_name, Path& file) {
+std::optional<LoadedFont> load_font(const Options& o, std::string& font_name, fonts::Path& file) {
   const bool figlet = o.dialect == Dialect::figlet;
   font_name = o.font.value_or(figlet ? kFigletDefaultFont : kDefaultFont);
   // A path is looked for in no folder: they are found only when needed.
   const bool path = font_name.find('/') != std::string::npos;
-  std::optional<Path> found;
+  std::optional<fonts::Path> found;
   // Under figlet's name, a name is figlet's font file first (standard is standard.flf).
   if (figlet && !path && font_name.find('.') == std::string::npos)
-    found = pick_font(font_name + ".flf", font_folders(o.dirs));
-  if (!found) found = pick_font(font_name, path ? std::vector<Path>{} : font_folders(o.dirs));
+    found = fonts::pick_font(font_name + ".flf", fonts::font_folders(o.dirs));
+  if (!found)
+    found = fonts::pick_font(font_name, path ? std::vector<fonts::Path>{} : fonts::font_folders(o.dirs));
   if (!found && path) {
     say("cannot open font file " + font_name + ": " + path_problem(font_name));
     return std::nullopt;
   }
   if (!found) {
-    say("font '" + font_name + "' not found in: " + folder_list(font_folders(o.dirs)));
+    say("font '" + font_name + "' not found in: " + folder_list(fonts::font_folders(o.dirs)));
     return std::nullopt;
   }
   file = *found;
@@ -106,8 +107,8 @@ std::optional<LoadedFont> load_font(const Options& o, std::string& font_name, Pa
       path || ends_in(font_name, ".dat") || ends_in(font_name, ".flf") || ends_in(font_name, ".tlf");
   std::optional<std::string> twin_code;
   if (!o.append && !o.as_saved && !file_name)
-    if (auto twin = twin_of(file)) {
-      twin_code = code_of(file.filename().string());
+    if (auto twin = fonts::twin_of(file)) {
+      twin_code = fonts::code_of(file.filename().string());
       file = *twin;
     }
   // A save draws from the glyph table; standard output sets ours straight,
@@ -130,7 +131,7 @@ std::optional<LoadedFont> load_font(const Options& o, std::string& font_name, Pa
     font_name = *twin_code;
   else if (font.fig)
     font_name = file.filename().string();
-  else if (auto code = code_of(file.filename().string()))
+  else if (auto code = fonts::code_of(file.filename().string()))
     font_name = *code;
   return font;
 }
@@ -207,7 +208,7 @@ int as_saved_road(const Options& o, const Font& font, const std::string& font_na
 }
 
 int append_road(const Options& o, const Font& font, const std::string& font_name) {
-  const Path file = output_file_for(*o.append);
+  const fonts::Path file = output_file_for(*o.append);
   const Layout layout{kSaveWidth, o.placement.value_or(Placement::left), o.separator};
   Warnings warnings;
   std::string bytes;
@@ -360,7 +361,7 @@ int fit_road(const Options& o) {
   Options chosen = o;
   chosen.font = choice.file->string();
   std::string font_name;
-  Path file;
+  fonts::Path file;
   std::optional<LoadedFont> font = load_font(chosen, font_name, file);
   if (!font) return kFailed;
   fonts::FigFont seen;
@@ -371,7 +372,7 @@ int fit_road(const Options& o) {
 int run_mode(const Options& o) {
   switch (o.mode) {
     case Mode::help:
-      render::write_all(STDOUT_FILENO, core::printable_lines(help_text(font_folders(o.dirs))));
+      render::write_all(STDOUT_FILENO, core::printable_lines(help_text(fonts::font_folders(o.dirs))));
       return 0;
     case Mode::version:
       render::write_all(STDOUT_FILENO, version_text());
@@ -392,7 +393,7 @@ int run_mode(const Options& o) {
   }
   if (o.fit) return fit_road(o);
   std::string font_name;
-  Path file;
+  fonts::Path file;
   std::optional<LoadedFont> font = load_font(o, font_name, file);
   if (!font) return kFailed;
   if (font->fig && (o.append || o.as_saved))

@@ -63,7 +63,7 @@ std::shared_ptr<const fonts::FigGlyph> missing_box(const fonts::FigFont& font) {
 
 }  // namespace
 
-DatLayout dat_layout(const std::optional<FontName>& entry) {
+DatLayout dat_layout(const std::optional<fonts::FontName>& entry) {
   DatLayout layout;
   if (!entry) return layout;
   std::string_view words = entry->layout;
@@ -101,12 +101,13 @@ SetFont dat_set_font(fonts::FigFont& storage, const std::string& name, const Dat
   return SetFont{&storage, name, true, !layout.fitted, missing_box(storage)};
 }
 
-SetFont set_font(LoadedFont& font, const std::string& name, const Path& file, fonts::FigFont& storage) {
+SetFont set_font(LoadedFont& font, const std::string& name, const fonts::Path& file,
+                 fonts::FigFont& storage) {
   // A twin is set as the font it is the twin of.
-  return set_font(font, name, font.fig ? twin_entry(file) : index_entry(file), storage);
+  return set_font(font, name, font.fig ? fonts::twin_entry(file) : fonts::index_entry(file), storage);
 }
 
-SetFont set_font(LoadedFont& font, const std::string& name, const std::optional<FontName>& entry,
+SetFont set_font(LoadedFont& font, const std::string& name, const std::optional<fonts::FontName>& entry,
                  fonts::FigFont& storage) {
   // A bitmap's twin keeps its letters' ink apart in every layout, as the bitmap does.
   if (font.fig) {

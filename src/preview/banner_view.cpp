@@ -92,7 +92,7 @@ Drawing draw_banner(const std::vector<std::string>& words, int width,
   const cli::Options& o = parsed.options;
   std::string text;
   for (const std::string& w : o.words) text += (text.empty() ? "" : " ") + w;
-  const auto file = cli::pick_font(o.font.value_or(""), cli::font_folders(o.dirs));
+  const auto file = fonts::pick_font(o.font.value_or(""), fonts::font_folders(o.dirs));
   if (!file) {
     drawing.problem = "font '" + o.font.value_or("") + "' not found";
     return drawing;
