@@ -37,6 +37,7 @@ banner::Fitting fitting_for(const SetFont& font, const Options& options) {
       (options.direction == Direction::font && font.font->direction == fonts::PrintDirection::right_to_left);
   fitting.letters_apart = font.letters_apart;
   fitting.whole_spaces = font.whole_spaces;
+  fitting.letter_spacing = options.letter_spacing;
   return fitting;
 }
 

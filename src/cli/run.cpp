@@ -28,6 +28,8 @@
 #include "cli/layout.hpp"
 #include "cli/look.hpp"
 #include "cli/options.hpp"
+#include "cli/picture_takes.hpp"
+#include "cli/png.hpp"
 #include "cli/standard_font.hpp"
 #include "core/cp437.hpp"
 #include "core/printable.hpp"
@@ -281,7 +283,16 @@ render::Settings render_settings(const Options& o) {
 }
 
 int render_road(const Options& o, const SetFont& font, const std::vector<TextLine>* whole) {
-  render::Output out(STDOUT_FILENO, o.encoding, o.prefix);
+  // --png: the SVG picture goes to the painter instead of standard output.
+  std::optional<PngPainter> painter;
+  if (o.png) {
+    painter.emplace(*o.png);
+    if (!painter->problem().empty()) {
+      say("cannot make " + *o.png + ": " + painter->problem());
+      return kFailed;
+    }
+  }
+  render::Output out(painter ? painter->fd() : STDOUT_FILENO, o.encoding, o.prefix);
   Warnings warnings;
   const int width = output_width(o);
   std::optional<render::Stages> look;
@@ -326,6 +337,11 @@ int render_road(const Options& o, const SetFont& font, const std::vector<TextLin
     }
   }
   out.finish();
+  if (painter)
+    if (const std::string problem = painter->finish(); !problem.empty()) {
+      say("cannot make " + *o.png + ": " + problem);
+      return kFailed;
+    }
   return status;
 }
 
@@ -377,6 +393,12 @@ int run_mode(const Options& o) {
     case Mode::version:
       render::write_all(STDOUT_FILENO, version_text());
       return 0;
+    case Mode::palettes:
+      render::write_all(STDOUT_FILENO, palettes_help());
+      return 0;
+    case Mode::preview:
+      // Started as figlet: the preview is bannerly's own.
+      return bad_usage("--preview is bannerly's, not figlet's: run it as bannerly --preview");
     case Mode::exporting: {
       render::Output out(STDOUT_FILENO, o.encoding, o.prefix);
       return export_file(o.words.empty() ? kOutputFile : o.words.front(), out);
