@@ -108,6 +108,12 @@ void FittedLine::measure(const fonts::FigGlyph& glyph) {
 
 int FittedLine::overlap(const fonts::FigGlyph& glyph, bool is_space) {
   measure(glyph);
+  // The spacing moves a letter on from where the layout put it; the first of a line stays at the margin.
+  const int spacing_after = letters_ > 0 ? fitting_.letter_spacing : 0;
+  return layout_overlap(glyph, is_space) - spacing_after;
+}
+
+int FittedLine::layout_overlap(const fonts::FigGlyph& glyph, bool is_space) const {
   const Spacing spacing = fitting_.mode.spacing;
   if (spacing == Spacing::full_width) return 0;
   // A letter less than two columns wide, or one after such a letter, is only

@@ -239,7 +239,8 @@ Result take_info(Options& o, Arg& a) {
 }
 
 Result take_help(Options& o, Arg&) {
-  if (o.mode != Mode::version) o.mode = Mode::help;
+  // --help --palettes lists the palettes alone.
+  if (o.mode != Mode::version && o.mode != Mode::palettes) o.mode = Mode::help;
   return done();
 }
 

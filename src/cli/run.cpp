@@ -6,6 +6,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -28,6 +29,8 @@
 #include "cli/layout.hpp"
 #include "cli/look.hpp"
 #include "cli/options.hpp"
+#include "cli/picture_takes.hpp"
+#include "cli/png.hpp"
 #include "cli/standard_font.hpp"
 #include "core/cp437.hpp"
 #include "core/printable.hpp"
@@ -113,10 +116,16 @@ std::optional<LoadedFont> load_font(const Options& o, std::string& font_name, fo
     }
   // A save draws from the glyph table; standard output sets ours straight,
   // with only the pictures of a text given as words.
+  std::u32string only;
+  if (!o.words.empty()) {
+    // With the H, which tells how high a box for a character ours lack stands.
+    only = characters_set(joined(o.words), o.upper, o.controls) + U'H';
+    std::sort(only.begin(), only.end());
+    only.erase(std::unique(only.begin(), only.end()), only.end());
+  }
   LoadedFont font = o.append || o.as_saved ? load_any_font(file)
-                    : o.words.empty()
-                        ? load_font_to_set(file)
-                        : load_font_to_set(file, characters_set(joined(o.words), o.upper, o.controls));
+                    : o.words.empty()      ? load_font_to_set(file)
+                                           : load_font_to_set(file, only);
   if (!font.problem.empty()) {
     say("cannot use " + file.string() + " as a font: " + font.problem + "; " + kFontKinds);
     return std::nullopt;
@@ -275,7 +284,16 @@ render::Settings render_settings(const Options& o) {
 }
 
 int render_road(const Options& o, const SetFont& font, const std::vector<TextLine>* whole) {
-  render::Output out(STDOUT_FILENO, o.encoding, o.prefix);
+  // --png: the SVG picture goes to the painter instead of standard output.
+  std::optional<PngPainter> painter;
+  if (o.png) {
+    painter.emplace(*o.png);
+    if (!painter->problem().empty()) {
+      say("cannot make " + *o.png + ": " + painter->problem());
+      return kFailed;
+    }
+  }
+  render::Output out(painter ? painter->fd() : STDOUT_FILENO, o.encoding, o.prefix);
   Warnings warnings;
   const int width = output_width(o);
   std::optional<render::Stages> look;
@@ -320,6 +338,11 @@ int render_road(const Options& o, const SetFont& font, const std::vector<TextLin
     }
   }
   out.finish();
+  if (painter)
+    if (const std::string problem = painter->finish(); !problem.empty()) {
+      say("cannot make " + *o.png + ": " + problem);
+      return kFailed;
+    }
   return status;
 }
 
@@ -393,6 +416,12 @@ int run_mode(const Options& o) {
     case Mode::version:
       render::write_all(STDOUT_FILENO, version_text());
       return 0;
+    case Mode::palettes:
+      render::write_all(STDOUT_FILENO, palettes_help());
+      return 0;
+    case Mode::preview:
+      // Started as figlet: the preview is bannerly's own.
+      return bad_usage("--preview is bannerly's, not figlet's: run it as bannerly --preview");
     case Mode::exporting: {
       render::Output out(STDOUT_FILENO, o.encoding, o.prefix);
       return export_file(o.words.empty() ? kOutputFile : o.words.front(), out);

@@ -28,10 +28,12 @@ struct Look {
   std::optional<colour::Depth> depth;    // else the terminal's
   std::vector<filters::Filter> filters;  // in the order given
   bool svg = false;
+  forms::SvgLook picture;  // the SVG picture's cells and page
   std::optional<forms::CommentForm> comment;
+  int line_gap = 0;  // blank rows between one banner and the next, outside their frames
   bool colour_given() const { return scheme.any(); }
   // Whether the banners take the stages at all, rather than being written as they are.
-  bool any() const { return colour_given() || !filters.empty() || svg || comment; }
+  bool any() const { return colour_given() || !filters.empty() || svg || comment || line_gap > 0; }
 };
 
 struct Settings {
@@ -68,6 +70,7 @@ class Stages {
   colour::Painter painter_;
   std::optional<forms::AnsiWriter> ansi_;
   forms::SvgPicture picture_;
+  bool first_banner_ = true;
   std::optional<forms::CommentWriter> comment_;
   std::string comment_row_;
 };
