@@ -68,6 +68,13 @@ void offer(CompletedOption& o, Completion completion) {
     case Completion::vertical:
       o.words = {"full", "fit", "smush", "smush-force", "font"};
       break;
+    case Completion::direction:
+      o.words = {"horizontal", "vertical", "diagonal", "per-line"};
+      break;
+    case Completion::page:
+      o.words = colour_names();
+      o.words.emplace_back("auto");
+      break;
   }
   o.offer = Offer::words;
 }
