@@ -6,6 +6,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -114,10 +115,16 @@ std::optional<LoadedFont> load_font(const Options& o, std::string& font_name, fo
     }
   // A save draws from the glyph table; standard output sets ours straight,
   // with only the pictures of a text given as words.
+  std::u32string only;
+  if (!o.words.empty()) {
+    // With the H, which tells how high a box for a character ours lack stands.
+    only = characters_set(joined(o.words), o.upper, o.controls) + U'H';
+    std::sort(only.begin(), only.end());
+    only.erase(std::unique(only.begin(), only.end()), only.end());
+  }
   LoadedFont font = o.append || o.as_saved ? load_any_font(file)
-                    : o.words.empty()
-                        ? load_font_to_set(file)
-                        : load_font_to_set(file, characters_set(joined(o.words), o.upper, o.controls));
+                    : o.words.empty()      ? load_font_to_set(file)
+                                           : load_font_to_set(file, only);
   if (!font.problem.empty()) {
     say("cannot use " + file.string() + " as a font: " + font.problem + "; " + kFontKinds);
     return std::nullopt;
