@@ -28,7 +28,7 @@ RUN_DEPS  := g++ make cmake ninja-build pkg-config libncurses-dev zlib1g-dev lib
 TEST_DEPS := libgtest-dev libgmock-dev libbenchmark-dev tmux clang-19 libclang-rt-19-dev \
   clang-tidy-19 clang-format-19 figlet toilet toilet-fonts librsvg2-bin libxml2-utils lua5.4 python3 \
   default-jdk-headless nodejs \
-  dpkg-dev file strace man-db lintian
+  dpkg-dev file strace man-db lintian fish
 
 # A command line folded into lines of at most 78 columns that a shell reads
 # as one (each but the last ends in a backslash), to copy as it stands.

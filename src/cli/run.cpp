@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -385,6 +386,28 @@ int fit_road(const Options& o) {
   return drawn != 0 ? drawn : status;
 }
 
+// What -f can be given, one a line, each once: our codes and index names,
+// then the FIGlet and TOIlet font files, by name and without the ending.
+std::string font_names(const std::vector<std::string>& dirs) {
+  std::set<std::string> seen;
+  std::string text;
+  const auto add = [&](const std::string& name) {
+    if (!name.empty() && name.find('\n') == std::string::npos && seen.insert(name).second)
+      text += name + "\n";
+  };
+  const std::vector<fonts::Path> folders = fonts::font_folders(dirs);
+  for (const fonts::Path& folder : folders) {
+    for (const auto& [code, file] : fonts::font_files(folder)) add(code);
+    for (const fonts::FontName& n : fonts::read_name_index(folder)) add(n.name);
+  }
+  for (const fonts::Path& folder : folders)
+    for (const fonts::Path& file : fonts::fig_font_files(folder)) {
+      add(file.stem().string());
+      add(file.filename().string());
+    }
+  return text;
+}
+
 int run_mode(const Options& o) {
   switch (o.mode) {
     case Mode::help:
@@ -409,6 +432,9 @@ int run_mode(const Options& o) {
       out.finish();
       return status;
     }
+    case Mode::font_names:
+      render::write_all(STDOUT_FILENO, font_names(o.dirs));
+      return 0;
     case Mode::info:  // answered before the font is chosen
     case Mode::render:
       break;

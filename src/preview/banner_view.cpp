@@ -25,11 +25,15 @@ const std::vector<Choice>& layouts() {
 }
 
 const std::vector<Choice>& colourings() {
-  static const std::vector<Choice> list = {{"none", {}},
-                                           {"rainbow", {"--rainbow"}},
-                                           {"metal", {"--metal"}},
-                                           {"gradient", {"--gradient", "red,yellow"}},
-                                           {"letters", {"--letters", "cyan,magenta,yellow"}}};
+  static const std::vector<Choice> list = {
+      {"none", {}},
+      {"rainbow", {"--rainbow"}},
+      {"sunset", {"--gradient", "sunset"}},
+      {"ocean, diagonal", {"--gradient", "ocean", "--gradient-direction", "diagonal"}},
+      {"fire, vertical", {"--gradient", "fire", "--gradient-direction", "vertical"}},
+      {"neon, a colour a line", {"--gradient", "neon", "--gradient-direction", "per-line"}},
+      {"metal", {"--metal"}},
+      {"letters", {"--letters", "cyan,magenta,yellow"}}};
   return list;
 }
 

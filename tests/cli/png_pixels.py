@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Reads a PNG with the standard library alone (zlib and struct) and prints
 its size, then the RGBA of each pixel asked for: png_pixels.py FILE [X,Y]...
+or, for "digest", a SHA-256 of all its pixels, whatever their compression.
 Knows 8-bit RGB and RGBA, non-interlaced: what cairo writes."""
+import hashlib
 import struct
 import sys
 import zlib
@@ -58,6 +60,9 @@ def read_png(path):
 def main():
     width, height, channels, rows = read_png(sys.argv[1])
     print(width, height)
+    if sys.argv[2:] == ["digest"]:
+        print(hashlib.sha256(b"".join(bytes(r) for r in rows)).hexdigest())
+        return
     for place in sys.argv[2:]:
         x, y = (int(v) for v in place.split(","))
         px = rows[y][x * channels:(x + 1) * channels]
