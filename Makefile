@@ -3,6 +3,7 @@
 # benchmarks or sanitizers, in a folder of its own; `make test` builds everything.
 BUILD      ?= build
 RUN_BUILD  ?= build-run
+PACKAGE_BUILD ?= build-package
 BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc)
 WERROR     ?= ON
@@ -18,24 +19,33 @@ all: build
 # Debian packages: those needed to build and run the program, and those only
 # the tests and benchmarks need. Installed when missing and run as root;
 # otherwise named, and the make stops.
-RUN_DEPS  := g++ make cmake ninja-build pkg-config libncurses-dev zlib1g-dev
-# figlet is only the peer that bench/cli_bench compares the command-line face with.
+# librsvg2-dev builds the PNG painter that --png runs; fonts-dejavu-core is the font it draws text in.
+RUN_DEPS  := g++ make cmake ninja-build pkg-config libncurses-dev zlib1g-dev librsvg2-dev fonts-dejavu-core
+# figlet is only the peer that bench/figlet_bench compares the command-line face with.
 # clang 16 or newer (Debian 12's clang 14 cannot build the project) and its libFuzzer
 # runtime build the project a second time and the fuzz targets. The JDK (about 270 MB
 # installed) and Node.js read --comment's output as the languages' own tools.
 TEST_DEPS := libgtest-dev libgmock-dev libbenchmark-dev tmux clang-19 libclang-rt-19-dev \
   clang-tidy-19 clang-format-19 figlet toilet toilet-fonts librsvg2-bin libxml2-utils lua5.4 python3 \
-  default-jdk-headless nodejs fonts-dejavu-core \
-  dpkg-dev file strace
+  default-jdk-headless nodejs \
+  dpkg-dev file strace man-db lintian fish
+
+# A command line folded into lines of at most 78 columns that a shell reads
+# as one (each but the last ends in a backslash), to copy as it stands.
+WRAP_COMMAND = awk '{ line = "  " $$1; for (i = 2; i <= NF; ++i) { \
+  if (length(line) + length($$i) + 3 > 78) { print line " \\"; line = "    " $$i } else line = line " " $$i } \
+  print line }'
 
 define install_missing
 	@missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" != 0 ]; then \
-	    echo "missing Debian packages:$$missing" >&2; \
-	    echo "'make $(2)' as root installs them (sudo make $(2), or as root: make $(2))" >&2; exit 1; fi; \
+	    echo "missing Debian packages:$$missing" | fold -s -w 78 >&2; \
+	    echo "'make $(2)' as root installs them (sudo make $(2), or as root: make $(2))" >&2; \
+	    echo "or, as root, this installs them:" >&2; \
+	    echo "apt-get install -y$$missing" | $(WRAP_COMMAND) >&2; exit 1; fi; \
 	  echo "installing:$$missing"; \
-	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing >/dev/null || \
+	  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing || \
 	    { echo "could not install:$$missing" >&2; exit 1; }; \
 	fi
 endef
@@ -49,8 +59,12 @@ deps:
 # Every run hands CMake its options again, so that what the command line says holds in a
 # tree configured before (`make test WERROR=ON` after `make test` builds with -Werror);
 # an unchanged option costs a fraction of a second and rebuilds nothing.
-OPTIONS       := -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBANNERLY_WERROR=$(WERROR)
-RUN_OPTIONS   := $(OPTIONS) -DBANNERLY_TESTS=OFF -DBANNERLY_BENCH=OFF -DBANNERLY_SANITIZE=OFF
+OPTIONS       := -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBANNERLY_WERROR=$(WERROR) -DBANNERLY_STATIC=OFF
+# The programs link Debian's shared libraries (the tests check the package's
+# form); make run's bannerly is linked statically, to start as fast as a small
+# filter, and the package is made in a tree of its own.
+RUN_OPTIONS   := $(OPTIONS) -DBANNERLY_TESTS=OFF -DBANNERLY_BENCH=OFF -DBANNERLY_SANITIZE=OFF -DBANNERLY_STATIC=ON
+PACKAGE_OPTIONS := $(OPTIONS) -DBANNERLY_TESTS=OFF -DBANNERLY_BENCH=OFF -DBANNERLY_SANITIZE=OFF
 # Unit tests only (no benchmarks, no tmux, no package, no sanitized copy of the logic): the fuzz
 # targets carry the sanitizers, and a small machine builds it in a few minutes.
 CLANG_OPTIONS := $(OPTIONS) -DCMAKE_CXX_COMPILER=$(CLANGXX) -DBANNERLY_BENCH=OFF -DBANNERLY_TMUX_TESTS=OFF \
@@ -125,11 +139,13 @@ install: run-build
 	cmake --install $(RUN_BUILD) --prefix $(or $(PREFIX),/usr/local)
 
 # The Debian package bannerly_<version>_<arch>.deb, in this folder.
-package: run-build
+package: deps-run
 	$(call install_missing,dpkg-dev file,deps)
-	cd $(RUN_BUILD) && cpack -G DEB -B package >/dev/null
-	cp $(RUN_BUILD)/package/bannerly_*.deb .
+	@cmake -S . -B $(PACKAGE_BUILD) $(PACKAGE_OPTIONS) >/dev/null
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	cd $(PACKAGE_BUILD) && cpack -G DEB -B package >/dev/null
+	cp $(PACKAGE_BUILD)/package/bannerly_*.deb .
 	@ls bannerly_*.deb
 
 clean:
-	rm -rf $(BUILD) $(RUN_BUILD) $(CLANG_BUILD)
+	rm -rf $(BUILD) $(RUN_BUILD) $(CLANG_BUILD) $(PACKAGE_BUILD)

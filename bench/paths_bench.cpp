@@ -5,8 +5,11 @@
 // line, a 100,000-character line beside figlet, and exec to the title on a
 // pty beside a minimal ncurses program (its own harness: forkpty, exec, wait
 // for the title's text). Each row prints its medians, min-max, the ratio and
-// the target; the load is printed before and after.
-//   paths_bench [ROUNDS] [LONG_ROUNDS]
+// the target; the load is printed before and after. Built in a tree of
+// BANNERLY_STATIC=ON, it measures bannerly as make run builds it; with another
+// build folder given (the package's shared build), that one's bannerly runs
+// the one-line row too.
+//   paths_bench [ROUNDS] [LONG_ROUNDS] [OTHER_BUILD_DIR]
 #include <pty.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -176,6 +179,7 @@ std::string lines_file(const fs::path& folder, const char* name, long lines, con
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(std::atoi(argv[1]), 3) : 40;
   const int long_rounds = argc > 2 ? std::max(std::atoi(argv[2]), 3) : 10;
+  const std::string other = argc > 3 ? argv[3] : "";
   std::printf("load before: %s; %d rounds (%d for the long rows); bannerly of %s\n", load().c_str(), rounds,
               long_rounds, kBuild.c_str());
   const fs::path files = temp_folder("files");
@@ -202,6 +206,10 @@ int main(int argc, char** argv) {
     row("one line in a folder of 20,000 files vs figlet there",
         off_terminal("bannerly Hello", {kBannerly, "Hello"}, "/dev/null", big),
         off_terminal("figlet Hello", {kFiglet, "Hello"}, "/dev/null", big), rounds, 1.0);
+    if (!other.empty())
+      row(("the same, the bannerly of " + other).c_str(),
+          off_terminal("bannerly Hello (other build)", {other + "/bannerly", "Hello"}, "/dev/null", big),
+          off_terminal("figlet Hello", {kFiglet, "Hello"}, "/dev/null", big), rounds, 1.0);
     std::error_code ec;
     fs::remove_all(big, ec);
   }

@@ -2,12 +2,15 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME bannerly)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "BANNERLY developers <bannerly@localhost>")
+# The maintainer of the changelog's last entry.
+set(CPACK_PACKAGE_CONTACT "BANNERLY maintainers <bannerly@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "banner-letter maker for the terminal")
+# Lines of at most 80 columns, as Debian's policy asks.
 set(CPACK_PACKAGE_DESCRIPTION
-    "BANNERLY turns a typed line into big six-row banner letters in one of 24 fonts,\n\
-shown on a full-screen 80x25 colour text screen and appended to the text file BL.TXT;\n\
-its command-line face makes banners from arguments and pipes, as UTF-8 or HTML.")
+    "BANNERLY turns a typed line into big six-row banner letters in one of\n\
+24 fonts, shown on a full-screen 80x25 colour text screen and appended to\n\
+the text file BL.TXT; its command-line face makes banners from arguments\n\
+and pipes, as UTF-8 text, HTML, SVG or code comments.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "cli/cli.hpp"
-#include "cli/font_folders.hpp"
+#include "cli/option_table.hpp"
 #include "core/printable.hpp"
 #include "curses/grid_screen.hpp"
 #include "curses/terminal.hpp"
+#include "fonts/font_folders.hpp"
 #include "preview/preview.hpp"
 #include "program/flow.hpp"
 
@@ -25,12 +26,15 @@ struct KeepHint {
   ~KeepHint() { hint = program.closing_hint; }
 };
 
-// The words around --preview when it is one of the options; nullopt when it is not.
+// The words around --preview (or a beginning of it that names no other
+// option) when it is one of the options; nullopt when it is not.
 std::optional<std::vector<std::string>> preview_words(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view word = argv[i];
     if (word == "--") return std::nullopt;
-    if (word != "--preview") continue;
+    if (!word.starts_with("--") || word.find('=') != std::string_view::npos) continue;
+    const cli::LongMatch match = cli::find_long(word.substr(2));
+    if (match.row == nullptr || match.row->long_name != "preview") continue;
     std::vector<std::string> words(argv + 1, argv + argc);
     words.erase(words.begin() + (i - 1));
     return words;
@@ -52,7 +56,7 @@ int main(int argc, char** argv) {
   std::string hint;
   const int status = curses::run_on_terminal([&hint](core::Terminal& terminal) {
     program::Program p(terminal);
-    p.bundled_fonts = cli::installed_font_folder();
+    p.bundled_fonts = fonts::installed_font_folder();
     const KeepHint keep{p, hint};
     return program::run_steps(p, program::Step{program::Handover::start_up});
   });

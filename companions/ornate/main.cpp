@@ -18,8 +18,10 @@
 #include <string_view>
 #include <variant>
 
+#include "core/folder_lookup.hpp"
 #include "core/invocation.hpp"
 #include "core/keyboard.hpp"
+#include "core/named_input.hpp"
 #include "core/printable.hpp"
 #include "core/text_screen.hpp"
 #include "core/unique_fd.hpp"
@@ -47,8 +49,12 @@ constexpr std::string_view kUsage =
 // opened without waiting, so that a FIFO planted under the name cannot hang
 // the show; a file the user names may be a pipe.
 std::optional<std::string> read_small_file(const std::filesystem::path& path, bool found_by_name) {
-  const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | (found_by_name ? O_NONBLOCK : 0);
-  const core::UniqueFd file(::open(path.c_str(), flags));
+  const auto waiting = [&path] {
+    std::fprintf(stderr, "ornate: waiting for a writer on %s\n", core::printable(path.string()).c_str());
+  };
+  const core::UniqueFd file =
+      found_by_name ? core::UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK))
+                    : core::open_named_input(path.string(), waiting);
   if (!file.is_open()) return std::nullopt;
   struct stat info{};
   if (::fstat(file.get(), &info) != 0 || (found_by_name && !S_ISREG(info.st_mode))) return std::nullopt;
@@ -107,7 +113,7 @@ std::vector<std::vector<ornate::Picture>> make_pictures(const ornate::Show& show
       auto [it, fresh] = fonts_read.try_emplace(scene.font);
       if (fresh) {
         auto loaded = std::make_unique<fonts::GlyphTable>();
-        const auto path = fonts::find_file_nocase(scene.font + ".DAT");
+        const auto path = core::find_file_nocase(scene.font + ".DAT");
         if (path && fonts::load_font_file(*loaded, 1, *path)) it->second = std::move(loaded);
       }
       table = it->second.get();
@@ -191,7 +197,7 @@ int main(int argc, char** argv) {
   if (argc == 2)
     path = std::filesystem::path(argv[1]);
   else
-    path = fonts::find_file_nocase(std::string(kShowFile));
+    path = core::find_file_nocase(std::string(kShowFile));
   if (!path) return 0;
   // A missing show ends quietly, but something else under its name (a FIFO,
   // a folder) is never read, and the user is told why nothing played.

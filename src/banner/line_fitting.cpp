@@ -58,6 +58,12 @@ char32_t FittedLine::glyph_at(const fonts::FigGlyph& glyph, int row, int column)
 void FittedLine::measure(const fonts::FigGlyph& glyph) {
   measured_ = &glyph;
   glyph_width_ = glyph_width(glyph);
+  Recent& recent =
+      recent_[reinterpret_cast<std::uintptr_t>(&glyph) / sizeof(fonts::FigGlyph) % recent_.size()];
+  if (recent.glyph == &glyph) {
+    edges_ = recent.edges->data();
+    return;
+  }
   // A text repeats its letters: each picture is measured once, as long as
   // the measures kept stay few (a tall font of thousands of letters would
   // keep more than the font itself); past that they are started afresh.
@@ -66,15 +72,16 @@ void FittedLine::measure(const fonts::FigGlyph& glyph) {
     known_rows_ += height_ + 1;
     if (known_rows_ > kKnownRows) {
       known_.clear();
+      recent_.fill(Recent{});
       known_rows_ = height_ + 1;
       known = known_.try_emplace(&glyph).first;
     }
   }
   std::vector<RowEdges>& edges = known->second;
+  if (fresh) edges.resize(static_cast<std::size_t>(height_));
   edges_ = edges.data();
+  recent = Recent{&glyph, &edges};
   if (!fresh) return;
-  edges.resize(static_cast<std::size_t>(height_));
-  edges_ = edges.data();
   const bool rtl = fitting_.right_to_left;
   for (int r = 0; r < height_; ++r) {
     RowEdges& e = edges[static_cast<std::size_t>(r)];
@@ -101,6 +108,12 @@ void FittedLine::measure(const fonts::FigGlyph& glyph) {
 
 int FittedLine::overlap(const fonts::FigGlyph& glyph, bool is_space) {
   measure(glyph);
+  // The spacing moves a letter on from where the layout put it; the first of a line stays at the margin.
+  const int spacing_after = letters_ > 0 ? fitting_.letter_spacing : 0;
+  return layout_overlap(glyph, is_space) - spacing_after;
+}
+
+int FittedLine::layout_overlap(const fonts::FigGlyph& glyph, bool is_space) const {
   const Spacing spacing = fitting_.mode.spacing;
   if (spacing == Spacing::full_width) return 0;
   // A letter less than two columns wide, or one after such a letter, is only

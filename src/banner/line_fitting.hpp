@@ -3,6 +3,7 @@
 // touch, smushing one column further), in either direction.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +24,9 @@ struct Fitting {
   // A word space drawn in hardblanks keeps its full width: nothing smushes
   // into it, so letters fit up to it and no further.
   bool whole_spaces = false;
+  // Blank columns put between each letter and the one before it, after the
+  // layout mode has placed it.
+  int letter_spacing = 0;
 };
 
 class FittedLine {
@@ -34,8 +38,8 @@ class FittedLine {
   FittedLine(FittedLine&&) = default;
   FittedLine& operator=(FittedLine&&) = default;
 
-  // Columns by which the picture would overlap the line's end; -1 where a
-  // blank column must come between, at most the picture's width.
+  // Columns by which the picture would overlap the line's end; negative
+  // where blank columns must come between, at most the picture's width.
   int overlap(const fonts::FigGlyph& glyph, bool is_space);
   // The line's width once the picture is added with that overlap.
   int width_with(const fonts::FigGlyph& glyph, int overlap) const;
@@ -57,6 +61,8 @@ class FittedLine {
     bool marks = false;  // a visible sub-character other than a hardblank
   };
   void measure(const fonts::FigGlyph& glyph);
+  // The overlap the layout mode alone gives the picture measured last.
+  int layout_overlap(const fonts::FigGlyph& glyph, bool is_space) const;
   char32_t glyph_at(const fonts::FigGlyph& glyph, int row, int column) const;
   Cell* row(int r) { return rows_[static_cast<std::size_t>(r)].data(); }
   const Cell* row(int r) const { return rows_[static_cast<std::size_t>(r)].data(); }
@@ -79,6 +85,13 @@ class FittedLine {
   const RowEdges* edges_ = nullptr;  // in known_
   std::unordered_map<const fonts::FigGlyph*, std::vector<RowEdges>> known_;
   int known_rows_ = 0;  // in known_, each entry one row more than it holds
+  // The measures last found in known_, by a few bits of the picture's
+  // address: a text's letters are found again without hashing.
+  struct Recent {
+    const fonts::FigGlyph* glyph = nullptr;
+    const std::vector<RowEdges>* edges = nullptr;
+  };
+  std::array<Recent, 64> recent_{};
 };
 
 // The widest row of a picture: its width, as shorter rows are blank to it.

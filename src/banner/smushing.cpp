@@ -29,11 +29,11 @@ int hierarchy_class(char32_t c) {
   return c < kClass.size() ? kClass[c] : -1;
 }
 
-std::optional<char32_t> by_rules(char32_t left, char32_t right, int rules) {
+char32_t by_rules(char32_t left, char32_t right, int rules) {
   const bool left_hard = left == fonts::kHardblank, right_hard = right == fonts::kHardblank;
   if (left_hard || right_hard) {
     if (left_hard && right_hard && (rules & rule::hardblank)) return left;
-    return std::nullopt;
+    return kNotSmushed;
   }
   if ((rules & rule::equal) && left == right) return left;
   const int l = hierarchy_class(left), r = hierarchy_class(right);
@@ -49,12 +49,12 @@ std::optional<char32_t> by_rules(char32_t left, char32_t right, int rules) {
     if (left == U'\\' && right == U'/') return U'Y';
     if (left == U'>' && right == U'<') return U'X';
   }
-  return std::nullopt;
+  return kNotSmushed;
 }
 
 }  // namespace
 
-std::optional<char32_t> smushed(char32_t left, char32_t right, int rules, bool later_is_left) {
+char32_t smush(char32_t left, char32_t right, int rules, bool later_is_left) {
   if ((rules & rule::all) != 0) return by_rules(left, right, rules);
   if (left == fonts::kHardblank) return right;
   if (right == fonts::kHardblank) return left;

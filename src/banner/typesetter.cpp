@@ -29,6 +29,10 @@ void Typesetter::add(char32_t ch, std::int32_t letter) {
   put(Placed{ch, letter, glyph ? glyph : &kNoPicture});
 }
 
+void Typesetter::add(char32_t ch, std::int32_t letter, const fonts::FigGlyph& picture) {
+  put(Placed{ch, letter, &picture});
+}
+
 void Typesetter::put(const Placed& p) {
   const bool blank = p.ch == kBlank;
   if (blank && dropping_blanks_) return;

@@ -28,6 +28,8 @@ class Typesetter {
   // The next character of the text; one without a picture in the font is passed over.
   // `letter` is what the banner's cells drawn by it carry.
   void add(char32_t ch, std::int32_t letter);
+  // The same drawn with a stand-in picture, which must outlive the typesetter.
+  void add(char32_t ch, std::int32_t letter, const fonts::FigGlyph& picture);
   // The text's line ends: what is set is handed on, an empty line as a
   // banner of blank rows.
   void end_line();

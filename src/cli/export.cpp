@@ -11,7 +11,8 @@
 #include <cstring>
 #include <vector>
 
-#include "cli/engine.hpp"
+#include "cli/saving.hpp"
+#include "core/named_input.hpp"
 #include "core/posix_io.hpp"
 #include "core/printable.hpp"
 #include "core/unique_fd.hpp"
@@ -21,10 +22,17 @@ namespace cli {
 int export_file(const std::string& name, render::Output& out) {
   const bool from_input = name == "-";
   const std::string path = from_input ? name : output_file_for(name).string();
+  // A FIFO or pipe whose writer keeps the export waiting is told once.
+  const auto waiting = [&name, from_input] {
+    std::fprintf(stderr, "bannerly: waiting for a writer on %s\n",
+                 from_input ? "standard input" : core::printable(name).c_str());
+  };
   core::UniqueFd owned;
   int fd = STDIN_FILENO;
-  if (!from_input) {
-    owned = core::UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+  if (from_input) {
+    core::wait_for_writer(fd, waiting);
+  } else {
+    owned = core::open_named_input(path, waiting);
     if (!owned.is_open()) {
       std::fprintf(stderr, "bannerly: cannot read %s: %s\n", core::printable(name).c_str(),
                    std::strerror(errno));

@@ -10,9 +10,9 @@
 #include <optional>
 #include <vector>
 
-#include "cli/font_folders.hpp"
 #include "core/posix_io.hpp"
 #include "core/unique_fd.hpp"
+#include "fonts/font_folders.hpp"
 #include "render/output.hpp"
 
 namespace cli {
@@ -40,7 +40,7 @@ std::optional<int> controlling_terminal_columns() {
 }
 
 // A regular file's text, or nullopt when it is none or cannot be read.
-std::optional<std::string> read_small_file(const Path& path) {
+std::optional<std::string> read_small_file(const fonts::Path& path) {
   const core::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   struct stat info{};
   if (!fd.is_open() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
@@ -58,9 +58,9 @@ std::optional<std::string> read_small_file(const Path& path) {
   return text;
 }
 
-std::string folder_list(const std::vector<Path>& folders) {
+std::string folder_list(const std::vector<fonts::Path>& folders) {
   std::string list;
-  for (const Path& f : folders) list += (list.empty() ? "" : ", ") + f.string();
+  for (const fonts::Path& f : folders) list += (list.empty() ? "" : ", ") + f.string();
   return list;
 }
 
@@ -90,7 +90,7 @@ int info_road(const Options& o) {
       text = std::to_string(kFigletLevel) + "\n";
       break;
     case 2:
-      text = (o.dirs.empty() ? figlet_font_folder().string() : o.dirs.back()) + "\n";
+      text = (o.dirs.empty() ? fonts::figlet_font_folder().string() : o.dirs.back()) + "\n";
       break;
     case 3: {
       std::string name = o.font.value_or(kFigletDefaultFont);
@@ -115,21 +115,21 @@ std::string read_control_files(Options& o) {
   o.controls = fonts::ControlList();
   o.controls.set_deutsch(o.deutsch);
   for (const std::string& name : o.control_files) {
-    std::vector<Path> candidates{Path(name)};
+    std::vector<fonts::Path> candidates{fonts::Path(name)};
     if (name.find('/') == std::string::npos)
-      for (const Path& folder : font_folders(o.dirs)) {
+      for (const fonts::Path& folder : fonts::font_folders(o.dirs)) {
         candidates.push_back(folder / (name + ".flc"));
         if (name.ends_with(".flc")) candidates.push_back(folder / name);
       }
     std::optional<std::string> text;
-    for (const Path& candidate : candidates) {
+    for (const fonts::Path& candidate : candidates) {
       text = read_small_file(candidate);
       if (text) break;
     }
     if (!text) {
       std::string message = "control file '" + name;
       message += "' not found as a path or as " + name;
-      message += ".flc in: " + folder_list(font_folders(o.dirs));
+      message += ".flc in: " + folder_list(fonts::font_folders(o.dirs));
       return message;
     }
     if (const std::string problem = o.controls.add(*text); !problem.empty()) {

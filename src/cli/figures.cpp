@@ -37,6 +37,7 @@ banner::Fitting fitting_for(const SetFont& font, const Options& options) {
       (options.direction == Direction::font && font.font->direction == fonts::PrintDirection::right_to_left);
   fitting.letters_apart = font.letters_apart;
   fitting.whole_spaces = font.whole_spaces;
+  fitting.letter_spacing = options.letter_spacing;
   return fitting;
 }
 
@@ -206,7 +207,10 @@ std::u32string characters_set(std::string_view utf8, bool upper, const fonts::Co
 
 void Figures::characters(std::string_view utf8) {
   const auto set = [this](char32_t ch) {
-    if (!font_.font->glyph(ch)) warnings_.no_picture(ch, font_.name);
+    if (!font_.font->glyph(ch)) {
+      warnings_.no_picture(ch, font_.name, font_.missing != nullptr);
+      if (font_.missing) return setter_.add(ch, letter_++, *font_.missing);
+    }
     setter_.add(ch, letter_++);
   };
   const auto control_character = [this](char32_t ch) { warnings_.control(ch); };

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ struct SetFont {
   // Our DAT fonts: a word space keeps its full width; a bitmap's letters keep their ink apart.
   bool whole_spaces = false;
   bool letters_apart = false;
+  // Ours: the picture a character the font lacks is drawn as, so that it is
+  // seen (a box the capitals' height); none for other fonts, as figlet.
+  std::shared_ptr<const fonts::FigGlyph> missing = nullptr;
 };
 
 // How the options set text in a font.

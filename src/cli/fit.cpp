@@ -18,8 +18,8 @@ namespace {
 
 struct Candidate {
   std::string code;
-  Path file;  // as -f CODE sets it: a twin of ours where it has one
-  std::optional<FontName> entry;
+  fonts::Path file;  // as -f CODE sets it: a twin of ours where it has one
+  std::optional<fonts::FontName> entry;
   int height = 0;
   int rank = 0;  // plain, handwriting, decorated
 };
@@ -30,7 +30,7 @@ struct Measured {
   bool readable = false;
 };
 
-int rank_of(const std::optional<FontName>& entry) {
+int rank_of(const std::optional<fonts::FontName>& entry) {
   if (!entry) return 0;
   if (entry->font_class == "handwriting") return 1;
   if (entry->font_class == "decorated") return 2;
@@ -38,14 +38,14 @@ int rank_of(const std::optional<FontName>& entry) {
 }
 
 // One candidate; `entry` its index line when the caller has read the index.
-Candidate candidate(std::string code, const Path& file, std::optional<FontName> entry) {
+Candidate candidate(std::string code, const fonts::Path& file, std::optional<fonts::FontName> entry) {
   Candidate c{std::move(code), file, std::move(entry)};
   if (c.entry) {
-    if (const auto twin = twin_in(file.parent_path(), *c.entry)) c.file = *twin;
+    if (const auto twin = fonts::twin_in(file.parent_path(), *c.entry)) c.file = *twin;
   } else {
-    c.entry = index_entry(file);
-    if (const auto twin = twin_of(file)) c.file = *twin;
-    if (!c.entry) c.entry = twin_entry(c.file);
+    c.entry = fonts::index_entry(file);
+    if (const auto twin = fonts::twin_of(file)) c.file = *twin;
+    if (!c.entry) c.entry = fonts::twin_entry(c.file);
   }
   c.rank = rank_of(c.entry);
   // A FIGlet or TOIlet font says it in its header; one of ours without a
@@ -63,31 +63,31 @@ Candidate candidate(std::string code, const Path& file, std::optional<FontName> 
 std::vector<Candidate> candidates(const Options& options, std::string& problem) {
   std::vector<Candidate> list;
   if (options.fit->empty()) {
-    if (const auto installed = installed_font_folder()) {
+    if (const auto installed = fonts::installed_font_folder()) {
       // The folder's index is read once for all of its fonts.
-      const std::vector<FontName> index = read_name_index(*installed);
-      for (auto& [code, file] : font_files(*installed)) {
-        const auto entry =
-            std::find_if(index.begin(), index.end(), [&code](const FontName& e) { return e.code == code; });
+      const std::vector<fonts::FontName> index = fonts::read_name_index(*installed);
+      for (auto& [code, file] : fonts::font_files(*installed)) {
+        const auto entry = std::find_if(index.begin(), index.end(),
+                                        [&code](const fonts::FontName& e) { return e.code == code; });
         list.push_back(candidate(code, file, entry == index.end() ? std::nullopt : std::optional(*entry)));
       }
     }
     if (list.empty()) problem = "no bundled fonts to fit the text with";
     return list;
   }
-  const std::vector<Path> folders = font_folders(options.dirs);
+  const std::vector<fonts::Path> folders = fonts::font_folders(options.dirs);
   std::string_view names = *options.fit;
   while (!names.empty()) {
     const std::size_t comma = std::min(names.find(','), names.size());
     const std::string value(names.substr(0, comma));
     names.remove_prefix(std::min(comma + 1, names.size()));
     if (value.empty()) continue;
-    const auto file = pick_font(value, folders);
+    const auto file = fonts::pick_font(value, folders);
     if (!file) {
       problem = "font '" + value + "' for --fit not found";
       return {};
     }
-    list.push_back(candidate(code_of(file->filename().string()).value_or(value), *file, std::nullopt));
+    list.push_back(candidate(fonts::code_of(file->filename().string()).value_or(value), *file, std::nullopt));
   }
   if (list.empty()) problem = "no fonts given to --fit";
   return list;

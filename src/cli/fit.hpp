@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/font_folders.hpp"
 #include "cli/options.hpp"
+#include "fonts/font_folders.hpp"
 
 namespace cli {
 
@@ -19,9 +19,9 @@ struct TextLine {
 };
 
 struct FitChoice {
-  std::optional<Path> file;  // the font to use
-  std::string wrapped;       // when no font holds each line in one banner: what is done instead
-  std::string problem;       // why there is none
+  std::optional<fonts::Path> file;  // the font to use
+  std::string wrapped;              // when no font holds each line in one banner: what is done instead
+  std::string problem;              // why there is none
 };
 
 // Of the candidates (--fit=FONTS as -f takes them, comma-separated, or the

@@ -12,11 +12,11 @@
 
 #include "cli/figures.hpp"
 #include "cli/font.hpp"
-#include "cli/font_folders.hpp"
 #include "cli/standard_font.hpp"
 #include "core/ascii.hpp"
 #include "core/cp437.hpp"
 #include "core/printable.hpp"
+#include "fonts/font_folders.hpp"
 
 namespace cli {
 namespace {
@@ -52,8 +52,9 @@ class Gallery {
   // capitals its height is told by), and draws the sample under its heading
   // ("NAME, N rows" and the look); a font that cannot be read is listed with
   // the reason. `entry`: ours, with their index line if any.
-  void entry(const Path& file, const std::string& heading, const std::string& look, const std::string& sample,
-             const std::string& warn_name, const std::optional<std::optional<FontName>>& ours) {
+  void entry(const fonts::Path& file, const std::string& heading, const std::string& look,
+             const std::string& sample, const std::string& warn_name,
+             const std::optional<std::optional<fonts::FontName>>& ours) {
     const std::string& text = text_.empty() ? sample : text_;
     std::u32string only = characters_set(text, options_.upper, options_.controls);
     if (ours) {
@@ -93,30 +94,30 @@ class Gallery {
 }  // namespace
 
 int list_fonts(const Options& options, int width, render::Output& out) {
-  const std::vector<Path> folders = font_folders(options.dirs);
+  const std::vector<fonts::Path> folders = fonts::font_folders(options.dirs);
   Gallery gallery(options, width, out);
   std::set<std::string> codes;
-  for (const Path& folder : folders) {
-    const std::vector<FontName> names = read_name_index(folder);
-    for (const auto& [code, file] : font_files(folder)) {
+  for (const fonts::Path& folder : folders) {
+    const std::vector<fonts::FontName> names = fonts::read_name_index(folder);
+    for (const auto& [code, file] : fonts::font_files(folder)) {
       if (!codes.insert(code).second) continue;
-      std::optional<FontName> entry;
-      for (const FontName& n : names)
+      std::optional<fonts::FontName> entry;
+      for (const fonts::FontName& n : names)
         if (n.code == code) entry = n;
       const std::string name = entry ? entry->name : code;
       const std::string look = entry && !entry->look.empty() ? ": " + entry->look : "";
       // Drawn as -f CODE draws it: from its FIGfont twin where it has one.
-      gallery.entry(twin_of(file).value_or(file), std::string(code).append("  ").append(name), look, name,
-                    code, entry);
+      gallery.entry(fonts::twin_of(file).value_or(file), std::string(code).append("  ").append(name), look,
+                    name, code, entry);
     }
   }
   // A name is found in the first folder that has it, in any case.
   std::set<std::string> names;
-  for (const Path& folder : folders) {
+  for (const fonts::Path& folder : folders) {
     bool headed = false;
-    for (const Path& file : fig_font_files(folder)) {
+    for (const fonts::Path& file : fonts::fig_font_files(folder)) {
       const std::string name = file.filename().string();
-      if (twin_entry(file)) continue;  // shown above, as the font it is the twin of
+      if (fonts::twin_entry(file)) continue;  // shown above, as the font it is the twin of
       if (!names.insert(core::ascii_upper(name)).second) continue;
       if (!headed) gallery.heading(folder.string() + ":");
       headed = true;
@@ -125,7 +126,7 @@ int list_fonts(const Options& options, int width, render::Output& out) {
   }
   if (gallery.listed() == 0) {
     std::string searched;
-    for (const Path& f : folders) searched += (searched.empty() ? "" : ", ") + f.string();
+    for (const fonts::Path& f : folders) searched += (searched.empty() ? "" : ", ") + f.string();
     std::fprintf(stderr, "bannerly: no fonts in: %s\n", core::printable(searched).c_str());
     return 1;
   }

@@ -141,12 +141,12 @@ std::optional<LineReader::Piece> LineReader::next_piece() {
   }
 }
 
-void Warnings::no_picture(char32_t ch, std::string_view font) {
+void Warnings::no_picture(char32_t ch, std::string_view font, bool boxed) {
   // A control file's code past Unicode is shown as the number it is.
   if (ch > 0x10FFFF) return no_code(static_cast<std::int32_t>(ch), font);
   if (no_picture_.emplace(ch, std::string(font)).second && !quiet_)
     warn("no picture for '" + shown(ch) + "' (" + code_point(ch) + ") in font " + std::string(font) +
-         "; left out");
+         (boxed ? "; drawn as a box" : "; left out"));
 }
 
 void Warnings::no_code(long long code, std::string_view font) {

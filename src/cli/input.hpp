@@ -62,7 +62,8 @@ class LineReader {
 class Warnings {
  public:
   explicit Warnings(bool quiet = false) : quiet_(quiet) {}
-  void no_picture(char32_t ch, std::string_view font);
+  // `boxed`: the character is drawn as a box instead (in our fonts).
+  void no_picture(char32_t ch, std::string_view font, bool boxed = false);
   void control(char32_t ch);
   // A code of a control file's that no font can hold (past Unicode, or negative).
   void no_code(long long code, std::string_view font);

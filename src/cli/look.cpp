@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "render/colour/palettes.hpp"
 #include "render/colour/rgb.hpp"
 
 namespace cli {
@@ -40,7 +41,7 @@ Result scheme(Options& o, const colour::Scheme& given) {
   colour::Scheme& s = o.look.scheme;
   s.ink = given.ink;
   s.colours = given.colours;
-  s.vertical = given.vertical;
+  s.direction = given.direction;
   if (given.background) s.background = given.background;
   return {};
 }
@@ -67,11 +68,15 @@ Result take_bg(Options& o, Arg& a) {
 
 Result take_gradient(Options& o, Arg& a) {
   ink(o, colour::InkColouring::gradient);
+  if (const colour::Palette* palette = colour::find_palette(*a.value)) {
+    o.look.scheme.colours = colour::palette_stops(*palette);
+    return {};
+  }
   return colour_list(a, 2, o.look.scheme.colours);
 }
 
 Result take_vertical(Options& o, Arg&) {
-  o.look.scheme.vertical = true;
+  o.look.scheme.direction = colour::GradientDirection::vertical;
   return {};
 }
 

@@ -13,6 +13,7 @@
 
 #include "cli/look.hpp"
 #include "cli/option_takes.hpp"
+#include "cli/picture_takes.hpp"
 
 namespace cli {
 namespace {
@@ -119,11 +120,26 @@ constexpr auto kAsSavedConflicts = each(kAsSaved, std::to_array<std::string_view
                                                                                    "flop",
                                                                                    "rotate-180",
                                                                                    "svg",
-                                                                                   "comment"}));
+                                                                                   "comment",
+                                                                                   "letter-spacing",
+                                                                                   "line-gap",
+                                                                                   "gradient-direction",
+                                                                                   "png",
+                                                                                   "cell",
+                                                                                   "page-bg"}));
 
 constexpr std::array kWaitNeeds = {
     Need{"append", "--wait goes with --append (how long a save waits for the file)"}};
 constexpr std::array kVerticalNeeds = {Need{"gradient", "--vertical goes with --gradient"}};
+constexpr std::array kDirectionNeeds = {Need{"gradient", "--gradient-direction goes with --gradient"}};
+constexpr std::array kPng = joined(
+    kLook,
+    std::array{
+        Conflict{"cp437", "--png cannot be used with --cp437, --html or --prefix (it writes a picture)"},
+        Conflict{"html", "--png cannot be used with --cp437, --html or --prefix (it writes a picture)"},
+        Conflict{"prefix", "--png cannot be used with --cp437, --html or --prefix (it writes a picture)"},
+        Conflict{"svg", "--png and --svg cannot be used together (run bannerly once for each)"},
+        Conflict{"comment", "--png and --comment cannot be used together"}});
 
 constexpr std::string_view kColourings = "colourings";
 
@@ -311,6 +327,21 @@ constexpr std::array kRows = {
                       "widest first, in which each line of the text fits one banner",
               .conflicts = kFit,
               .take = take_fit},
+    OptionRow{.long_name = "letter-spacing",
+              .value = V::required,
+              .value_shown = " N",
+              .section = S::layout,
+              .help = "N more blank columns between letters, after the layout has set them (counted by "
+                      "--fit and the width)",
+              .conflicts = kNotInASave,
+              .take = take_letter_spacing},
+    OptionRow{.long_name = "line-gap",
+              .value = V::required,
+              .value_shown = " N",
+              .section = S::layout,
+              .help = "N blank rows between one banner and the next, outside their frames",
+              .conflicts = kLook,
+              .take = take_line_gap},
 
     // Output
     OptionRow{.long_name = "cp437",
@@ -377,10 +408,12 @@ constexpr std::array kRows = {
     OptionRow{
         .long_name = "gradient",
         .value = V::required,
-        .value_shown = " COLOUR,COLOUR[,...]",
+        .value_shown = " NAME|COLOUR,COLOUR[,...]",
         .completion = C::colours,
         .section = S::colour,
-        .help = "the ink from the first colour at the first column to the last at the last, mixed in OKLab",
+        .help = "the ink from the first colour at the first column to the last at the last, mixed in OKLab; "
+                "or a named palette: sunset, ocean, forest, fire, mono, pastel, neon, rainbow, aurora "
+                "(--help --palettes lists their stops)",
         .conflicts = kColour,
         .one_of = kColourings,
         .take = take_gradient},
@@ -390,6 +423,18 @@ constexpr std::array kRows = {
               .conflicts = kLook,
               .needs = kVerticalNeeds,
               .take = take_vertical},
+    OptionRow{.long_name = "gradient-direction",
+              .value = V::required,
+              .value_shown = " WAY",
+              .completion = C::direction,
+              .section = S::colour,
+              .help =
+                  "which way the gradient runs through each banner: horizontal (the default), vertical "
+                  "(as --vertical), diagonal (top left to bottom right, a row as two columns) or per-line "
+                  "(each banner in one colour, the stops in turn)",
+              .conflicts = kLook,
+              .needs = kDirectionNeeds,
+              .take = take_gradient_direction},
     OptionRow{.long_name = "rainbow",
               .section = S::colour,
               .help = "the ink's hue turning along the columns and rows",
@@ -470,6 +515,32 @@ constexpr std::array kRows = {
                       "the ink is the colour of the page's text",
               .conflicts = kSvg,
               .take = take_svg},
+    OptionRow{.long_name = "png",
+              .value = V::required,
+              .value_shown = " FILE",
+              .completion = C::file,
+              .section = S::forms,
+              .help = "the whole output as a PNG picture in FILE, drawn from the SVG picture by librsvg "
+                      "(bannerly-png): the same cells and colours, transparent where nothing is drawn; "
+                      "nothing on standard output",
+              .conflicts = kPng,
+              .take = take_png},
+    OptionRow{.long_name = "cell",
+              .value = V::required,
+              .value_shown = " WxH",
+              .section = S::forms,
+              .help = "each cell of the SVG or PNG picture W pixels wide and H high (default 10x20)",
+              .conflicts = kLook,
+              .take = take_cell},
+    OptionRow{.long_name = "page-bg",
+              .value = V::required,
+              .value_shown = " COLOUR|auto",
+              .completion = C::page,
+              .section = S::forms,
+              .help = "the SVG or PNG picture on a page of COLOUR, its plain ink the black or white that "
+                      "stands out from it; auto: black under light ink, white under dark, chosen by contrast",
+              .conflicts = kLook,
+              .take = take_page_bg},
     OptionRow{.long_name = "comment",
               .value = V::required,
               .value_shown = " LANG",
@@ -512,13 +583,28 @@ constexpr std::array kRows = {
               .help = "figlet's information code N instead of a banner: 0 the version, 1 the FIGlet level, 2 "
                       "the font folder, 3 the font, 4 the width, 5 the font formats; -1 draws as usual",
               .take = take_info},
+    OptionRow{.long_name = "preview",
+              .value_shown = " [TEXT]",
+              .section = S::modes,
+              .help =
+                  "a full-screen preview of TEXT (default: Hello) in every font -f could pick: Up/Down or "
+                  "j/k the font, Left/Right the layout, Tab the colouring, / a filter of the fonts' names, "
+                  "any other key edits the text; Enter prints the command line that draws what is shown, "
+                  "Esc or q prints nothing; takes only -d",
+              .take = take_preview},
     OptionRow{
         .short_name = 'h', .long_name = "help", .section = S::modes, .help = "this text", .take = take_help},
+    OptionRow{.long_name = "palettes",
+              .section = S::modes,
+              .help = "with --help or alone: the named palettes of --gradient and their stops",
+              .take = take_palettes},
     OptionRow{.short_name = 'V',
               .long_name = "version",
               .section = S::modes,
               .help = "the version",
               .take = take_version},
+    OptionRow{
+        .long_name = "complete-fonts", .section = S::modes, .take = take_complete_fonts, .hidden = true},
 };
 
 // Under figlet's name, -L and -x are figlet's: left to right, and the font's

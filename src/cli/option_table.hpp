@@ -30,7 +30,9 @@ enum class Completion {
   depth,
   border,
   language,
-  vertical
+  vertical,
+  direction,
+  page
 };
 
 // One option as it was met on the command line.

@@ -239,12 +239,18 @@ Result take_info(Options& o, Arg& a) {
 }
 
 Result take_help(Options& o, Arg&) {
-  if (o.mode != Mode::version) o.mode = Mode::help;
+  // --help --palettes lists the palettes alone.
+  if (o.mode != Mode::version && o.mode != Mode::palettes) o.mode = Mode::help;
   return done();
 }
 
 Result take_version(Options& o, Arg&) {
   if (o.mode != Mode::help) o.mode = Mode::version;
+  return done();
+}
+
+Result take_complete_fonts(Options& o, Arg&) {
+  o.mode = Mode::font_names;
   return done();
 }
 

@@ -142,6 +142,11 @@ Result settle_mode(Options& o, const std::vector<Given>& given) {
   if (o.from_input && !o.words.empty())
     return failed("'-' (lines from standard input) cannot be given with TEXT");
   if (first_given(given, "list")) o.mode = Mode::list;
+  // The picture's own settings go with a picture.
+  const bool picture = first_given(given, "svg") || first_given(given, "png");
+  for (const char* name : {"cell", "page-bg"})
+    if (const Given* g = first_given(given, name); g && !picture)
+      return failed(g->shown + ": only for a picture: give --svg or --png too");
   return {};
 }
 
@@ -152,7 +157,9 @@ Result validate(Options& o, const std::vector<Given>& given) {
     o.mode = Mode::info;
     return {};
   }
-  if (o.mode == Mode::help || o.mode == Mode::version) return {};
+  if (o.mode == Mode::help || o.mode == Mode::version || o.mode == Mode::palettes ||
+      o.mode == Mode::font_names)
+    return {};
   if (Result r = one_of_each_group(given); !r) return r;
   for (const Given& g : given) {
     if (!g.binds) continue;

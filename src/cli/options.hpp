@@ -14,7 +14,7 @@
 
 namespace cli {
 
-enum class Mode { render, list, exporting, help, version, info };
+enum class Mode { render, list, exporting, help, version, info, palettes, preview, font_names };
 // The command line's dialect: ours, or figlet's, where -L is left to right
 // and -x the font's own justification (the program started as `figlet`).
 enum class Dialect { bannerly, figlet };
@@ -32,12 +32,15 @@ struct Options {
   std::optional<std::string> font;         // -f
   std::optional<std::string> prefix;
   std::optional<std::string> append;  // -a FILE
+  std::optional<std::string> png;     // --png FILE: the SVG picture drawn into FILE
   render::Look look;                  // colour, frames, mirrors, --svg, --comment (standard output)
   Mode mode = Mode::render;
   Direction direction = Direction::font;  // -X --left-to-right -R (standard output)
   render::Encoding encoding = render::Encoding::utf8;
   std::optional<int> width;  // -w
-  std::optional<int> info;   // -I N (and -v as -I 0): the last given; -1 is normal operation
+  int letter_spacing = 0;    // --letter-spacing: blank columns between letters after the layout
+  // -I N (and -v as -I 0): the last given; -1, normal operation, when none is.
+  std::optional<int> info = -1;
   Dialect dialect = Dialect::bannerly;
   bool terminal_width = false;  // -t after any -w: the terminal's width, where one is found
   banner::VerticalLayout vertical = banner::VerticalLayout::full;

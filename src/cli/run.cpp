@@ -6,34 +6,38 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
 #include "cli/cli.hpp"
-#include "cli/engine.hpp"
 #include "cli/export.hpp"
 #include "cli/figlet_face.hpp"
 #include "cli/figures.hpp"
 #include "cli/fit.hpp"
 #include "cli/font.hpp"
-#include "cli/font_folders.hpp"
 #include "cli/gallery.hpp"
 #include "cli/help.hpp"
 #include "cli/input.hpp"
 #include "cli/layout.hpp"
 #include "cli/look.hpp"
 #include "cli/options.hpp"
+#include "cli/picture_takes.hpp"
+#include "cli/png.hpp"
+#include "cli/saving.hpp"
 #include "cli/standard_font.hpp"
 #include "core/cp437.hpp"
 #include "core/printable.hpp"
 #include "core/scoped_signal.hpp"
 #include "core/spool_file.hpp"
 #include "core/unique_fd.hpp"
+#include "fonts/font_folders.hpp"
 #include "render/output.hpp"
 #include "render/stages.hpp"
 
@@ -67,35 +71,36 @@ std::string path_problem(const std::string& path) {
   return fd.is_open() ? "not found" : std::strerror(errno);
 }
 
-std::string folder_list(const std::vector<Path>& folders) {
+std::string folder_list(const std::vector<fonts::Path>& folders) {
   std::string list;
-  for (const Path& f : folders) list += (list.empty() ? "" : ", ") + f.string();
+  for (const fonts::Path& f : folders) list += (list.empty() ? "" : ", ") + f.string();
   return list;
 }
 
 bool ends_in(std::string_view value, std::string_view suffix) {
-  return value.size() > suffix.size() && same_name(value.substr(value.size() - suffix.size()), suffix);
+  return value.size() > suffix.size() && fonts::same_name(value.substr(value.size() - suffix.size()), suffix);
 }
 
 // The one font of a run, read from `file`, and the name warnings give it
 // (a code for ours, the file name for a FIGlet or TOIlet font); nullopt after
 // saying why there is none.
-std::optional<LoadedFont> load_font(const Options& o, std::string& font_name, Path& file) {
+std::optional<LoadedFont> load_font(const Options& o, std::string& font_name, fonts::Path& file) {
   const bool figlet = o.dialect == Dialect::figlet;
   font_name = o.font.value_or(figlet ? kFigletDefaultFont : kDefaultFont);
   // A path is looked for in no folder: they are found only when needed.
   const bool path = font_name.find('/') != std::string::npos;
-  std::optional<Path> found;
+  std::optional<fonts::Path> found;
   // Under figlet's name, a name is figlet's font file first (standard is standard.flf).
   if (figlet && !path && font_name.find('.') == std::string::npos)
-    found = pick_font(font_name + ".flf", font_folders(o.dirs));
-  if (!found) found = pick_font(font_name, path ? std::vector<Path>{} : font_folders(o.dirs));
+    found = fonts::pick_font(font_name + ".flf", fonts::font_folders(o.dirs));
+  if (!found)
+    found = fonts::pick_font(font_name, path ? std::vector<fonts::Path>{} : fonts::font_folders(o.dirs));
   if (!found && path) {
     say("cannot open font file " + font_name + ": " + path_problem(font_name));
     return std::nullopt;
   }
   if (!found) {
-    say("font '" + font_name + "' not found in: " + folder_list(font_folders(o.dirs)));
+    say("font '" + font_name + "' not found in: " + folder_list(fonts::font_folders(o.dirs)));
     return std::nullopt;
   }
   file = *found;
@@ -105,16 +110,22 @@ std::optional<LoadedFont> load_font(const Options& o, std::string& font_name, Pa
       path || ends_in(font_name, ".dat") || ends_in(font_name, ".flf") || ends_in(font_name, ".tlf");
   std::optional<std::string> twin_code;
   if (!o.append && !o.as_saved && !file_name)
-    if (auto twin = twin_of(file)) {
-      twin_code = code_of(file.filename().string());
+    if (auto twin = fonts::twin_of(file)) {
+      twin_code = fonts::code_of(file.filename().string());
       file = *twin;
     }
   // A save draws from the glyph table; standard output sets ours straight,
   // with only the pictures of a text given as words.
+  std::u32string only;
+  if (!o.words.empty()) {
+    // With the H, which tells how high a box for a character ours lack stands.
+    only = characters_set(joined(o.words), o.upper, o.controls) + U'H';
+    std::sort(only.begin(), only.end());
+    only.erase(std::unique(only.begin(), only.end()), only.end());
+  }
   LoadedFont font = o.append || o.as_saved ? load_any_font(file)
-                    : o.words.empty()
-                        ? load_font_to_set(file)
-                        : load_font_to_set(file, characters_set(joined(o.words), o.upper, o.controls));
+                    : o.words.empty()      ? load_font_to_set(file)
+                                           : load_font_to_set(file, only);
   if (!font.problem.empty()) {
     say("cannot use " + file.string() + " as a font: " + font.problem + "; " + kFontKinds);
     return std::nullopt;
@@ -123,7 +134,7 @@ std::optional<LoadedFont> load_font(const Options& o, std::string& font_name, Pa
     font_name = *twin_code;
   else if (font.fig)
     font_name = file.filename().string();
-  else if (auto code = code_of(file.filename().string()))
+  else if (auto code = fonts::code_of(file.filename().string()))
     font_name = *code;
   return font;
 }
@@ -200,12 +211,12 @@ int as_saved_road(const Options& o, const Font& font, const std::string& font_na
 }
 
 int append_road(const Options& o, const Font& font, const std::string& font_name) {
-  const Path file = output_file_for(*o.append);
+  const fonts::Path file = output_file_for(*o.append);
   const Layout layout{kSaveWidth, o.placement.value_or(Placement::left), o.separator};
   Warnings warnings;
   std::string bytes;
   long saved = 0;
-  std::string failure;
+  core::Result failure;
   bool waiting_told = false;
   SaveWay way;
   way.wait_limit = o.wait;
@@ -216,12 +227,12 @@ int append_road(const Options& o, const Font& font, const std::string& font_name
     bytes.clear();
     text_bytes(font, font_name, text, o.upper, layout, warnings, bytes);
     failure = append_to_file(file, bytes, way);
-    if (failure.empty()) ++saved;
-    return failure.empty();
+    if (failure) ++saved;
+    return failure.ok();
   };
   if (!o.words.empty()) {
     if (save(joined(o.words))) return 0;
-    say("cannot save to " + *o.append + ": " + failure);
+    say("cannot save to " + *o.append + ": " + failure.error());
     return kFailed;
   }
   // A batch syncs once, when it ends: after its last save, before it says a
@@ -238,7 +249,7 @@ int append_road(const Options& o, const Font& font, const std::string& font_name
     each_input_line(reader, status,
                     [&](const LineReader::Line& line) { return !batch_stopped() && save(line.text); });
   }
-  const std::string unsynced = sync_saves(later);
+  const core::Result synced = sync_saves(later);
   if (const int signal_number = stop_signal) {
     say(std::string("stopped by SIG") + sigabbrev_np(signal_number) + lines_saved(saved));
     // Ends as the signal would have ended it.
@@ -246,12 +257,12 @@ int append_road(const Options& o, const Font& font, const std::string& font_name
     ::raise(signal_number);
     return 128 + signal_number;
   }
-  if (!failure.empty()) {
-    say("cannot save to " + *o.append + ": " + failure + lines_saved(saved));
+  if (!failure) {
+    say("cannot save to " + *o.append + ": " + failure.error() + lines_saved(saved));
     return kFailed;
   }
-  if (!unsynced.empty()) {
-    say("cannot save to " + *o.append + ": " + unsynced + " (" + std::to_string(saved) +
+  if (!synced) {
+    say("cannot save to " + *o.append + ": " + synced.error() + " (" + std::to_string(saved) +
         " lines written, which may not all be on disk)");
     return kFailed;
   }
@@ -273,7 +284,16 @@ render::Settings render_settings(const Options& o) {
 }
 
 int render_road(const Options& o, const SetFont& font, const std::vector<TextLine>* whole) {
-  render::Output out(STDOUT_FILENO, o.encoding, o.prefix);
+  // --png: the SVG picture goes to the painter instead of standard output.
+  std::optional<PngPainter> painter;
+  if (o.png) {
+    painter.emplace(*o.png);
+    if (!painter->problem().empty()) {
+      say("cannot make " + *o.png + ": " + painter->problem());
+      return kFailed;
+    }
+  }
+  render::Output out(painter ? painter->fd() : STDOUT_FILENO, o.encoding, o.prefix);
   Warnings warnings;
   const int width = output_width(o);
   std::optional<render::Stages> look;
@@ -312,12 +332,17 @@ int render_road(const Options& o, const SetFont& font, const std::vector<TextLin
   }
   figures.finish();
   if (look) {
-    if (const std::string problem = look->finish(); !problem.empty()) {
-      say("cannot write the banner as a comment: " + problem);
+    if (const core::Result finished = look->finish(); !finished) {
+      say("cannot write the banner as a comment: " + finished.error());
       return kFailed;
     }
   }
   out.finish();
+  if (painter)
+    if (const std::string problem = painter->finish(); !problem.empty()) {
+      say("cannot make " + *o.png + ": " + problem);
+      return kFailed;
+    }
   return status;
 }
 
@@ -353,7 +378,7 @@ int fit_road(const Options& o) {
   Options chosen = o;
   chosen.font = choice.file->string();
   std::string font_name;
-  Path file;
+  fonts::Path file;
   std::optional<LoadedFont> font = load_font(chosen, font_name, file);
   if (!font) return kFailed;
   fonts::FigFont seen;
@@ -361,17 +386,45 @@ int fit_road(const Options& o) {
   return drawn != 0 ? drawn : status;
 }
 
+// What -f can be given, one a line, each once: our codes and index names,
+// then the FIGlet and TOIlet font files, by name and without the ending.
+std::string font_names(const std::vector<std::string>& dirs) {
+  std::set<std::string> seen;
+  std::string text;
+  const auto add = [&](const std::string& name) {
+    if (!name.empty() && name.find('\n') == std::string::npos && seen.insert(name).second)
+      text += name + "\n";
+  };
+  const std::vector<fonts::Path> folders = fonts::font_folders(dirs);
+  for (const fonts::Path& folder : folders) {
+    for (const auto& [code, file] : fonts::font_files(folder)) add(code);
+    for (const fonts::FontName& n : fonts::read_name_index(folder)) add(n.name);
+  }
+  for (const fonts::Path& folder : folders)
+    for (const fonts::Path& file : fonts::fig_font_files(folder)) {
+      add(file.stem().string());
+      add(file.filename().string());
+    }
+  return text;
+}
+
 int run_mode(const Options& o) {
   switch (o.mode) {
     case Mode::help:
-      render::write_all(STDOUT_FILENO, core::printable_lines(help_text(font_folders(o.dirs))));
+      render::write_all(STDOUT_FILENO, core::printable_lines(help_text(fonts::font_folders(o.dirs))));
       return 0;
     case Mode::version:
       render::write_all(STDOUT_FILENO, version_text());
       return 0;
+    case Mode::palettes:
+      render::write_all(STDOUT_FILENO, palettes_help());
+      return 0;
+    case Mode::preview:
+      // Started as figlet: the preview is bannerly's own.
+      return bad_usage("--preview is bannerly's, not figlet's: run it as bannerly --preview");
     case Mode::exporting: {
       render::Output out(STDOUT_FILENO, o.encoding, o.prefix);
-      return export_file(o.words.empty() ? kOutputFile : o.words.front(), out);
+      return export_file(o.words.empty() ? banner::kOutputFile : o.words.front(), out);
     }
     case Mode::list: {
       render::Output out(STDOUT_FILENO, o.encoding, o.prefix);
@@ -379,13 +432,16 @@ int run_mode(const Options& o) {
       out.finish();
       return status;
     }
+    case Mode::font_names:
+      render::write_all(STDOUT_FILENO, font_names(o.dirs));
+      return 0;
     case Mode::info:  // answered before the font is chosen
     case Mode::render:
       break;
   }
   if (o.fit) return fit_road(o);
   std::string font_name;
-  Path file;
+  fonts::Path file;
   std::optional<LoadedFont> font = load_font(o, font_name, file);
   if (!font) return kFailed;
   if (font->fig && (o.append || o.as_saved))

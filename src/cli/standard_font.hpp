@@ -8,8 +8,8 @@
 
 #include "cli/figures.hpp"
 #include "cli/font.hpp"
-#include "cli/font_folders.hpp"
 #include "fonts/fig_font.hpp"
+#include "fonts/font_folders.hpp"
 
 namespace cli {
 
@@ -18,7 +18,7 @@ struct DatLayout {
   bool fitted = false;  // a FIGlet or TOIlet source: fitted by default
   int rules = 0;        // the source's smushing rules
 };
-DatLayout dat_layout(const std::optional<FontName>& entry);
+DatLayout dat_layout(const std::optional<fonts::FontName>& entry);
 
 // The FigFont is kept in `storage`, which must outlive the SetFont.
 SetFont dat_set_font(const Font& font, const std::string& name, const DatLayout& layout,
@@ -30,9 +30,9 @@ SetFont dat_set_font(fonts::FigFont& storage, const std::string& name, const Dat
 // of ours keeping a bitmap's letters apart), or one of ours with the layout
 // of the index beside `file` (read straight, it is moved into `storage`).
 // `font` and `storage` must outlive the SetFont.
-SetFont set_font(LoadedFont& font, const std::string& name, const Path& file, fonts::FigFont& storage);
+SetFont set_font(LoadedFont& font, const std::string& name, const fonts::Path& file, fonts::FigFont& storage);
 // The same with the index line already in hand.
-SetFont set_font(LoadedFont& font, const std::string& name, const std::optional<FontName>& entry,
+SetFont set_font(LoadedFont& font, const std::string& name, const std::optional<fonts::FontName>& entry,
                  fonts::FigFont& storage);
 
 }  // namespace cli

@@ -32,12 +32,19 @@ namespace {
 // Ending signals restore and then end the program as they would have: every
 // signal whose default action ends the process and that can be caught (the
 // real-time ones too, added at run time); the crash signals after a fault.
-constexpr std::array kFixedEndingSignals = {
-    SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGSEGV, SIGABRT,   SIGBUS,  SIGFPE,  SIGILL,  SIGTRAP, SIGSYS,
-    SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGPIPE, SIGPOLL, SIGPWR,  SIGSTKFLT};
+constexpr std::array kFixedEndingSignals = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGSEGV, SIGABRT, SIGBUS,
+                                            SIGFPE,  SIGILL,  SIGTRAP,   SIGSYS,  SIGUSR1, SIGUSR2, SIGALRM,
+                                            SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGPIPE, SIGPOLL};
 
 std::vector<int> ending_signals() {
   std::vector<int> signals(kFixedEndingSignals.begin(), kFixedEndingSignals.end());
+  // Not on every architecture.
+#ifdef SIGPWR
+  signals.push_back(SIGPWR);
+#endif
+#ifdef SIGSTKFLT
+  signals.push_back(SIGSTKFLT);
+#endif
   for (int number = SIGRTMIN; number <= SIGRTMAX; ++number) signals.push_back(number);
   return signals;
 }

@@ -25,11 +25,15 @@ const std::vector<Choice>& layouts() {
 }
 
 const std::vector<Choice>& colourings() {
-  static const std::vector<Choice> list = {{"none", {}},
-                                           {"rainbow", {"--rainbow"}},
-                                           {"metal", {"--metal"}},
-                                           {"gradient", {"--gradient", "red,yellow"}},
-                                           {"letters", {"--letters", "cyan,magenta,yellow"}}};
+  static const std::vector<Choice> list = {
+      {"none", {}},
+      {"rainbow", {"--rainbow"}},
+      {"sunset", {"--gradient", "sunset"}},
+      {"ocean, diagonal", {"--gradient", "ocean", "--gradient-direction", "diagonal"}},
+      {"fire, vertical", {"--gradient", "fire", "--gradient-direction", "vertical"}},
+      {"neon, a colour a line", {"--gradient", "neon", "--gradient-direction", "per-line"}},
+      {"metal", {"--metal"}},
+      {"letters", {"--letters", "cyan,magenta,yellow"}}};
   return list;
 }
 
@@ -92,7 +96,7 @@ Drawing draw_banner(const std::vector<std::string>& words, int width,
   const cli::Options& o = parsed.options;
   std::string text;
   for (const std::string& w : o.words) text += (text.empty() ? "" : " ") + w;
-  const auto file = cli::pick_font(o.font.value_or(""), cli::font_folders(o.dirs));
+  const auto file = fonts::pick_font(o.font.value_or(""), fonts::font_folders(o.dirs));
   if (!file) {
     drawing.problem = "font '" + o.font.value_or("") + "' not found";
     return drawing;

@@ -10,10 +10,10 @@
 namespace preview {
 namespace {
 
-std::string pick_for(const std::vector<std::string>& candidates, const cli::Path& file,
-                     const std::vector<cli::Path>& folders) {
+std::string pick_for(const std::vector<std::string>& candidates, const fonts::Path& file,
+                     const std::vector<fonts::Path>& folders) {
   for (const std::string& value : candidates) {
-    const auto found = cli::pick_font(value, folders);
+    const auto found = fonts::pick_font(value, folders);
     if (found && *found == file) return value;
   }
   return file.string();
@@ -22,23 +22,23 @@ std::string pick_for(const std::vector<std::string>& candidates, const cli::Path
 }  // namespace
 
 std::vector<FontChoice> font_roster(const std::vector<std::string>& dirs) {
-  const std::vector<cli::Path> folders = cli::font_folders(dirs);
+  const std::vector<fonts::Path> folders = fonts::font_folders(dirs);
   std::vector<FontChoice> roster;
   std::set<std::string> codes;
-  for (const cli::Path& folder : folders) {
-    const std::vector<cli::FontName> names = cli::read_name_index(folder);
-    for (const auto& [code, file] : cli::font_files(folder)) {
+  for (const fonts::Path& folder : folders) {
+    const std::vector<fonts::FontName> names = fonts::read_name_index(folder);
+    for (const auto& [code, file] : fonts::font_files(folder)) {
       if (!codes.insert(code).second) continue;
       FontChoice choice{"", code, code, file, folder, true};
-      for (const cli::FontName& n : names)
+      for (const fonts::FontName& n : names)
         if (n.code == code) choice.name = n.name;
       choice.pick = pick_for({code, file.filename().string()}, file, folders);
       roster.push_back(std::move(choice));
     }
   }
   std::set<std::string> fig_names;
-  for (const cli::Path& folder : folders) {
-    for (const cli::Path& file : cli::fig_font_files(folder)) {
+  for (const fonts::Path& folder : folders) {
+    for (const fonts::Path& file : fonts::fig_font_files(folder)) {
       if (!fig_names.insert(core::ascii_upper(file.filename().string())).second) continue;
       FontChoice choice{"", "", file.stem().string(), file, folder, false};
       choice.pick = pick_for({choice.name, file.filename().string()}, file, folders);

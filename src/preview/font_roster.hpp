@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/font_folders.hpp"
+#include "fonts/font_folders.hpp"
 
 namespace preview {
 
@@ -15,8 +15,8 @@ struct FontChoice {
   std::string pick;  // the -f value: a code or name, else the file name, else its path
   std::string code;  // ours: e.g. "SL"; else ""
   std::string name;  // the index's name for ours, the file's stem for the others
-  cli::Path file;
-  cli::Path folder;
+  fonts::Path file;
+  fonts::Path folder;
   bool ours = false;
 };
 

@@ -68,6 +68,11 @@ int run(const std::vector<std::string>& args, const TerminalAccess& access) {
   for (const std::string& dir : start->dirs)
     if (std::error_code ec; !std::filesystem::is_directory(dir, ec))
       return say("no folder '" + dir + "' for --dir", kBadUsage);
+  // Keys come from the terminal itself, so that $(bannerly --preview) works; a
+  // script that pipes its input in has no one to press them.
+  if (!::isatty(STDIN_FILENO))
+    return say("--preview: standard input is not a terminal; the preview needs someone at one to choose",
+               kBadUsage);
   if (const std::string refused = access.refusal(); !refused.empty()) return say(refused, kFailed);
   std::vector<FontChoice> fonts = font_roster(start->dirs);
   if (fonts.empty()) return say("no fonts to preview", kFailed);

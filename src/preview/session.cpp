@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/ascii.hpp"
 #include "core/cp437.hpp"
 #include "core/line_editor.hpp"
 #include "preview/banner_view.hpp"
@@ -228,10 +229,12 @@ void Session::draw() {
   for (int c = 0; c < columns; ++c) grid.put(kFontRow, c, kBar);
   draw_banner(grid);  // first: the font's height comes from drawing it
   if (const FontChoice* f = current()) {
+    const bool toilet = core::ascii_upper(f->file.extension().string()) == ".TLF";
+    const std::string kind = f->ours ? "ours" : toilet ? "TOIlet font" : "FIGlet font";
     const std::string heading = (f->ours ? f->code : std::string("-")) + "  " + f->name + "  " +
                                 (drawing_.height > 0 ? std::to_string(drawing_.height) + " rows  " : "") +
-                                (f->ours ? "ours, " : "FIGlet/TOIlet, ") + f->folder.string() + "   font " +
-                                std::to_string(at_ + 1) + " of " + std::to_string(shown_.size());
+                                kind + " in " + f->folder.string() + "   font " + std::to_string(at_ + 1) +
+                                " of " + std::to_string(shown_.size());
     grid.text(kFontRow, 0, heading, kBar);
   } else {
     grid.text(kFontRow, 0, "no font", kBar);

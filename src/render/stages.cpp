@@ -4,6 +4,8 @@
 // outside the box.
 #include "render/stages.hpp"
 
+#include <utility>
+
 #include "render/cells.hpp"
 #include "render/colour/depth.hpp"
 #include "render/forms/cell_text.hpp"
@@ -34,7 +36,8 @@ Stages::Stages(const Settings& s, banner::Justification justification, int width
       prefix_(s.prefix),
       text_(text_of(s)),
       form_(Form::plain),
-      painter_(colours_shown(s, surroundings) ? s.look.scheme : colour::Scheme{}) {
+      painter_(colours_shown(s, surroundings) ? s.look.scheme : colour::Scheme{}),
+      picture_(s.look.picture) {
   const bool coloured = colours_shown(s, surroundings);
   if (look_.svg) {
     form_ = Form::svg;
@@ -60,6 +63,10 @@ void Stages::banner(banner::Canvas& canvas) {
   }
   // After the filters, so that a mirror shows the '?' as plain output does.
   clean_controls(*placed);
+  // The gap goes before every banner but the first, outside its frame; it is
+  // rows of the banner from here on, so that every form shows it.
+  if (!std::exchange(first_banner_, false) && look_.line_gap > 0)
+    placed->rows.insert(placed->rows.begin(), static_cast<std::size_t>(look_.line_gap), banner::CanvasRow{});
   const int indent = banner::justified_indent(justification_, placed->width(), width_);
   banner::justify(*placed, justification_, width_);
   switch (form_) {
@@ -89,11 +96,13 @@ void Stages::banner(banner::Canvas& canvas) {
   out_.ready_lines_from([&](std::string& buffer) { forms::html_lines(painted, prefix_, buffer); });
 }
 
-std::string Stages::finish() {
+core::Result Stages::finish() {
   const auto write = [this](std::string_view piece) { out_.ready_lines(piece); };
   if (form_ == Form::svg) picture_.finish(write);
-  if (form_ == Form::comment) return comment_->finish(write);
-  return "";
+  if (form_ == Form::comment)
+    if (std::string problem = comment_->finish(write); !problem.empty())
+      return core::failed(std::move(problem));
+  return {};
 }
 
 }  // namespace render

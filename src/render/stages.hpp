@@ -10,6 +10,7 @@
 
 #include "banner/canvas.hpp"
 #include "banner/justification.hpp"
+#include "core/result.hpp"
 #include "render/colour/colouring.hpp"
 #include "render/colour/depth.hpp"
 #include "render/colour/when.hpp"
@@ -28,10 +29,12 @@ struct Look {
   std::optional<colour::Depth> depth;    // else the terminal's
   std::vector<filters::Filter> filters;  // in the order given
   bool svg = false;
+  forms::SvgLook picture;  // the SVG picture's cells and page
   std::optional<forms::CommentForm> comment;
+  int line_gap = 0;  // blank rows between one banner and the next, outside their frames
   bool colour_given() const { return scheme.any(); }
   // Whether the banners take the stages at all, rather than being written as they are.
-  bool any() const { return colour_given() || !filters.empty() || svg || comment; }
+  bool any() const { return colour_given() || !filters.empty() || svg || comment || line_gap > 0; }
 };
 
 struct Settings {
@@ -52,9 +55,9 @@ class Stages {
          const colour::Surroundings& surroundings, Output& out);
 
   void banner(banner::Canvas& canvas);
-  // Writes what waits for the end (the picture, the comment); the message
-  // when the banners cannot be such a comment, else "".
-  std::string finish();
+  // Writes what waits for the end (the picture, the comment); fails with
+  // the message when the banners cannot be such a comment.
+  core::Result finish();
 
  private:
   enum class Form { plain, ansi, html, svg, comment };
@@ -68,6 +71,7 @@ class Stages {
   colour::Painter painter_;
   std::optional<forms::AnsiWriter> ansi_;
   forms::SvgPicture picture_;
+  bool first_banner_ = true;
   std::optional<forms::CommentWriter> comment_;
   std::string comment_row_;
 };

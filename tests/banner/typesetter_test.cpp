@@ -80,6 +80,7 @@ struct How {
   bool right_to_left = false;
   bool apart = false;
   bool whole_spaces = false;
+  int letter_spacing = 0;
 };
 
 struct SetCase {
@@ -99,7 +100,8 @@ class Typeset : public ::testing::TestWithParam<SetCase> {};
 TEST_P(Typeset, GivesTheBanners) {
   const SetCase& c = GetParam();
   banner::Setting setting;
-  setting.fitting = banner::Fitting{c.how.mode, c.how.right_to_left, c.how.apart, c.how.whole_spaces};
+  setting.fitting =
+      banner::Fitting{c.how.mode, c.how.right_to_left, c.how.apart, c.how.whole_spaces, c.how.letter_spacing};
   setting.width = c.how.width;
   EXPECT_EQ(fig_fixture::banners(font_of(c.font), setting, c.text + "\n"), c.banners);
 }
@@ -224,6 +226,44 @@ INSTANTIATE_TEST_SUITE_P(
                 {kFull, 9, true},
                 "W i W",
                 {{"i WWWWW", "i WWWWW"}, kW}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+How spaced(LayoutMode mode, int spacing, int width = 80, bool right_to_left = false) {
+  return How{mode, width, right_to_left, false, false, spacing};
+}
+
+// Blank columns between letters, counted by hand from where the layout alone puts them.
+INSTANTIATE_TEST_SUITE_P(
+    LetterSpacing, Typeset,
+    ::testing::Values(
+        SetCase{"FullWidthGetsTheColumnsBetweenPictures",
+                FontId::letters,
+                spaced(kFull, 1),
+                "ab",
+                {{"a    b", "aa  bb"}}},
+        SetCase{"FittingFitsFirstThenSpaces", FontId::letters, spaced(kFit, 2), "ab", {{"a    b", "aa  bb"}}},
+        SetCase{"ASmushedPairIsMovedApartFromItsSmush",
+                FontId::letters,
+                spaced(smush(rule::equal), 1),
+                "xy",
+                {{"x||y", "x||y"}}},
+        SetCase{"AWordSpaceIsALetterToo",
+                FontId::widths,
+                spaced(kFull, 1),
+                "W W",
+                {{"WWWWW   WWWWW", "WWWWW   WWWWW"}}},
+        SetCase{"TheFirstLetterStaysAtTheMargin", FontId::letters, spaced(kFit, 3), ".", {{"", "."}}},
+        SetCase{"RightToLeftSpacesToTheLeft",
+                FontId::letters,
+                spaced(kFull, 1, 80, true),
+                "ab",
+                {{" b a", "bb aa"}}},
+        SetCase{"TheSpacingCountsInTheWidth", FontId::widths, spaced(kFull, 1, 12), "W W", {kW, kW}},
+        SetCase{"ABrokenLineStartsAtTheMargin",
+                FontId::widths,
+                spaced(kFull, 2, 9),
+                "iiiii",
+                {{"i  i  i", "i  i  i"}, {"i  i", "i  i"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Typeset, ASmushedCellBelongsToTheLaterLetter) {

@@ -24,7 +24,10 @@
 
 namespace cli_test {
 
-inline constexpr long kPeakLimitKb = 8 * 1024;
+// Reading fonts and lines, whatever their size: 8 MiB of the program's own,
+// and the 4 MiB that the shared libraries' pages (libstdc++, libc, ncurses)
+// count in the resident size of a dynamically linked bannerly.
+inline constexpr long kPeakLimitKb = 12 * 1024;
 // For writing any output form, whatever the amount of text.
 inline constexpr long kFormPeakLimitKb = 16 * 1024;
 inline constexpr long long kMiB = 1 << 20;

@@ -144,5 +144,41 @@ TEST(Readme, ThePictureIsTheCurrentOutputOfItsCommand) {
   EXPECT_EQ(checked.status, 0) << checked.err;
 }
 
+// The README's PNG picture: its command (the line that names docs/ after
+// --png) run again into a scratch file gives the same pixels, read with
+// Python's standard library, whatever the compression.
+TEST(Readme, ThePngPictureIsWhatItsCommandDraws) {
+  if (::access("/usr/bin/python3", X_OK) != 0) GTEST_SKIP() << "python3 is not installed";
+  std::ifstream in(testing_support::source_dir() / "README.md");
+  const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::optional<std::vector<std::string>> args;
+  std::string file;
+  std::istringstream lines(readme);
+  for (std::string line; !args && std::getline(lines, line);) {
+    const std::size_t start = line.find("`bannerly ");
+    if (start == std::string::npos || line.find(" --png docs/", start) == std::string::npos) continue;
+    std::vector<std::string> w = words(line.substr(start + 1, line.find('`', start + 1) - start - 1));
+    const auto png = std::find(w.begin(), w.end(), "--png");
+    file = *(png + 1);
+    args.emplace(w.begin() + 1, w.end());
+  }
+  ASSERT_TRUE(args) << "no `bannerly ... --png docs/FILE ...` in the README";
+  EXPECT_NE(readme.find("](" + file + ")"), std::string::npos) << "the README does not show " << file;
+  testing_support::TempDir empty;  // the bundled fonts only
+  const std::string made = (empty.path() / "made.png").string();
+  *(std::find(args->begin(), args->end(), "--png") + 1) = made;
+  const Result r = run(*args);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto digest = [](const std::string& png) {
+    Invocation python{{(testing_support::source_dir() / "tests/cli/png_pixels.py").string(), png, "digest"}};
+    python.program = "/usr/bin/python3";
+    const Result d = run(python);
+    EXPECT_EQ(d.status, 0) << d.err;
+    return d.out;
+  };
+  EXPECT_EQ(digest((testing_support::source_dir() / file).string()), digest(made))
+      << "make it again: " << file;
+}
+
 }  // namespace
 }  // namespace cli_test

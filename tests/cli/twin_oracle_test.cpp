@@ -1,8 +1,9 @@
 // Our fonts' FIGfont twins with figlet and toilet as the oracles: each twin
 // draws in figlet (and a .tlf in toilet) what -f CODE draws; each font made
 // from a FIGlet or TOIlet font draws by default what figlet draws with its
-// source; and every font draws every letter of ISO 8859-1, -2 and -15, the
-// fonts whose source or our drawings have them Greek and Cyrillic too.
+// source; every font draws every letter of ISO 8859-1, -2 and -15, the
+// fonts whose source or our drawings have them Greek and Cyrillic too, and
+// a box for a character it lacks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/run_bannerly.hpp"
@@ -191,6 +193,25 @@ TEST(Twins, FontsWhoseSourceOrDrawingsHaveThemDrawGreekAndCyrillic) {
   const Result by_default = run({}, "Привет, Κόσμε\n");
   EXPECT_EQ(by_default.err, "");
   EXPECT_EQ(by_default.out, ours("ST", "Привет, Κόσμε").out);
+}
+
+// A character no font of ours has is seen: a box as high as the capitals,
+// in the font's line art or blocks, with the warning; figlet's own fonts
+// leave it out, as figlet does.
+TEST(Twins, ACharacterOursLackIsDrawnAsABox) {
+  for (const auto& [code, top] :
+       {std::pair{"ST", "+--+"}, std::pair{"SP", "█▀▀█"}, std::pair{"DO", "█▀▀█"}}) {
+    const Result drawn = ours(code, "a中b");
+    EXPECT_EQ(drawn.status, 0) << code;
+    EXPECT_NE(
+        drawn.err.find("no picture for '中' (U+4E2D) in font " + std::string(code) + "; drawn as a box"),
+        std::string::npos)
+        << drawn.err;
+    EXPECT_NE(drawn.out.find(top), std::string::npos) << code << "\n" << drawn.out;
+  }
+  const Result figlets = ours("standard.flf", "a中b");
+  EXPECT_NE(figlets.err.find("left out"), std::string::npos) << figlets.err;
+  EXPECT_EQ(figlets.out.find("+--+"), std::string::npos) << figlets.out;
 }
 
 }  // namespace

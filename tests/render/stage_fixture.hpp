@@ -49,12 +49,12 @@ inline std::vector<std::string> rows_of(const banner::Canvas& c) {
 inline render::colour::Scheme scheme(render::colour::InkColouring ink,
                                      std::vector<render::colour::Colour> colours = {},
                                      std::optional<render::colour::Colour> background = std::nullopt,
-                                     bool vertical = false) {
+                                     render::colour::GradientDirection direction = {}) {
   render::colour::Scheme s;
   s.ink = ink;
   s.colours = std::move(colours);
   s.background = background;
-  s.vertical = vertical;
+  s.direction = direction;
   return s;
 }
 

@@ -19,6 +19,7 @@
 #include "support/scripted_program.hpp"
 #include "support/temp_dir.hpp"
 
+using testing_support::dump;
 using testing_support::has_text;
 using testing_support::ScriptedProgram;
 using testing_support::TempDir;
@@ -307,6 +308,29 @@ TEST(SelectionScreen, AnEmptyCatalogAsksAgainUntilZero) {
   const auto next = sel.choose({"0"});
   ASSERT_TRUE(next.has_value());
   EXPECT_EQ(*next, program::Step{program::Handover::shut_down});
+}
+
+// An empty list says where the bundled fonts are and how to leave, while it
+// is shown; without bundled fonts, how to get some.
+TEST(SelectionScreen, AnEmptyListSaysWhereTheFontsAreAndHowToLeave) {
+  for (const bool bundled : {true, false}) {
+    SCOPED_TRACE(bundled ? "bundled fonts" : "none");
+    Selection sel(0);
+    if (bundled) sel.run.program.bundled_fonts = sel.dir.path();
+    EXPECT_FALSE(sel.choose({}).has_value());
+    const core::TextScreen& s = sel.screen();
+    const auto centred = [&s](int row, const std::string& text) {
+      return has_text(s, row, 2 + (78 - static_cast<int>(text.size())) / 2, text);
+    };
+    EXPECT_TRUE(centred(7, "THERE ARE NO FONT DATA FILES (FONT-XX.DAT) IN THIS FOLDER.")) << dump(s);
+    EXPECT_TRUE(centred(16, "TYPE 0 AND PRESS ENTER TO LEAVE.")) << dump(s);
+    if (bundled) {
+      EXPECT_TRUE(centred(9, "THE BUNDLED FONTS ARE IN")) << dump(s);
+      EXPECT_TRUE(centred(10, std::filesystem::canonical(sel.dir.path()).string())) << dump(s);
+    } else {
+      EXPECT_TRUE(centred(9, "COPY SOME HERE, OR MAKE THEM WITH BANNERLY-FONTSMITH,")) << dump(s);
+    }
+  }
 }
 
 struct ViewerCase {

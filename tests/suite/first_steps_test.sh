@@ -31,6 +31,19 @@ for target in deps-run deps; do
     fail "make $target does not name the command that installs them: $(cat "$scratch/out")"
 done
 
+# Where there is no sudo: the exact apt-get line, folded under 80 columns,
+# for every missing package however many.
+many="bannerly-no-such-package $(printf 'bannerly-missing-package-%s ' 1 2 3 4 5 6 7 8)"
+PATH="$scratch/bin:$PATH" make -s -C "$source_dir" deps RUN_DEPS="$many" TEST_DEPS= >"$scratch/out" 2>&1
+awk 'length($0) >= 80 { exit 1 }' "$scratch/out" || fail "a line of the message is 80 columns or more"
+command=$(awk '/^  apt-get install/ { on = 1 } on { print; if ($0 !~ /\\$/) exit }' "$scratch/out" |
+  sed 's/ *\\$//' | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
+[ "$command" = "apt-get install -y $(echo $many)" ] || fail "no apt-get line for them: $(cat "$scratch/out")"
+# As root, apt shows its progress: nothing quiets it or throws its output away.
+recipe=$(make -s -n -C "$source_dir" deps-run RUN_DEPS=bannerly-no-such-package 2>&1)
+echo "$recipe" | grep -q 'apt-get install' || fail "no apt-get in the recipe: $recipe"
+echo "$recipe" | grep -Eq 'apt-get [^|&;]*(-qq?( |$)|>/dev/null)' && fail "apt's progress is hidden: $recipe"
+
 readme=$source_dir/README.md
 manual=$source_dir/docs/bannerly.1
 # Every package make installs is in the README's lists.

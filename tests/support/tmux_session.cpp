@@ -222,8 +222,9 @@ std::string TmuxSession::tmux(const std::vector<std::string>& args) const {
   return outcome.output;
 }
 
-// As a person types: a key sent at once after the screen changed would be a
-// burst to the program, which no question takes as its answer.
+// As a person types: a key sent at once after the one before, or after the
+// screen showed what was awaited, could be a burst to the program, which no
+// question takes as its answer.
 void TmuxSession::pause_as_typed() const {
   std::this_thread::sleep_until(last_sent_ + kTypingGap);
   last_sent_ = std::chrono::steady_clock::now();
@@ -317,17 +318,24 @@ bool poll_until(double seconds, Check check) {
 }
 }  // namespace
 
+// What is awaited shows: a person reacts a moment after seeing it, and a
+// program slowed by a busy machine has read the keys that brought it.
+bool TmuxSession::seen(bool shown) const {
+  if (shown) last_sent_ = std::chrono::steady_clock::now();
+  return shown;
+}
+
 bool TmuxSession::wait_for_text(std::string_view utf8, double seconds) const {
-  return poll_until(seconds, [&] {
+  return seen(poll_until(seconds, [&] {
     for (const std::string& row : rows())
       if (row.find(utf8) != std::string::npos) return true;
     return false;
-  });
+  }));
 }
 
 bool TmuxSession::wait_for_text_at(int row, int column, std::string_view utf8, double seconds) const {
   const int length = static_cast<int>(decode(utf8).size());
-  return poll_until(seconds, [&] { return text_at(row, column, length) == utf8; });
+  return seen(poll_until(seconds, [&] { return text_at(row, column, length) == utf8; }));
 }
 
 std::string TmuxSession::pane_format(std::string_view format) const {

@@ -72,7 +72,9 @@ class TmuxSession {
  private:
   std::string tmux(const std::vector<std::string>& args) const;
   void pause_as_typed() const;
+  bool seen(bool shown) const;
   std::string socket_;
+  // The last input sent, or the last time an awaited text showed.
   mutable std::chrono::steady_clock::time_point last_sent_{};
 };
 

@@ -2,6 +2,7 @@
 // its key (or on its own), the terminal given back as it was; and the
 // installed program, run from a folder of its own, finding its companions.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -135,20 +136,40 @@ INSTANTIATE_TEST_SUITE_P(
         CompanionRun{"OrnateMissingShowEndsQuietly", nothing, "ornate", {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Ctrl+C ends every companion that draws a screen as it ends the program.
+// The program the pane's shell runs now (its one child).
+pid_t child_of_pane(const TmuxSession& tmux) {
+  const std::string shell = tmux.pane_format("#{pane_pid}");
+  std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+  pid_t child = 0;
+  children >> child;
+  return child;
+}
+
+// Ctrl+C ends every companion that draws a screen as it ends the program,
+// and so does a signal that ends a process (here one that ended it with the
+// terminal raw before).
 class CompanionInterrupted : public ::testing::TestWithParam<CompanionRun> {};
 
-TEST_P(CompanionInterrupted, EndsWithStatus130AndTheTerminalBack) {
+TEST_P(CompanionInterrupted, EndsOnCtrlCOrASignalWithTheTerminalBack) {
   if (const auto why = testing_support::tmux_missing_reason(); !why.empty()) GTEST_SKIP() << why;
   const auto& run = GetParam();
-  TempDir folder(false);
-  run.prepare(folder.path());
-  const std::string program =
-      "cd " + quoted(folder.path()) + " && " + quoted(build_dir()) + "/" + run.command;
-  TmuxSession tmux(folder.path(), wrapped(program));
-  ASSERT_TRUE(tmux.wait_for_text(run.shows.front())) << tmux.dump();
-  tmux.send_keys({"C-c"});
-  expect_terminal_given_back(tmux, 130);
+  for (const bool by_signal : {false, true}) {
+    SCOPED_TRACE(by_signal ? "SIGUSR1" : "Ctrl+C");
+    TempDir folder(false);
+    run.prepare(folder.path());
+    const std::string program =
+        "cd " + quoted(folder.path()) + " && " + quoted(build_dir()) + "/" + run.command;
+    TmuxSession tmux(folder.path(), wrapped(program));
+    ASSERT_TRUE(tmux.wait_for_text(run.shows.front())) << tmux.dump();
+    if (by_signal) {
+      const pid_t companion = child_of_pane(tmux);
+      ASSERT_GT(companion, 0);
+      ASSERT_EQ(::kill(companion, SIGUSR1), 0);
+    } else {
+      tmux.send_keys({"C-c"});
+    }
+    expect_terminal_given_back(tmux, by_signal ? 128 + SIGUSR1 : 130);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Companions, CompanionInterrupted,

@@ -161,6 +161,24 @@ struct KeyStep {
   std::string shows;
 };
 
+// A line feed ends the line as Enter does, on the first-line and the
+// next-line screens: Ctrl+J typed, and one inside a paste on a terminal that
+// does not mark pastes.
+TEST_F(WorkRoad, ALineFeedEndsTheLine) {
+  ASSERT_TRUE(tmux->wait_for_text("<R>UN PROGRAM")) << tmux->dump();
+  ASSERT_NO_FATAL_FAILURE(choose_the_two_fonts());
+  ASSERT_TRUE(tmux->wait_for_text("TYPE FIRST LINE AND PRESS")) << tmux->dump();
+  tmux->send_text("hello");
+  tmux->send_keys({"C-j"});
+  ASSERT_TRUE(tmux->wait_for_text_at(2, 2, banner_row(1, "HELLO"))) << tmux->dump();
+  tmux->send_keys({"s"});
+  ASSERT_TRUE(tmux->wait_for_text_at(8, 36, "│ SAVED │")) << tmux->dump();
+  // All at once with a real LF, as an unmarked paste of a line comes.
+  tmux->send_text("hi\n");
+  ASSERT_TRUE(tmux->wait_for_text_at(2, 2, banner_row(1, "HI"))) << tmux->dump();
+  EXPECT_TRUE(tmux->wait_for_text_at(22, 24, kWorkMenu)) << tmux->dump();
+}
+
 TEST_F(WorkRoad, EveryOtherCommandKeyInTurn) {
   const std::string hello1 = banner_row(1, "HELLO"), hello2 = work_test::banner_row(2, "HELLO");
   const KeyStep steps[] = {

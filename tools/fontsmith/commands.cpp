@@ -3,14 +3,18 @@
 // the program's own font loader.
 #include "commands.hpp"
 
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <ostream>
+#include <vector>
 
 #include "art_font.hpp"
 #include "bitmap_font.hpp"
 #include "checked_convert.hpp"
 #include "core/ascii.hpp"
 #include "core/cp437.hpp"
+#include "core/named_input.hpp"
+#include "core/posix_io.hpp"
+#include "core/printable.hpp"
 #include "dat_file.hpp"
 #include "error.hpp"
 #include "font_builder.hpp"
@@ -21,17 +25,26 @@
 #include "fonts/unpack.hpp"
 #include "program_name.hpp"
 #include "source_pictures.hpp"
+#include "twin_check.hpp"
 #include "twin_font.hpp"
 
 namespace fontsmith {
 namespace {
 
+// A file the user names, a FIFO too (its wait for a writer told once).
 std::string read_bytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw Error("cannot read " + path.string());
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  const core::UniqueFd in = core::open_named_input(path.string(), [&path] {
+    std::fprintf(stderr, "%s: waiting for a writer on %s\n", program_name().c_str(),
+                 core::printable(path.string()).c_str());
+  });
+  std::string bytes;
+  std::vector<char> chunk(65536);
+  if (!in.is_open() || !core::read_chunks(in.get(), chunk, [&bytes](std::string_view got) {
+        bytes += got;
+        return true;
+      }))
+    throw Error("cannot read " + path.string());
+  return bytes;
 }
 
 bool starts_with(const std::string& s, std::string_view prefix) {
@@ -192,7 +205,15 @@ int run_check(const std::vector<std::filesystem::path>& files, bool verbose, std
               std::ostream& err) {
   int faulty = 0;
   for (const auto& file : files) {
-    CheckReport report = check_font_file(file);
+    const std::string ending = core::ascii_lower(file.extension().string());
+    // A FIGlet or TOIlet font, a twin: its own checks.
+    CheckReport report;
+    try {
+      report = ending == ".flf" || ending == ".tlf" ? CheckReport{check_twin(read_bytes(file)), {}}
+                                                    : check_font_file(file);
+    } catch (const Error& e) {
+      report.faults = {e.what()};
+    }
     for (const std::string& f : report.faults) err << file.string() << ": " << f << "\n";
     if (verbose)
       for (const std::string& w : report.warnings) out << file.string() << ": warning: " << w << "\n";

@@ -77,13 +77,13 @@ void fill(const Canvas& canvas, const Painter::Plan& plan, Index index, Painted&
 }  // namespace
 
 Scheme program_colours() {
-  return Scheme{InkColouring::plain, {pc_colour(15)}, false, pc_colour(1)};
+  return Scheme{InkColouring::plain, {pc_colour(15)}, GradientDirection::horizontal, pc_colour(1)};
 }
 
 Scheme metal() {
   return Scheme{InkColouring::gradient,
                 {pc_colour(8), pc_colour(7), pc_colour(15), pc_colour(7), pc_colour(8)},
-                true,
+                GradientDirection::vertical,
                 std::nullopt};
 }
 
@@ -141,7 +141,21 @@ Painter::Plan Painter::plan(const Canvas& canvas, int left) {
   if (scheme_.ink == InkColouring::gradient) {
     Extent extent = ink_extent(canvas);
     if (extent.empty()) extent = Extent{0, 0, 0, 0};
-    p.table = scheme_.vertical ? table_for(extent.y0, extent.y1) : table_for(extent.x0, extent.x1);
+    switch (scheme_.direction) {
+      case GradientDirection::horizontal:
+        p.table = table_for(extent.x0, extent.x1);
+        break;
+      case GradientDirection::vertical:
+        p.table = table_for(extent.y0, extent.y1);
+        break;
+      case GradientDirection::diagonal:
+        p.table = table_for(0, (extent.x1 - extent.x0) + kDiagonalRowWeight * (extent.y1 - extent.y0));
+        break;
+      case GradientDirection::per_line:
+        p.table = per_line_table(banners_);
+        break;
+    }
+    ++banners_;  // every banner is planned once, whichever writer colours it
     p.x0 = extent.x0;
     p.y0 = extent.y0;
   } else {
@@ -151,6 +165,18 @@ Painter::Plan Painter::plan(const Canvas& canvas, int left) {
   // A frame takes the colouring's first colour, or the terminal's own ink.
   if (scheme_.ink != InkColouring::none) p.frame = 0;
   return p;
+}
+
+// The stop of a banner's turn, then the background.
+std::shared_ptr<const ColourTable> Painter::per_line_table(std::size_t banner) {
+  if (per_line_.empty())
+    for (const Colour& stop : scheme_.colours) {
+      auto table = std::make_shared<ColourTable>();
+      table->colours.push_back(stop);
+      if (scheme_.background) table->colours.push_back(*scheme_.background);
+      per_line_.push_back(std::move(table));
+    }
+  return per_line_[banner % per_line_.size()];
 }
 
 const Painted& Painter::paint(const Canvas& canvas, int left) {

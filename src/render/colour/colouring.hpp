@@ -16,11 +16,18 @@ namespace render::colour {
 
 enum class InkColouring { none, plain, gradient, rainbow, letters };
 
+// Which way a gradient runs through each banner's ink: left to right, top to
+// bottom, from the top left corner to the bottom right one (a row counting
+// as two columns, as a cell is twice as tall as wide), or one colour a
+// banner, the stops in turn from one banner to the next.
+enum class GradientDirection { horizontal, vertical, diagonal, per_line };
+inline constexpr int kDiagonalRowWeight = 2;
+
 // What the colour options ask for.
 struct Scheme {
   InkColouring ink = InkColouring::none;
   std::vector<Colour> colours;  // plain: one; gradient: its stops; letters: the list
-  bool vertical = false;        // a gradient from the first row to the last
+  GradientDirection direction = GradientDirection::horizontal;
   std::optional<Colour> background;
   bool any() const { return ink != InkColouring::none || background; }
 };
@@ -80,9 +87,12 @@ class Painter {
 
  private:
   std::shared_ptr<const ColourTable> table_for(int first, int last);
+  std::shared_ptr<const ColourTable> per_line_table(std::size_t banner);
   Scheme scheme_;
   std::shared_ptr<const ColourTable> fixed_;  // the table of a colouring that does not depend on the extent
   std::map<std::pair<int, int>, std::shared_ptr<const ColourTable>> by_extent_;
+  std::vector<std::shared_ptr<const ColourTable>> per_line_;  // one table a stop
+  std::size_t banners_ = 0;                                   // painted so far, for the per-line colours
   std::size_t kept_entries_ = 0;
   static constexpr std::size_t kKeptEntries = std::size_t{1} << 16;
   Painted painted_;
@@ -106,10 +116,22 @@ void Painter::with_index(const Plan& plan, Use use) const {
       });
       return;
     case InkColouring::gradient:
-      if (scheme_.vertical)
-        use([y0 = plan.y0](const Cell&, int, int y) { return y - y0; });
-      else
-        use([x0 = plan.x0](const Cell&, int x, int) { return x - x0; });
+      switch (scheme_.direction) {
+        case GradientDirection::horizontal:
+          use([x0 = plan.x0](const Cell&, int x, int) { return x - x0; });
+          return;
+        case GradientDirection::vertical:
+          use([y0 = plan.y0](const Cell&, int, int y) { return y - y0; });
+          return;
+        case GradientDirection::diagonal:
+          use([x0 = plan.x0, y0 = plan.y0](const Cell&, int x, int y) {
+            return (x - x0) + kDiagonalRowWeight * (y - y0);
+          });
+          return;
+        case GradientDirection::per_line:
+          use([](const Cell&, int, int) { return 0; });
+          return;
+      }
       return;
     case InkColouring::rainbow:
       use([left = static_cast<int>(plan.left)](const Cell&, int x, int y) {

@@ -118,9 +118,45 @@ void texts(const Painted& p, const std::vector<PaintedCell>& row, int top, std::
            std::to_string(top + kBaseline) + ")\">" + texts + "</g>\n";
 }
 
+// WCAG's relative luminance and contrast ratio.
+double luminance(colour::Rgb c) {
+  const auto linear = [](std::uint8_t v) {
+    const double s = v / 255.0;
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+double contrast(colour::Rgb a, colour::Rgb b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+constexpr colour::Rgb kBlack{0, 0, 0};
+constexpr colour::Rgb kWhite{255, 255, 255};
+
 }  // namespace
 
+colour::Rgb automatic_page(const std::vector<colour::Rgb>& inks) {
+  double on_black = 21, on_white = 21;
+  for (const colour::Rgb& ink : inks) {
+    on_black = std::min(on_black, contrast(ink, kBlack));
+    on_white = std::min(on_white, contrast(ink, kWhite));
+  }
+  return on_black > on_white ? kBlack : kWhite;
+}
+
+colour::Rgb ink_for_page(colour::Rgb page) {
+  return contrast(page, kBlack) >= contrast(page, kWhite) ? kBlack : kWhite;
+}
+
 void SvgPicture::add(const Painted& banner) {
+  if (look_.page == PageKind::automatic)
+    for (const auto& row : banner.rows)
+      for (const PaintedCell& cell : row) {
+        if (cell.ch == U' ' || cell.fg == kNoColour) continue;  // currentColor follows the page
+        const colour::Rgb ink = banner.colour(cell.fg).rgb;
+        if (std::find(inks_.begin(), inks_.end(), ink) == inks_.end()) inks_.push_back(ink);
+      }
   for (const auto& row : banner.rows) {
     const int top = rows_ * kCellHeight;
     row_.clear();
@@ -135,10 +171,27 @@ void SvgPicture::add(const Painted& banner) {
 }
 
 void SvgPicture::finish(const std::function<void(std::string_view)>& write) {
+  // The drawing is made in cells of kCellWidth x kCellHeight and scaled to the cells asked for.
   const std::string w = std::to_string(columns_ * kCellWidth), h = std::to_string(rows_ * kCellHeight);
-  write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " +
-        w + " " + h + "\" font-family=\"monospace\" font-size=\"" + std::to_string(kFontSize) +
-        "\" text-anchor=\"middle\">\n");
+  const bool scaled = look_.cell_width != kCellWidth || look_.cell_height != kCellHeight;
+  const std::string shown_w = std::to_string(columns_ * look_.cell_width),
+                    shown_h = std::to_string(rows_ * look_.cell_height);
+  std::optional<colour::Rgb> page;
+  if (look_.page == PageKind::colour) page = look_.page_colour.rgb;
+  if (look_.page == PageKind::automatic) page = automatic_page(inks_);
+  std::string open = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + shown_w + "\" height=\"" +
+                     shown_h + "\" viewBox=\"0 0 " + w + " " + h + "\"";
+  if (scaled) open += " preserveAspectRatio=\"none\"";
+  // On a page of its own, currentColor is made the ink that stands out from it.
+  if (page) open += " color=\"" + colour::hex(ink_for_page(*page)) + "\"";
+  open +=
+      " font-family=\"monospace\" font-size=\"" + std::to_string(kFontSize) + "\" text-anchor=\"middle\">\n";
+  write(open);
+  if (page) {
+    std::string ground;
+    rect(ground, 0, 0, columns_ * kCellWidth, rows_ * kCellHeight, colour::hex(*page), 1);
+    write(ground);
+  }
   body_.read_back(write);
   write("</svg>\n");
 }

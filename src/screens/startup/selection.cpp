@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
@@ -97,6 +98,35 @@ std::string entry_text(const ProgramState& st, int n) {
   return number + ". " + st.fonts.catalog_entry(n);
 }
 
+// An empty list says why, where the fonts are and how to leave, where the
+// user looks: the way to copy them is told again when the program ends.
+void draw_no_fonts_note(Program& p) {
+  core::TextScreen& s = p.screen;
+  const auto centred = [&s](int row, std::string_view utf8) {
+    std::string text(utf8);
+    if (text.size() > 76) text = "..." + text.substr(text.size() - 73);
+    put(s, row, 2 + (78 - static_cast<int>(text.size())) / 2, text);
+  };
+  s.set_colour(kYellow);
+  centred(7, "THERE ARE NO FONT DATA FILES (FONT-XX.DAT) IN THIS FOLDER.");
+  s.set_colour(kLightCyan);
+  if (p.bundled_fonts) {
+    std::error_code ec;
+    const std::filesystem::path real = std::filesystem::weakly_canonical(*p.bundled_fonts, ec);
+    centred(9, "THE BUNDLED FONTS ARE IN");
+    s.set_colour(kWhite);
+    centred(10, (ec ? *p.bundled_fonts : real).string());
+    s.set_colour(kLightCyan);
+    centred(12, "COPY THEM HERE AND START THE PROGRAM AGAIN;");
+    centred(13, "THE COMMAND THAT COPIES THEM IS SHOWN WHEN IT ENDS.");
+  } else {
+    centred(9, "COPY SOME HERE, OR MAKE THEM WITH BANNERLY-FONTSMITH,");
+    centred(10, "AND START THE PROGRAM AGAIN.");
+  }
+  s.set_colour(kWhite);
+  centred(16, "TYPE 0 AND PRESS ENTER TO LEAVE.");
+}
+
 void draw_list_screen(Program& p) {
   core::TextScreen& s = p.screen;
   s.set_colour(kLightCyan, kBlue);
@@ -109,6 +139,7 @@ void draw_list_screen(Program& p) {
     place_entry(s, count, n);
     s.print_text(entry_text(p.state, n));
   }
+  if (count == 0) draw_no_fonts_note(p);
 }
 
 // A text is taken only if it sorts between "0" and "9" in code order: its

@@ -15,8 +15,8 @@ Colour c(const char* text) {
   return *parse_colour(text);
 }
 
-Scheme gradient(std::vector<Colour> stops, bool vertical = false) {
-  return stage_test::scheme(InkColouring::gradient, std::move(stops), std::nullopt, vertical);
+Scheme gradient(std::vector<Colour> stops, GradientDirection direction = GradientDirection::horizontal) {
+  return stage_test::scheme(InkColouring::gradient, std::move(stops), std::nullopt, direction);
 }
 
 // The colour of a cell's ink as #rrggbb, "" for none.
@@ -53,12 +53,36 @@ TEST(Colouring, GradientThroughSeveralStopsMeetsEachExactly) {
 }
 
 TEST(Colouring, VerticalGradientRunsFromTheFirstInkRowToTheLast) {
-  const Painted p =
-      paint(stage_test::canvas({"", " x", "xxx", "  x", ""}), gradient({c("#ff0000"), c("#0000ff")}, true));
+  const Painted p = paint(stage_test::canvas({"", " x", "xxx", "  x", ""}),
+                          gradient({c("#ff0000"), c("#0000ff")}, GradientDirection::vertical));
   EXPECT_EQ(ink(p, 1, 1), "#ff0000");
   EXPECT_EQ(ink(p, 0, 2), "#8c53a2");
   EXPECT_EQ(ink(p, 2, 2), "#8c53a2");
   EXPECT_EQ(ink(p, 2, 3), "#0000ff");
+}
+
+// Corner to corner, a row weighing two columns: on a box of 5 columns and 3
+// rows the far corner is 4 + 2 * 2 = 8 steps from the first; (2, 1) and
+// (0, 2) are both 4 steps, half way.
+TEST(Colouring, DiagonalGradientRunsFromTheTopLeftCornerToTheBottomRight) {
+  const Painted p = paint(stage_test::canvas({"#####", "#####", "#####"}),
+                          gradient({c("#ff0000"), c("#0000ff")}, GradientDirection::diagonal));
+  EXPECT_EQ(ink(p, 0, 0), "#ff0000");
+  EXPECT_EQ(ink(p, 4, 2), "#0000ff");
+  EXPECT_EQ(ink(p, 2, 1), "#8c53a2");
+  EXPECT_EQ(ink(p, 0, 2), "#8c53a2");
+  EXPECT_EQ(ink(p, 4, 0), "#8c53a2");
+}
+
+// One colour a banner, the stops in turn, whatever the banner's shape.
+TEST(Colouring, PerLineGradientGivesEachBannerTheNextStop) {
+  Painter painter(gradient({c("#ff0000"), c("#00ff00"), c("#0000ff")}, GradientDirection::per_line));
+  const char* expected[] = {"#ff0000", "#00ff00", "#0000ff", "#ff0000"};
+  for (const char* stop : expected) {
+    const Painted& p = painter.paint(stage_test::canvas({"##", " ###"}));
+    EXPECT_EQ(ink(p, 0, 0), stop);
+    EXPECT_EQ(ink(p, 3, 1), stop);
+  }
 }
 
 TEST(Colouring, OneColumnOfInkTakesTheFirstColour) {

@@ -92,7 +92,8 @@ TEST(AnsiText, ColouredAsWrittenIsThePaintedBannerWritten) {
       stage_test::scheme(InkColouring::plain, {c("yellow")}, c("blue")),
       stage_test::scheme(InkColouring::none, {}, c("#102030")),
       stage_test::scheme(InkColouring::gradient, {c("red"), c("21"), c("#00ff80")}),
-      stage_test::scheme(InkColouring::gradient, {c("red"), c("blue")}, c("white"), true),
+      stage_test::scheme(InkColouring::gradient, {c("red"), c("blue")}, c("white"),
+                         render::colour::GradientDirection::vertical),
       stage_test::scheme(InkColouring::rainbow),
       stage_test::scheme(InkColouring::letters, {c("red"), c("green"), c("blue")}, c("black")),
   };

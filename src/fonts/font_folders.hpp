@@ -1,4 +1,4 @@
-// Where the command-line face finds fonts: the folders it searches, the
+// Where the faces find fonts: the folders it searches, the
 // FONT-xx.DAT files and the FIGlet and TOIlet fonts in them, the name index
 // beside our fonts, and the one file a -f value picks.
 #pragma once
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace cli {
+namespace fonts {
 
 using Path = std::filesystem::path;
 
@@ -77,4 +77,4 @@ std::optional<std::string> code_of(std::string_view file_name);
 // Names compared as the user types them: ASCII letters without regard to case.
 bool same_name(std::string_view a, std::string_view b);
 
-}  // namespace cli
+}  // namespace fonts

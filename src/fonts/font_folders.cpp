@@ -2,7 +2,7 @@
 // the program matches font file names; names spelled exactly are looked up
 // first in every folder, so that a large folder is listed only when it has
 // to be, and then once.
-#include "cli/font_folders.hpp"
+#include "fonts/font_folders.hpp"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -21,7 +21,7 @@
 #include "core/posix_io.hpp"
 #include "core/unique_fd.hpp"
 
-namespace cli {
+namespace fonts {
 namespace {
 
 constexpr std::string_view kFontPrefix = "FONT-";
@@ -344,4 +344,4 @@ std::optional<Path> pick_font(const std::string& value, const std::vector<Path>&
   return std::nullopt;
 }
 
-}  // namespace cli
+}  // namespace fonts
