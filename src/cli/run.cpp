@@ -17,7 +17,6 @@
 #include <utility>
 
 #include "cli/cli.hpp"
-#include "cli/engine.hpp"
 #include "cli/export.hpp"
 #include "cli/figlet_face.hpp"
 #include "cli/figures.hpp"
@@ -31,6 +30,7 @@
 #include "cli/options.hpp"
 #include "cli/picture_takes.hpp"
 #include "cli/png.hpp"
+#include "cli/saving.hpp"
 #include "cli/standard_font.hpp"
 #include "core/cp437.hpp"
 #include "core/printable.hpp"
@@ -216,7 +216,7 @@ int append_road(const Options& o, const Font& font, const std::string& font_name
   Warnings warnings;
   std::string bytes;
   long saved = 0;
-  std::string failure;
+  core::Result failure;
   bool waiting_told = false;
   SaveWay way;
   way.wait_limit = o.wait;
@@ -227,12 +227,12 @@ int append_road(const Options& o, const Font& font, const std::string& font_name
     bytes.clear();
     text_bytes(font, font_name, text, o.upper, layout, warnings, bytes);
     failure = append_to_file(file, bytes, way);
-    if (failure.empty()) ++saved;
-    return failure.empty();
+    if (failure) ++saved;
+    return failure.ok();
   };
   if (!o.words.empty()) {
     if (save(joined(o.words))) return 0;
-    say("cannot save to " + *o.append + ": " + failure);
+    say("cannot save to " + *o.append + ": " + failure.error());
     return kFailed;
   }
   // A batch syncs once, when it ends: after its last save, before it says a
@@ -249,7 +249,7 @@ int append_road(const Options& o, const Font& font, const std::string& font_name
     each_input_line(reader, status,
                     [&](const LineReader::Line& line) { return !batch_stopped() && save(line.text); });
   }
-  const std::string unsynced = sync_saves(later);
+  const core::Result synced = sync_saves(later);
   if (const int signal_number = stop_signal) {
     say(std::string("stopped by SIG") + sigabbrev_np(signal_number) + lines_saved(saved));
     // Ends as the signal would have ended it.
@@ -257,12 +257,12 @@ int append_road(const Options& o, const Font& font, const std::string& font_name
     ::raise(signal_number);
     return 128 + signal_number;
   }
-  if (!failure.empty()) {
-    say("cannot save to " + *o.append + ": " + failure + lines_saved(saved));
+  if (!failure) {
+    say("cannot save to " + *o.append + ": " + failure.error() + lines_saved(saved));
     return kFailed;
   }
-  if (!unsynced.empty()) {
-    say("cannot save to " + *o.append + ": " + unsynced + " (" + std::to_string(saved) +
+  if (!synced) {
+    say("cannot save to " + *o.append + ": " + synced.error() + " (" + std::to_string(saved) +
         " lines written, which may not all be on disk)");
     return kFailed;
   }
@@ -332,8 +332,8 @@ int render_road(const Options& o, const SetFont& font, const std::vector<TextLin
   }
   figures.finish();
   if (look) {
-    if (const std::string problem = look->finish(); !problem.empty()) {
-      say("cannot write the banner as a comment: " + problem);
+    if (const core::Result finished = look->finish(); !finished) {
+      say("cannot write the banner as a comment: " + finished.error());
       return kFailed;
     }
   }
@@ -424,7 +424,7 @@ int run_mode(const Options& o) {
       return bad_usage("--preview is bannerly's, not figlet's: run it as bannerly --preview");
     case Mode::exporting: {
       render::Output out(STDOUT_FILENO, o.encoding, o.prefix);
-      return export_file(o.words.empty() ? kOutputFile : o.words.front(), out);
+      return export_file(o.words.empty() ? banner::kOutputFile : o.words.front(), out);
     }
     case Mode::list: {
       render::Output out(STDOUT_FILENO, o.encoding, o.prefix);
