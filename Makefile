@@ -21,7 +21,7 @@ all: build
 # otherwise named, and the make stops.
 # librsvg2-dev builds the PNG painter that --png runs; fonts-dejavu-core is the font it draws text in.
 RUN_DEPS  := g++ make cmake ninja-build pkg-config libncurses-dev zlib1g-dev librsvg2-dev fonts-dejavu-core
-# figlet is only the peer that bench/cli_bench compares the command-line face with.
+# figlet is only the peer that bench/figlet_bench compares the command-line face with.
 # clang 16 or newer (Debian 12's clang 14 cannot build the project) and its libFuzzer
 # runtime build the project a second time and the fuzz targets. The JDK (about 270 MB
 # installed) and Node.js read --comment's output as the languages' own tools.
