@@ -3,6 +3,10 @@
 // every font there; -D, -E and -N; the -I answers; and figlet's letters
 // under a `figlet` link. Rows are compared trailing blanks aside.
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,8 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/fixture_fonts.hpp"
 #include "cli/run_bannerly.hpp"
 #include "support/figlet_fonts.hpp"
+#include "support/packed_fonts.hpp"
 #include "support/temp_dir.hpp"
 
 namespace cli_test {
@@ -314,6 +320,89 @@ TEST(RightToLeft, SmushesEachPairAsLeftToRightInScreenOrder) {
       ++pairs;
     }
   EXPECT_GT(pairs, 600);
+}
+
+}  // namespace
+}  // namespace cli_test
+
+namespace cli_test {
+namespace {
+
+// NAME.zip and NAME.gz are found as NAME.flf is; a path that names nothing
+// that opens says why, as a path.
+TEST(FontLookup, CompressedNamesAreFontFilesAndPathsSayWhatIsWrong) {
+  testing_support::TempDir dir;
+  const std::string font = fig_font();
+  dir.write("plain.flf", font);
+  dir.write("packed.zip", testing_support::zip_of(testing_support::deflate_bomb(font, '\n', 1)));
+  dir.write("packed.gz", testing_support::gzip_of(testing_support::deflate_bomb(font, '\n', 1)));
+  const Result plain = run({"-f", "./plain.flf", "AB"});
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  for (const char* name : {"packed.zip", "packed.gz"}) {
+    const Result r = run({"-f", name, "AB"});
+    EXPECT_EQ(r.status, 0) << name << ": " << r.err;
+    EXPECT_EQ(r.out, plain.out) << name;
+  }
+  fs::create_symlink("loop.flf", dir.path() / "loop.flf");
+  struct Case {
+    std::string path, says;
+  };
+  const Case cases[] = {
+      {"./loop.flf", "cannot open font file ./loop.flf: Too many levels of symbolic links"},
+      {"/nowhere/banner.flf", "cannot open font file /nowhere/banner.flf: No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    const Result r = run({"-f", c.path, "A"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("not found in"), std::string::npos) << r.err;
+  }
+}
+
+// -t takes the terminal's width, standard output a terminal or not; without
+// a terminal the width before it stays.
+TEST(FigletDropIn, TerminalWidthIsTheTerminals) {
+  const auto width_under = [](unsigned short columns, std::vector<std::string> args) {
+    int master = -1, slave = -1;
+    winsize size{};
+    size.ws_col = columns;
+    size.ws_row = 25;
+    if (::openpty(&master, &slave, nullptr, nullptr, &size) != 0) return std::string("no pty");
+    std::vector<std::string> all = {bannerly_path()};
+    all.insert(all.end(), args.begin(), args.end());
+    int out[2];
+    if (::pipe(out) != 0) return std::string("no pipe");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::setsid();
+      ::ioctl(slave, TIOCSCTTY, 0);
+      ::dup2(slave, STDIN_FILENO);
+      ::dup2(out[1], STDOUT_FILENO);  // a pipe: the width comes from the terminal
+      ::dup2(slave, STDERR_FILENO);
+      std::vector<char*> argv;
+      for (std::string& a : all) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    ::close(out[1]);
+    ::close(slave);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+      text.append(buffer, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::close(master);
+    return text;
+  };
+  EXPECT_EQ(width_under(123, {"-t", "-I4"}), "123\n");
+  EXPECT_EQ(width_under(123, {"-w", "60", "-t", "-I4"}), "123\n");
+  EXPECT_EQ(width_under(123, {"-t", "-w", "60", "-I4"}), "60\n");
+  // figlet says the same under the same terminal.
+  EXPECT_EQ(run(Invocation{.args = {"-w", "60", "-t", "-I4"}, .program = "/usr/bin/figlet"}).out,
+            run({"-w", "60", "-t", "-I4"}).out);
 }
 
 }  // namespace
