@@ -21,14 +21,14 @@ all: build
 # otherwise named, and the make stops.
 # librsvg2-dev builds the PNG painter that --png runs; fonts-dejavu-core is the font it draws text in.
 RUN_DEPS  := g++ make cmake ninja-build pkg-config libncurses-dev zlib1g-dev librsvg2-dev fonts-dejavu-core
-# figlet is only the peer that bench/cli_bench compares the command-line face with.
+# figlet is only the peer that bench/figlet_bench compares the command-line face with.
 # clang 16 or newer (Debian 12's clang 14 cannot build the project) and its libFuzzer
 # runtime build the project a second time and the fuzz targets. The JDK (about 270 MB
 # installed) and Node.js read --comment's output as the languages' own tools.
 TEST_DEPS := libgtest-dev libgmock-dev libbenchmark-dev tmux clang-19 libclang-rt-19-dev \
   clang-tidy-19 clang-format-19 figlet toilet toilet-fonts librsvg2-bin libxml2-utils lua5.4 python3 \
   default-jdk-headless nodejs \
-  dpkg-dev file strace man-db lintian
+  dpkg-dev file strace man-db lintian fish
 
 # A command line folded into lines of at most 78 columns that a shell reads
 # as one (each but the last ends in a backslash), to copy as it stands.

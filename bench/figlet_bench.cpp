@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -25,12 +26,29 @@ const std::string kFonts = "/usr/share/figlet/";
 const std::string kBannerly = std::string(BANNERLY_BUILD_DIR) + "/bannerly";
 const std::string kText = "Hello World";
 
-std::string lines_file() {
-  const std::string path = "/tmp/bannerly-figlet-bench-lines.txt";
-  std::ofstream out(path);
-  for (int i = 0; i < kLines; ++i) out << kText << "\n";
-  return path;
-}
+// The 10,000 lines, in a folder of the run's own under the temporary folder
+// ($TMPDIR), gone when the run ends.
+class LinesFile {
+ public:
+  LinesFile() {
+    std::string folder = (std::filesystem::temp_directory_path() / "bannerly-bench-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr) return;
+    folder_ = folder;
+    path_ = folder_ / "lines.txt";
+    std::ofstream out(path_);
+    for (int i = 0; i < kLines; ++i) out << kText << "\n";
+  }
+  ~LinesFile() {
+    std::error_code ec;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+  }
+  LinesFile(const LinesFile&) = delete;
+  LinesFile& operator=(const LinesFile&) = delete;
+  std::string path() const { return path_.string(); }
+
+ private:
+  std::filesystem::path folder_, path_;
+};
 
 // What a launch prints, each line without its trailing blanks.
 std::string printed(const bench::Launch& launch) {
@@ -129,7 +147,8 @@ int main(int argc, char** argv) {
       {"standard.flf, own layout:", {"-w", "80", "-f", standard}, {"-w", "80"}, true, 0.1},
       {"standard.flf -W:", {"-w", "80", "-f", standard, "-W"}, {"-w", "80", "-W"}, true, 0.1},
   };
-  const std::string lines = lines_file();
+  const LinesFile lines_file;
+  const std::string lines = lines_file.path();
   report("One line, whole process", one, group_of(one, false, lines), rounds, 1.0);
   std::printf("\n");
   report("10,000 lines, whole process, per line", many, group_of(many, true, lines), std::max(rounds / 10, 5),

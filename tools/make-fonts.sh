@@ -107,7 +107,7 @@ grep -qxF "$marker" "$out/NOTICE"
 } >"$work/NOTICE"
 cp "$work/NOTICE" "$out/NOTICE"
 
-"$fontsmith" check "$out"/FONT-*.DAT >/dev/null
+"$fontsmith" check "$out"/FONT-*.DAT "$out"/bannerly-*.?lf >/dev/null
 # The font table of fonts/README.md follows the index and the fonts.
 "$fontsmith" table "$out/font-names.tsv" "$out" "$out/README.md"
 # So does the list of our own drawings.

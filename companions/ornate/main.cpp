@@ -18,6 +18,7 @@
 #include <string_view>
 #include <variant>
 
+#include "core/folder_lookup.hpp"
 #include "core/invocation.hpp"
 #include "core/keyboard.hpp"
 #include "core/named_input.hpp"
@@ -112,7 +113,7 @@ std::vector<std::vector<ornate::Picture>> make_pictures(const ornate::Show& show
       auto [it, fresh] = fonts_read.try_emplace(scene.font);
       if (fresh) {
         auto loaded = std::make_unique<fonts::GlyphTable>();
-        const auto path = fonts::find_file_nocase(scene.font + ".DAT");
+        const auto path = core::find_file_nocase(scene.font + ".DAT");
         if (path && fonts::load_font_file(*loaded, 1, *path)) it->second = std::move(loaded);
       }
       table = it->second.get();
@@ -196,7 +197,7 @@ int main(int argc, char** argv) {
   if (argc == 2)
     path = std::filesystem::path(argv[1]);
   else
-    path = fonts::find_file_nocase(std::string(kShowFile));
+    path = core::find_file_nocase(std::string(kShowFile));
   if (!path) return 0;
   // A missing show ends quietly, but something else under its name (a FIFO,
   // a folder) is never read, and the user is told why nothing played.

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "core/folder_lookup.hpp"
 #include "core/posix_io.hpp"
 #include "core/scoped_signal.hpp"
 #include "core/unique_fd.hpp"
@@ -279,7 +280,7 @@ SaveError LaterSync::sync() {
 
 // The user's file under whatever case its name was given.
 std::filesystem::path output_path() {
-  return fonts::find_file_nocase(kOutputFile).value_or(kOutputFile);
+  return core::find_file_nocase(kOutputFile).value_or(kOutputFile);
 }
 
 SaveError append_banner(BannerState& state) {

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include "cli/engine.hpp"
+#include "cli/saving.hpp"
 #include "core/named_input.hpp"
 #include "core/posix_io.hpp"
 #include "core/printable.hpp"

@@ -7,8 +7,6 @@
 
 namespace cli {
 
-inline constexpr const char* kOutputFile = "BL.TXT";
-
 // Writes the file ("-": standard input) to `out` line by line, up to an
 // end-of-file byte 26; the exit status.
 int export_file(const std::string& name, render::Output& out);

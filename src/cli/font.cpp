@@ -9,11 +9,11 @@
 #include <cerrno>
 #include <cstring>
 
-#include "cli/engine.hpp"
 #include "core/unique_fd.hpp"
 #include "fonts/dat_fig_font.hpp"
 #include "fonts/field_reader.hpp"
 #include "fonts/font_file.hpp"
+#include "fonts/font_loading.hpp"
 
 namespace cli {
 
@@ -24,7 +24,7 @@ Font::Font() : table(std::make_unique_for_overwrite<fonts::GlyphTable>()) {}
 bool Font::load(const std::filesystem::path& file) {
   if (used_) table->reset();
   used_ = true;
-  const bool loaded = load_font_file(*table, kSlot, file);
+  const bool loaded = fonts::load_font_file(*table, kSlot, file);
   for (int code = 0; code <= fonts::kLastCode; ++code) {
     bool any = false;
     for (int r = 1; r <= 6; ++r) {

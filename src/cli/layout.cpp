@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
-#include "cli/engine.hpp"
+#include "banner/output_file.hpp"
+#include "banner/placement.hpp"
+#include "banner/renderer.hpp"
 #include "core/cp437.hpp"
 
 namespace cli {
@@ -35,7 +37,7 @@ void add(Widths& a, const Widths& b) {
 int offset_for(int banner_width, const Layout& layout) {
   switch (layout.placement) {
     case Placement::centre:
-      return centred_offset(banner_width, layout.width);
+      return banner::moved_offset(0, banner_width, banner::Move::centre, layout.width);
     case Placement::right:
       // Rows end at column width - 1: an indentation of width - 1 - banner_width.
       return std::max(layout.width - banner_width, 0);
@@ -59,9 +61,10 @@ class Banners {
   }
   void finish() {
     ++finished_;
-    const Built built = build_rows(*font_.table, kSlot, current_, limit_);
+    const banner::BuiltRows built = banner::build_rows(*font_.table, kSlot, current_, limit_);
     const int banner_width = std::max(built.last_width, 0);
-    out_ += banner_bytes(built.rows, current_.empty(), offset_for(banner_width, layout_), layout_.separator);
+    out_ += banner::banner_bytes(built.rows, current_.empty(), offset_for(banner_width, layout_),
+                                 layout_.separator);
     current_.clear();
     current_w_ = Widths{};
   }

@@ -603,6 +603,8 @@ constexpr std::array kRows = {
               .section = S::modes,
               .help = "the version",
               .take = take_version},
+    OptionRow{
+        .long_name = "complete-fonts", .section = S::modes, .take = take_complete_fonts, .hidden = true},
 };
 
 // Under figlet's name, -L and -x are figlet's: left to right, and the font's

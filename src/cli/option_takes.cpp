@@ -249,6 +249,11 @@ Result take_version(Options& o, Arg&) {
   return done();
 }
 
+Result take_complete_fonts(Options& o, Arg&) {
+  o.mode = Mode::font_names;
+  return done();
+}
+
 Result take_font_justification(Options& o, Arg&) {
   o.placement.reset();
   return done();

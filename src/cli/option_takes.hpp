@@ -49,6 +49,8 @@ core::Result take_figlet_version(Options& options, Arg& arg);
 core::Result take_info(Options& options, Arg& arg);
 core::Result take_help(Options& options, Arg& arg);
 core::Result take_version(Options& options, Arg& arg);
+// --complete-fonts: what -f can be given, for the shell completions.
+core::Result take_complete_fonts(Options& options, Arg& arg);
 
 // figlet's own -x under figlet's name: the font's own justification.
 core::Result take_font_justification(Options& options, Arg& arg);

@@ -157,7 +157,9 @@ Result validate(Options& o, const std::vector<Given>& given) {
     o.mode = Mode::info;
     return {};
   }
-  if (o.mode == Mode::help || o.mode == Mode::version || o.mode == Mode::palettes) return {};
+  if (o.mode == Mode::help || o.mode == Mode::version || o.mode == Mode::palettes ||
+      o.mode == Mode::font_names)
+    return {};
   if (Result r = one_of_each_group(given); !r) return r;
   for (const Given& g : given) {
     if (!g.binds) continue;

@@ -14,7 +14,7 @@
 
 namespace cli {
 
-enum class Mode { render, list, exporting, help, version, info, palettes, preview };
+enum class Mode { render, list, exporting, help, version, info, palettes, preview, font_names };
 // The command line's dialect: ours, or figlet's, where -L is left to right
 // and -x the font's own justification (the program started as `figlet`).
 enum class Dialect { bannerly, figlet };

@@ -12,11 +12,11 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
 #include "cli/cli.hpp"
-#include "cli/engine.hpp"
 #include "cli/export.hpp"
 #include "cli/figlet_face.hpp"
 #include "cli/figures.hpp"
@@ -30,6 +30,7 @@
 #include "cli/options.hpp"
 #include "cli/picture_takes.hpp"
 #include "cli/png.hpp"
+#include "cli/saving.hpp"
 #include "cli/standard_font.hpp"
 #include "core/cp437.hpp"
 #include "core/printable.hpp"
@@ -215,7 +216,7 @@ int append_road(const Options& o, const Font& font, const std::string& font_name
   Warnings warnings;
   std::string bytes;
   long saved = 0;
-  std::string failure;
+  core::Result failure;
   bool waiting_told = false;
   SaveWay way;
   way.wait_limit = o.wait;
@@ -226,12 +227,12 @@ int append_road(const Options& o, const Font& font, const std::string& font_name
     bytes.clear();
     text_bytes(font, font_name, text, o.upper, layout, warnings, bytes);
     failure = append_to_file(file, bytes, way);
-    if (failure.empty()) ++saved;
-    return failure.empty();
+    if (failure) ++saved;
+    return failure.ok();
   };
   if (!o.words.empty()) {
     if (save(joined(o.words))) return 0;
-    say("cannot save to " + *o.append + ": " + failure);
+    say("cannot save to " + *o.append + ": " + failure.error());
     return kFailed;
   }
   // A batch syncs once, when it ends: after its last save, before it says a
@@ -248,7 +249,7 @@ int append_road(const Options& o, const Font& font, const std::string& font_name
     each_input_line(reader, status,
                     [&](const LineReader::Line& line) { return !batch_stopped() && save(line.text); });
   }
-  const std::string unsynced = sync_saves(later);
+  const core::Result synced = sync_saves(later);
   if (const int signal_number = stop_signal) {
     say(std::string("stopped by SIG") + sigabbrev_np(signal_number) + lines_saved(saved));
     // Ends as the signal would have ended it.
@@ -256,12 +257,12 @@ int append_road(const Options& o, const Font& font, const std::string& font_name
     ::raise(signal_number);
     return 128 + signal_number;
   }
-  if (!failure.empty()) {
-    say("cannot save to " + *o.append + ": " + failure + lines_saved(saved));
+  if (!failure) {
+    say("cannot save to " + *o.append + ": " + failure.error() + lines_saved(saved));
     return kFailed;
   }
-  if (!unsynced.empty()) {
-    say("cannot save to " + *o.append + ": " + unsynced + " (" + std::to_string(saved) +
+  if (!synced) {
+    say("cannot save to " + *o.append + ": " + synced.error() + " (" + std::to_string(saved) +
         " lines written, which may not all be on disk)");
     return kFailed;
   }
@@ -331,8 +332,8 @@ int render_road(const Options& o, const SetFont& font, const std::vector<TextLin
   }
   figures.finish();
   if (look) {
-    if (const std::string problem = look->finish(); !problem.empty()) {
-      say("cannot write the banner as a comment: " + problem);
+    if (const core::Result finished = look->finish(); !finished) {
+      say("cannot write the banner as a comment: " + finished.error());
       return kFailed;
     }
   }
@@ -385,6 +386,28 @@ int fit_road(const Options& o) {
   return drawn != 0 ? drawn : status;
 }
 
+// What -f can be given, one a line, each once: our codes and index names,
+// then the FIGlet and TOIlet font files, by name and without the ending.
+std::string font_names(const std::vector<std::string>& dirs) {
+  std::set<std::string> seen;
+  std::string text;
+  const auto add = [&](const std::string& name) {
+    if (!name.empty() && name.find('\n') == std::string::npos && seen.insert(name).second)
+      text += name + "\n";
+  };
+  const std::vector<fonts::Path> folders = fonts::font_folders(dirs);
+  for (const fonts::Path& folder : folders) {
+    for (const auto& [code, file] : fonts::font_files(folder)) add(code);
+    for (const fonts::FontName& n : fonts::read_name_index(folder)) add(n.name);
+  }
+  for (const fonts::Path& folder : folders)
+    for (const fonts::Path& file : fonts::fig_font_files(folder)) {
+      add(file.stem().string());
+      add(file.filename().string());
+    }
+  return text;
+}
+
 int run_mode(const Options& o) {
   switch (o.mode) {
     case Mode::help:
@@ -401,7 +424,7 @@ int run_mode(const Options& o) {
       return bad_usage("--preview is bannerly's, not figlet's: run it as bannerly --preview");
     case Mode::exporting: {
       render::Output out(STDOUT_FILENO, o.encoding, o.prefix);
-      return export_file(o.words.empty() ? kOutputFile : o.words.front(), out);
+      return export_file(o.words.empty() ? banner::kOutputFile : o.words.front(), out);
     }
     case Mode::list: {
       render::Output out(STDOUT_FILENO, o.encoding, o.prefix);
@@ -409,6 +432,9 @@ int run_mode(const Options& o) {
       out.finish();
       return status;
     }
+    case Mode::font_names:
+      render::write_all(STDOUT_FILENO, font_names(o.dirs));
+      return 0;
     case Mode::info:  // answered before the font is chosen
     case Mode::render:
       break;

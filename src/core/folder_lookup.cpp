@@ -49,4 +49,10 @@ std::optional<std::string> find_nocase_in(
   return best;
 }
 
+std::optional<std::filesystem::path> find_file_nocase(const std::string& name) {
+  const std::optional<std::string> found = find_nocase_in(".", name);
+  if (!found) return std::nullopt;
+  return std::filesystem::path(".") / *found;
+}
+
 }  // namespace core

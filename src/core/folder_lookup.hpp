@@ -18,4 +18,8 @@ std::optional<std::string> find_nocase_in(
     const std::filesystem::path& folder, std::string_view name,
     const std::function<bool(const std::filesystem::directory_entry&)>& accept = {});
 
+// The file of the current folder that `name` means, as ./NAME. Only names of
+// the folder itself can match, so a catalog entry cannot reach another one.
+std::optional<std::filesystem::path> find_file_nocase(const std::string& name);
+
 }  // namespace core

@@ -5,6 +5,9 @@
 
 namespace fonts {
 
+// The catalog's file name, in the program's folder.
+inline constexpr const char* kCatalogFile = "FONTS.DIR";
+
 // How a catalog reading ended: at its end (marker, or the file's end), or at
 // a 27th entry, with the 26 entries held.
 enum class CatalogEnd { complete, full };

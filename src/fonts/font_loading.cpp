@@ -16,14 +16,6 @@ constexpr int kFieldsPerCode = kGlyphRows - 1;  // rows 1..6
 
 }  // namespace
 
-std::optional<std::filesystem::path> find_file_nocase(const std::string& name) {
-  // Only names of the current directory itself can match, so a catalog entry
-  // cannot reach another folder.
-  const std::optional<std::string> found = core::find_nocase_in(".", name);
-  if (!found) return std::nullopt;
-  return std::filesystem::path(".") / *found;
-}
-
 bool load_font_file(GlyphTable& table, int slot, const std::filesystem::path& path,
                     std::size_t longest_glyph) {
   auto file = FieldReader::open(path, longest_glyph);
@@ -48,7 +40,7 @@ void load_fonts(FontState& st, const LoadProgress& progress) {
     const std::string name = st.catalog_entry(st.font_choice.of_slot(i));
     bool loaded = false;
     if (!name.empty()) {
-      const auto path = find_file_nocase(name + std::string(kFontExtension));
+      const auto path = core::find_file_nocase(name + std::string(kFontExtension));
       loaded = path && load_font_file(st.glyph_table, i, *path, kProgramLongestGlyph);
     }
     if (!loaded && progress.unreadable) progress.unreadable(i);

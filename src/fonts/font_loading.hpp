@@ -22,8 +22,6 @@ struct LoadProgress {
 inline constexpr std::size_t kProgramLongestGlyph = 80;
 // Reads choice_index files into slots 1.., telling `progress` of each.
 void load_fonts(FontState& fonts, const LoadProgress& progress);
-// The file in the current directory whose name equals `name` without regard to case.
-std::optional<std::filesystem::path> find_file_nocase(const std::string& name);
 // Reads one FONT-xx.DAT file (942 fields) into a slot; false when it could not be opened or read.
 // A glyph keeps at most its first `longest_glyph` columns; only the 942 fields are read.
 bool load_font_file(GlyphTable& table, int slot, const std::filesystem::path& path,

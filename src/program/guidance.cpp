@@ -9,13 +9,12 @@
 #include <system_error>
 
 #include "core/ascii.hpp"
+#include "fonts/catalog.hpp"
 
 namespace program {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view kCatalogFile = "FONTS.DIR";
 
 bool is_font_file_name(std::string_view name) {
   return name.size() == 11 && core::equal_ignoring_case(name.substr(0, 5), "FONT-") &&
@@ -71,9 +70,9 @@ std::string no_fonts_hint(const fs::path& folder, const std::optional<fs::path>&
 }
 
 std::string catalog_stop_report(const fs::path& folder, const std::optional<fs::path>& bundled_fonts) {
-  if (::access(folder.c_str(), W_OK) == 0) return std::string(kCatalogFile) + ": file not found";
+  if (::access(folder.c_str(), W_OK) == 0) return std::string(fonts::kCatalogFile) + ": file not found";
   std::string report = "cannot write in " + real_path(folder).string() +
-                       ": the program keeps its font catalog " + std::string(kCatalogFile) +
+                       ": the program keeps its font catalog " + std::string(fonts::kCatalogFile) +
                        " in the folder it runs in.\nStart it in a folder of your own";
   if (!bundled_fonts) return report + ".";
   return report + ", with a copy of the fonts:\n  mkdir -p ~/banners && cp " +

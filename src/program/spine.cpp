@@ -5,8 +5,10 @@
 #include "core/colours.hpp"
 #include "core/cp437.hpp"
 #include "core/failure.hpp"
+#include "core/folder_lookup.hpp"
 #include "core/leftover_file.hpp"
 #include "core/text_screen.hpp"
+#include "fonts/catalog.hpp"
 #include "fonts/font_loading.hpp"
 #include "program/guidance.hpp"
 #include "screens/startup/title.hpp"
@@ -20,7 +22,6 @@ using core::Flag;
 using core::TextScreen;
 namespace {
 
-constexpr const char* kCatalogFile = "FONTS.DIR";
 constexpr const char* kListerLine = "ROSTER FONT*.DAT FONTS.DIR";
 
 // The characters the function keys type: ☺ ⌂ Ä Å É Æ Ö Ü £ ¥.
@@ -44,7 +45,7 @@ void reset_files(Program& p) {
 }
 
 void open_catalog_file(Program& p) {
-  auto path = fonts::find_file_nocase(kCatalogFile);
+  auto path = core::find_file_nocase(fonts::kCatalogFile);
   if (path) p.state.fonts.catalog_file = fonts::FieldReader::open(*path);
   if (p.state.fonts.catalog_file) return;
   p.state.fonts.catalog_file.reset();
@@ -66,7 +67,7 @@ Step start_up(Program& p) {
   show_initializing(p);
   p.runner.run_command(kListerLine);
   // The orderly ends delete the catalog; an interrupted or killed run must not leave it either.
-  core::remove_file_on_abrupt_end(kCatalogFile);
+  core::remove_file_on_abrupt_end(fonts::kCatalogFile);
   s.set_colour(blinking(kWhite));
   show_initializing(p);
   s.reset_text_window();

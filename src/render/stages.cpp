@@ -96,11 +96,13 @@ void Stages::banner(banner::Canvas& canvas) {
   out_.ready_lines_from([&](std::string& buffer) { forms::html_lines(painted, prefix_, buffer); });
 }
 
-std::string Stages::finish() {
+core::Result Stages::finish() {
   const auto write = [this](std::string_view piece) { out_.ready_lines(piece); };
   if (form_ == Form::svg) picture_.finish(write);
-  if (form_ == Form::comment) return comment_->finish(write);
-  return "";
+  if (form_ == Form::comment)
+    if (std::string problem = comment_->finish(write); !problem.empty())
+      return core::failed(std::move(problem));
+  return {};
 }
 
 }  // namespace render

@@ -10,6 +10,7 @@
 
 #include "banner/canvas.hpp"
 #include "banner/justification.hpp"
+#include "core/result.hpp"
 #include "render/colour/colouring.hpp"
 #include "render/colour/depth.hpp"
 #include "render/colour/when.hpp"
@@ -54,9 +55,9 @@ class Stages {
          const colour::Surroundings& surroundings, Output& out);
 
   void banner(banner::Canvas& canvas);
-  // Writes what waits for the end (the picture, the comment); the message
-  // when the banners cannot be such a comment, else "".
-  std::string finish();
+  // Writes what waits for the end (the picture, the comment); fails with
+  // the message when the banners cannot be such a comment.
+  core::Result finish();
 
  private:
   enum class Form { plain, ansi, html, svg, comment };

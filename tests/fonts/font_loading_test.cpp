@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/folder_lookup.hpp"
 #include "screens/startup/loading.hpp"
 #include "support/screen_check.hpp"
 #include "support/scripted_program.hpp"
@@ -160,7 +161,7 @@ class FindFileNocase : public testing::TestWithParam<FindCase> {};
 TEST_P(FindFileNocase, FindsTheFileOfThisFolder) {
   TempDir dir;
   for (const std::string& file : GetParam().files) dir.write(file, "x");
-  const auto found = fonts::find_file_nocase(GetParam().wanted);
+  const auto found = core::find_file_nocase(GetParam().wanted);
   if (GetParam().found.empty()) {
     EXPECT_FALSE(found.has_value()) << *found;
   } else {

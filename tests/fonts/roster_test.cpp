@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/folder_lookup.hpp"
 #include "fonts/catalog.hpp"
 #include "fonts/font_loading.hpp"
 #include "screens/startup/catalog_reading.hpp"
@@ -134,7 +135,7 @@ TEST_P(RosterListing, ReadsBackToTheFontFiles) {
   EXPECT_EQ(read.entries, c.entries);
   // Every entry finds its own file again, as load_fonts forms the name.
   for (const std::string& entry : read.entries) {
-    const auto found = fonts::find_file_nocase(entry + ".dat");
+    const auto found = core::find_file_nocase(entry + ".dat");
     ASSERT_TRUE(found.has_value()) << entry;
     EXPECT_EQ(found->stem().string(), entry);
   }

@@ -31,6 +31,9 @@ expect=(
   /usr/share/bannerly/README.md /usr/share/bannerly/font-names.tsv
   /usr/share/doc/bannerly/copyright
   /usr/share/man/man1/bannerly.1.gz /usr/share/man/man1/bannerly-fontsmith.1.gz
+  /usr/share/bash-completion/completions/bannerly /usr/share/bash-completion/completions/bannerly-fontsmith
+  /usr/share/zsh/vendor-completions/_bannerly /usr/share/zsh/vendor-completions/_bannerly-fontsmith
+  /usr/share/fish/vendor_completions.d/bannerly.fish /usr/share/fish/vendor_completions.d/bannerly-fontsmith.fish
 )
 for f in "${expect[@]}"; do grep -qx "$f" <<<"$files" || fail "missing $f"; done
 [ "$(grep -c '^/usr/share/bannerly/FONT-..\.DAT$' <<<"$files")" -eq 24 ] || fail "not 24 fonts"
@@ -51,6 +54,13 @@ for program in "${programs[@]}"; do
     grep -qxFf <(echo "$owners") <<<"$depends_names" || fail "Depends lacks a package for $so ($owners): $depends"
   done
 done
+# The packaged bash completion, with the packaged bannerly: an option and the bundled fonts.
+completed() {
+  bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _bannerly
+           printf "%s\n" "${COMPREPLY[@]}"' _ "$x/usr/share/bash-completion/completions/bannerly" "$@"
+}
+[ "$(completed "$x/usr/bin/bannerly" --bor)" = --border ] || fail "the packaged completion of --bor"
+(cd "$x" && completed "$x/usr/bin/bannerly" -f S) | grep -qx Standard || fail "the packaged completion of -f S"
 # Every man page of docs/ is packaged.
 for page in "$(dirname "$0")"/../../docs/*.[1-8]; do
   name=$(basename "$page")

@@ -1,7 +1,7 @@
-// The bundled fonts, however many: each passes fontsmith check and renders
-// every character it must draw through the program's own font loader and
-// renderer, each drawn and apart from its neighbours; the font list
-// documents each of them.
+// The bundled fonts, however many: each (and its FIGfont twin) passes
+// fontsmith check and renders every character it must draw through the
+// program's own font loader and renderer, each drawn and apart from its
+// neighbours; the font list documents each of them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "fonts/font_loading.hpp"
 #include "fonts/glyph_table.hpp"
 #include "support/temp_dir.hpp"
+#include "twin_check.hpp"
 
 namespace {
 
@@ -45,6 +46,52 @@ TEST(BundledFonts, EveryOnePassesCheck) {
   EXPECT_EQ(std::system((command + " >/dev/null").c_str()), 0);
   for (const auto& f : fonts)
     EXPECT_EQ(fontsmith::check_font_bytes(text_of(f)), std::vector<std::string>{}) << f;
+}
+
+std::vector<fs::path> bundled_twins() {
+  std::vector<fs::path> twins;
+  for (const auto& entry : fs::directory_iterator(testing_support::source_dir() / "fonts")) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("bannerly-", 0) == 0) twins.push_back(entry.path());
+  }
+  std::sort(twins.begin(), twins.end());
+  return twins;
+}
+
+// Each FIGfont twin passes check too; a 5 moved a row down from the
+// capitals' baseline fails it.
+TEST(BundledFonts, EveryTwinPassesCheck) {
+  const auto twins = bundled_twins();
+  ASSERT_EQ(twins.size(), bundled_fonts().size());
+  std::string command = "'" + (testing_support::build_dir() / "bannerly-fontsmith").string() + "' check";
+  for (const auto& t : twins) command += " '" + t.string() + "'";
+  EXPECT_EQ(std::system((command + " >/dev/null").c_str()), 0);
+  for (const auto& t : twins) EXPECT_EQ(fontsmith::check_twin(text_of(t)), std::vector<std::string>{}) << t;
+
+  // bannerly-standard.flf: six rows, its header, comments, then ' ' to '~'.
+  std::istringstream in(text_of(testing_support::source_dir() / "fonts" / "bannerly-standard.flf"));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::istringstream header(lines.at(0));
+  std::string magic;
+  int height = 0, baseline = 0, widest = 0, old_layout = 0, comments = 0;
+  header >> magic >> height >> baseline >> widest >> old_layout >> comments;
+  const std::size_t five =
+      1 + static_cast<std::size_t>(comments) + static_cast<std::size_t>(('5' - ' ') * height);
+  std::vector<std::string> rows;
+  for (int r = 0; r < height; ++r) {
+    std::string& line = lines.at(five + static_cast<std::size_t>(r));
+    rows.push_back(line.substr(0, line.find('@')));
+  }
+  std::rotate(rows.rbegin(), rows.rbegin() + 1, rows.rend());
+  for (int r = 0; r < height; ++r) {
+    std::string& line = lines.at(five + static_cast<std::size_t>(r));
+    line = rows[static_cast<std::size_t>(r)] + line.substr(line.find('@'));
+  }
+  std::string spoilt;
+  for (const std::string& line : lines) spoilt += line + "\n";
+  EXPECT_EQ(fontsmith::check_twin(spoilt),
+            std::vector<std::string>{"'5' (U+0035) ends on row 6, the capitals' baseline is row 5"});
 }
 
 // Every character a font must draw, with blanks between, cut into lines that

@@ -25,6 +25,7 @@
 #include "fonts/unpack.hpp"
 #include "program_name.hpp"
 #include "source_pictures.hpp"
+#include "twin_check.hpp"
 #include "twin_font.hpp"
 
 namespace fontsmith {
@@ -204,7 +205,15 @@ int run_check(const std::vector<std::filesystem::path>& files, bool verbose, std
               std::ostream& err) {
   int faulty = 0;
   for (const auto& file : files) {
-    CheckReport report = check_font_file(file);
+    const std::string ending = core::ascii_lower(file.extension().string());
+    // A FIGlet or TOIlet font, a twin: its own checks.
+    CheckReport report;
+    try {
+      report = ending == ".flf" || ending == ".tlf" ? CheckReport{check_twin(read_bytes(file)), {}}
+                                                    : check_font_file(file);
+    } catch (const Error& e) {
+      report.faults = {e.what()};
+    }
     for (const std::string& f : report.faults) err << file.string() << ": " << f << "\n";
     if (verbose)
       for (const std::string& w : report.warnings) out << file.string() << ": warning: " << w << "\n";

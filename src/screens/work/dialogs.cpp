@@ -9,6 +9,7 @@
 
 #include "banner/output_file.hpp"
 #include "core/cp437.hpp"
+#include "core/folder_lookup.hpp"
 #include "fonts/font_loading.hpp"
 #include "screens/drawing.hpp"
 #include "screens/startup/closing.hpp"
@@ -65,7 +66,7 @@ void show_box(core::TextScreen& s, const DialogBox& box) {
 }
 
 bool output_file_exists() {
-  return fonts::find_file_nocase(banner::kOutputFile).has_value();
+  return core::find_file_nocase(banner::kOutputFile).has_value();
 }
 
 // After viewing the file or the shell: an empty line is asked for again at
