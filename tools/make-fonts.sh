@@ -80,10 +80,21 @@ grep -v '^#' "$out/font-names.tsv" | while IFS= read -r line; do
   layout=$(layout_of "$file")
   source=$file
   case $source in *.pcf.gz) source=$(bdf "$source") ;; esac
+  # A companion font named by the options is read as BDF too.
+  run_options=$options
+  case $options in
+    *--companion*)
+      companion=$(printf '%s\n' "$options" | sed 's/.*--companion \([^ ]*\).*/\1/')
+      run_options=$(printf '%s\n' "$options" | sed "s|--companion $companion|--companion $(bdf "$companion")|")
+      if ! grep -qxF "== $companion" "$work/headers"; then
+        { echo; echo "== $companion"; "$fontsmith" header "$(bdf "$companion")" | sed 's/[[:space:]]*$//; s/^/   /; s/^ *$//'; } >>"$work/headers"
+      fi
+      ;;
+  esac
   # The options name our drawings relative to the font folder.
-  # shellcheck disable=SC2086 # the options are words
   twin=$out/bannerly-$(field 2 | tr '[:upper:]' '[:lower:]')
-  (cd "$out" && "$fontsmith" convert "$source" -o "$out/FONT-$id.DAT" --twin "$twin" $options)
+  # shellcheck disable=SC2086 # the options are words
+  (cd "$out" && "$fontsmith" convert "$source" -o "$out/FONT-$id.DAT" --twin "$twin" $run_options)
   if ! grep -qxF "== $file" "$work/headers"; then
     { echo; echo "== $file"; "$fontsmith" header "$source" | sed 's/[[:space:]]*$//; s/^/   /; s/^ *$//'; } >>"$work/headers"
   fi

@@ -179,11 +179,12 @@ TEST(Twins, EveryFontDrawsTheLettersOfIso8859Latin) {
   }
 }
 
-// misc-fixed, the source of the bitmap fonts here, has Greek and Cyrillic;
+// misc-fixed, the source of the bitmap fonts here, has Greek and Cyrillic
+// (Solid takes them from misc-fixed 6x12, its Spleen source having few);
 // our Standard, the default, draws them from our own drawings (and the
 // letters of a Latin letter's shape as that letter); big.flf has Greek.
 TEST(Twins, FontsWhoseSourceOrDrawingsHaveThemDrawGreekAndCyrillic) {
-  for (const std::string code : {"TI", "DO", "CH", "SD", "RE", "ST"}) {
+  for (const std::string code : {"TI", "DO", "CH", "SD", "RE", "SP", "ST"}) {
     const Result drawn = ours(code, kCyrillic + " " + kGreek + " Привет, Κόσμε");
     EXPECT_EQ(drawn.status, 0) << code;
     EXPECT_EQ(drawn.err, "") << code;

@@ -43,6 +43,7 @@ inline constexpr std::array kConvertOptions = {
     CommandOption{"--compose", ValueKind::text, {}, "accented letters always composed"},
     CommandOption{"--drawings", ValueKind::file, {}, "our own pictures of some characters"},
     CommandOption{"--twin", ValueKind::text, {}, "also the FIGfont twin, as NAME.flf or .tlf"},
+    CommandOption{"--companion", ValueKind::file, {}, "a BDF font lending the twin Greek and Cyrillic"},
     CommandOption{"--notes", ValueKind::none, {}, "how each missing character was filled"},
     CommandOption{"--force", ValueKind::none, {}, "written even where the check fails"},
 };

@@ -131,6 +131,15 @@ Conversion convert_font(const ConvertOptions& options) {
       o.twin_pictures = true;
       twin = build_twin(art_pictures(*art, o), o, font.pictures[' ']);
       twin.layout = source_layout(*art);
+    } else if (!options.companion.empty()) {
+      // The companion's Greek and Cyrillic, drawn as the source's glyphs are.
+      SourcePictures with = source;
+      auto companion = fonts::unpack(read_bytes(options.companion));
+      if (!companion || !starts_with(*companion, "STARTFONT"))
+        throw Error(options.companion.string() + " is not a BDF font");
+      for (auto& [ch, picture] : bitmap_pictures(parse_bdf(*companion), options).pictures)
+        if (ch >= 0x370 && ch <= 0x4FF && !with.pictures.count(ch)) with.pictures[ch] = std::move(picture);
+      twin = build_twin(with, options, font.pictures[' ']);
     } else {
       twin = build_twin(source, options, font.pictures[' ']);
     }

@@ -82,6 +82,8 @@ every font:
                     or NAME.tlf: the same pictures, every further character of
                     the source, the letters of ISO 8859-1, -2, -9 and -15, and
                     the source's own layout, word space and hardblanks
+  --companion BDF   a bitmap font whose Greek and Cyrillic letters the twin
+                    of a bitmap font takes where the source lacks them
   --notes           list how each missing character was filled
   --force           write the font even where it fails the check
 
@@ -227,6 +229,9 @@ std::optional<std::string> set_valued(const std::string& a, ArgReader& in, fonts
   } else if (a == "--twin") {
     if (!in.value(v)) return "--twin needs a file name without its ending";
     o.twin = v;
+  } else if (a == "--companion") {
+    if (!in.value(v)) return "--companion needs a BDF font";
+    o.companion = v;
   } else if (a == "--drawings") {
     if (!in.value(v)) return "--drawings needs a file of drawings";
     o.drawings = v;

@@ -36,6 +36,9 @@ struct ConvertOptions {
   // The FIGfont twin written beside the font: its path without the ending
   // (.flf for ASCII art, .tlf otherwise); empty for none.
   std::filesystem::path twin;
+  // A bitmap font (BDF) whose Greek and Cyrillic letters the twin of a
+  // bitmap font takes where its source has none of its own.
+  std::filesystem::path companion;
   // Set while the twin's pictures are made: a text-art source's own glyphs
   // as it draws them (hardblanks, quotation marks, every character), fitted
   // into six rows as the font's are but not trimmed.
