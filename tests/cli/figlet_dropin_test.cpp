@@ -215,3 +215,106 @@ TEST(FigletDropIn, UnderFigletsNameTheLettersAreFiglets) {
 
 }  // namespace
 }  // namespace cli_test
+
+namespace cli_test {
+namespace {
+
+std::size_t row_count(const std::string& s) {
+  return static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n'));
+}
+
+// The Debian fonts whose full_layout sets vertical bits: in their own
+// vertical layout the banners come no farther apart than at full height, the first
+// banner's top rows and the last one's bottom rows untouched, with every
+// justification, paragraph mode, colour and a frame.
+TEST(VerticalLayoutOnDebianFonts, BannersComeCloserAndKeepTheirOuterRows) {
+  const std::string text = "Hi\nthere\n";
+  for (const char* name :
+       {"big.flf", "bubble.flf", "ivrit.flf", "slant.flf", "small.flf", "smslant.flf", "standard.flf"}) {
+    const std::string font = (kFigletFonts / name).string();
+    const Result full = run({"-f", font, "-w", "80"}, text);
+    const Result own = run({"-f", font, "-w", "80", "--vertical-layout=font"}, text);
+    SCOPED_TRACE(name);
+    ASSERT_EQ(own.status, 0) << own.err;
+    EXPECT_LE(row_count(own.out), row_count(full.out));
+    const auto lines = [](const std::string& s) {
+      std::vector<std::string> v;
+      std::size_t at = 0;
+      while (at < s.size()) {
+        const std::size_t end = std::min(s.find('\n', at), s.size());
+        v.push_back(s.substr(at, end - at));
+        at = end + 1;
+      }
+      return v;
+    };
+    const auto a = lines(full.out), b = lines(own.out);
+    EXPECT_EQ(a.front(), b.front());
+    EXPECT_EQ(a.back(), b.back());
+    for (const std::vector<std::string>& more : {std::vector<std::string>{"-c"},
+                                                 {"-r"},
+                                                 {"-p"},
+                                                 {"-k"},
+                                                 {"-S"},
+                                                 {"--border"},
+                                                 {"--fg", "red", "--colour=always"},
+                                                 {"--html"}}) {
+      std::vector<std::string> args = {"-f", font, "-w", "80", "--vertical-layout=smush"};
+      args.insert(args.end(), more.begin(), more.end());
+      const Result r = run(args, text);
+      EXPECT_EQ(r.status, 0) << more.front() << ": " << r.err;
+      EXPECT_FALSE(r.out.empty()) << more.front();
+    }
+  }
+  // Digital names vertical smushing and no rule: universal, the lower banner shows.
+  const Result digital =
+      run({"-f", (kFigletFonts / "digital.flf").string(), "--vertical-layout=font"}, "a\nb\n");
+  EXPECT_EQ(digital.out, "+-+\n|a|\n+-+\n|b|\n+-+\n");
+}
+
+// Right to left, each letter goes into the one on its left as, left to
+// right, the next goes into the one before: the same amount from the facing
+// row ends, the rules on the pair in screen order. On a hand-made font whose
+// letters meet in hardblanks, underscores and hierarchy pairs in single rows,
+// "AB" right to left is "BA" left to right, letter pair by letter pair.
+TEST(RightToLeft, SmushesEachPairAsLeftToRightInScreenOrder) {
+  testing_support::TempDir dir;
+  std::string font = "flf2a$ 3 2 8 63 0 0 191\n";
+  const char* pictures[] = {"_|", "$ ", "/_", "_ ", "|$", "[ ", "\\ ", " _", "<>", "$$", " )", "_|"};
+  for (int c = 32; c < 127; ++c)
+    for (int r = 0; r < 3; ++r) {
+      const std::string row = c == ' ' ? "$$" : pictures[(c * 3 + r * 5) % 12];
+      font += row + (r == 2 ? "@@\n" : "@\n");
+    }
+  for (const char* d : {"\xC4", "\xD6", "\xDC", "\xE4", "\xF6", "\xFC", "\xDF"})
+    for (int r = 0; r < 3; ++r) font += std::string(d) + (r == 2 ? "@@\n" : "@\n");
+  dir.write("pairs.flf", font);
+  const auto trimmed = [](const std::string& s) {
+    std::vector<std::string> rows;
+    std::size_t at = 0, least = std::string::npos;
+    while (at < s.size()) {
+      const std::size_t end = std::min(s.find('\n', at), s.size());
+      std::string row = s.substr(at, end - at);
+      row.erase(row.find_last_not_of(' ') + 1);
+      if (!row.empty()) least = std::min(least, row.find_first_not_of(' '));
+      rows.push_back(row);
+      at = end + 1;
+    }
+    for (std::string& row : rows) row = row.size() > least ? row.substr(least) : "";
+    return rows;
+  };
+  int pairs = 0;
+  for (int a = '!'; a <= '~'; a += 3)
+    for (int b = '"'; b <= '~'; b += 4) {
+      if (a == '-' || b == '-') continue;
+      const std::string ab{static_cast<char>(a), static_cast<char>(b)};
+      const std::string ba{static_cast<char>(b), static_cast<char>(a)};
+      const Result rtl = run({"-f", "./pairs.flf", "-w", "100", "-R", "--", ab});
+      const Result ltr = run({"-f", "./pairs.flf", "-w", "100", "--left-to-right", "--", ba});
+      EXPECT_EQ(trimmed(rtl.out), trimmed(ltr.out)) << ab;
+      ++pairs;
+    }
+  EXPECT_GT(pairs, 600);
+}
+
+}  // namespace
+}  // namespace cli_test
