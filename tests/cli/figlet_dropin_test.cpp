@@ -330,7 +330,7 @@ namespace {
 
 // NAME.zip and NAME.gz are found as NAME.flf is; a path that names nothing
 // that opens says why, as a path.
-TEST(FontLookup, CompressedNamesAreFontFilesAndPathsSayWhatIsWrong) {
+TEST(CompressedFontLookup, NamesAreFontFilesAndPathsSayWhatIsWrong) {
   testing_support::TempDir dir;
   const std::string font = fig_font();
   dir.write("plain.flf", font);
