@@ -80,30 +80,6 @@ void append_utf8(std::string& out, char32_t ch) {
   out.append(bytes, put_utf8(bytes, ch));
 }
 
-char32_t next_utf8(std::string_view text, std::size_t& pos) {
-  const auto lead = static_cast<unsigned char>(text[pos]);
-  const int extra = lead < 0x80             ? 0
-                    : (lead & 0xE0) == 0xC0 ? 1
-                    : (lead & 0xF0) == 0xE0 ? 2
-                    : (lead & 0xF8) == 0xF0 ? 3
-                                            : -1;
-  if (extra <= 0 || pos + extra >= text.size()) {
-    ++pos;
-    return lead;
-  }
-  char32_t ch = lead & (0x3F >> extra);
-  for (int i = 1; i <= extra; ++i) {
-    const auto b = static_cast<unsigned char>(text[pos + i]);
-    if ((b & 0xC0) != 0x80) {
-      ++pos;
-      return lead;
-    }
-    ch = (ch << 6) | (b & 0x3F);
-  }
-  pos += extra + 1;
-  return ch;
-}
-
 std::string cp437(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/utf8.hpp"  // next_utf8, which its readers still reach through here
+
 namespace core {
 
 // The Unicode character each CP437 byte is shown as (codes below 32 as their
@@ -48,9 +50,5 @@ inline char* put_utf8(char* at, char32_t ch) {
 
 // Appends one Unicode character to a UTF-8 string.
 void append_utf8(std::string& out, char32_t ch);
-
-// Decodes the next UTF-8 character starting at pos (advancing pos); an invalid
-// byte decodes as itself so nothing is lost.
-char32_t next_utf8(std::string_view text, std::size_t& pos);
 
 }  // namespace core

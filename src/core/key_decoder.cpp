@@ -11,6 +11,7 @@
 
 #include "core/cp437.hpp"
 #include "core/keyboard.hpp"
+#include "core/utf8.hpp"
 
 namespace core {
 namespace {
@@ -228,28 +229,15 @@ Parsed parse_escape(std::string_view in) {
   return done(1, plain(kEsc));  // Esc, and the next byte is a key of its own
 }
 
-// The length of the UTF-8 character a lead byte starts; 0 for a byte that starts none.
-std::size_t utf8_length(unsigned char lead) {
-  if (lead >= 0xc2 && lead <= 0xdf) return 2;
-  if (lead >= 0xe0 && lead <= 0xef) return 3;
-  if (lead >= 0xf0 && lead <= 0xf4) return 4;
-  return 0;
-}
-
+// A character typed or pasted in UTF-8, as its CP437 code; a cut one waits
+// for the rest, and one that is not UTF-8, or not in CP437, is refused whole.
 Parsed parse_utf8(std::string_view in) {
-  const std::size_t length = utf8_length(static_cast<unsigned char>(in[0]));
+  const Utf8Step step = next_code_point(in, 0);
+  if (step.status == Utf8Status::incomplete) return unfinished();
   const DecodedKey refused{KeyEvent::refused};
-  if (length == 0) return done(1, refused);
-  for (std::size_t i = 1; i < length; ++i) {
-    if (i >= in.size()) return unfinished();
-    if ((static_cast<unsigned char>(in[i]) & 0xc0) != 0x80) return done(i, refused);
-  }
-  std::size_t pos = 0;
-  const char32_t ch = next_utf8(in.substr(0, length), pos);
-  constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
-  const auto code = ch >= kShortest[length] ? unicode_to_cp437(ch) : std::nullopt;
-  if (!code) return done(length, refused);
-  return done(length, plain(static_cast<char>(*code)));
+  const auto code = step.status == Utf8Status::ok ? unicode_to_cp437(step.ch) : std::nullopt;
+  if (!code) return done(step.length, refused);
+  return done(step.length, plain(static_cast<char>(*code)));
 }
 
 Parsed parse(std::string_view in) {

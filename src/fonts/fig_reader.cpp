@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/cp437.hpp"
+#include "core/utf8.hpp"
 #include "fonts/field_reader.hpp"
 #include "fonts/unpack.hpp"
 
@@ -133,23 +134,8 @@ void FigReader::refuse(std::string problem) {
 }
 
 bool FigReader::valid_utf8(std::string_view line) const {
-  for (std::size_t i = ascii_prefix(line); i < line.size();) {
-    const auto c = static_cast<unsigned char>(line[i]);
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    const std::size_t n = c < 0x80             ? 0
-                          : (c & 0xE0) == 0xC0 ? 1
-                          : (c & 0xF0) == 0xE0 ? 2
-                          : (c & 0xF8) == 0xF0 ? 3
-                                               : 4;
-    if (n == 4 || (n == 1 && c < 0xC2) || i + n >= line.size()) return false;
-    for (std::size_t k = 1; k <= n; ++k)
-      if ((static_cast<unsigned char>(line[i + k]) & 0xC0) != 0x80) return false;
-    i += n + 1;
-  }
-  return true;
+  // A line cut short may end inside a character.
+  return core::is_utf8(line.substr(ascii_prefix(line)), line_cut_);
 }
 
 void FigReader::decode(std::string_view line, std::u32string& out) const {
@@ -174,12 +160,7 @@ void FigReader::take_line(std::string_view line) {
   if (stage_ == Stage::header && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
   // Every line counts for the guess, even those after the last character.
   if (guessing_ || (stage_ == Stage::header && !latin1_ && line.starts_with(kFigSignature))) {
-    std::string_view whole = line;
-    // A line cut short may end inside a character.
-    if (line_cut_)
-      for (int i = 0; i < 3 && !whole.empty() && (static_cast<unsigned char>(whole.back()) & 0x80); ++i)
-        whole.remove_suffix(1);
-    if (!valid_utf8(whole)) {
+    if (!valid_utf8(line)) {
       not_utf8_ = true;
       return;
     }
