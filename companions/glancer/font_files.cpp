@@ -7,24 +7,17 @@
 #include <system_error>
 
 #include "core/ascii.hpp"
+#include "core/font_file_name.hpp"
 
 namespace glancer {
-namespace {
 
 using core::ascii_upper;
-
-bool is_font_file_name(const std::string& name) {
-  const std::string u = ascii_upper(name);
-  return u.size() > 9 && u.starts_with("FONT-") && u.ends_with(".DAT");
-}
-
-}  // namespace
 
 std::vector<std::filesystem::path> list_font_files(const std::filesystem::path& dir) {
   std::vector<std::filesystem::path> out;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    if (!is_font_file_name(it->path().filename().string())) continue;
+    if (!core::is_font_file_name(it->path().filename().string())) continue;
     std::error_code type_ec;
     if (it->is_regular_file(type_ec)) out.push_back(it->path());
   }

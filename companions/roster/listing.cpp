@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "core/ascii.hpp"
+#include "core/font_file_name.hpp"
 
 namespace roster {
 namespace {
@@ -62,12 +63,6 @@ Split split(std::string_view name) {
   return {name.substr(0, dot), name.substr(dot + 1)};
 }
 
-// A character the catalog reader carries through an entry line unchanged.
-bool fits_a_catalog_line(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return u >= 32 && u != 127 && c != ',';
-}
-
 struct FolderCloser {
   void operator()(DIR* dir) const { ::closedir(dir); }
 };
@@ -91,13 +86,6 @@ bool matches_pattern(std::string_view name, std::string_view pattern) {
   return glob(n.base, p.base) && glob(n.extension, p.extension);
 }
 
-bool is_font_file_name(std::string_view name) {
-  const Split n = split(name);
-  return n.base.size() == 7 && equal_ignoring_case(n.base.substr(0, 5), "FONT-") &&
-         equal_ignoring_case(n.extension, "DAT") &&
-         std::all_of(n.base.begin() + 5, n.base.end(), fits_a_catalog_line);
-}
-
 // The folder walked with the C library's own calls: the lister runs at every
 // start of the program, and std::filesystem would bring locales and streams in.
 std::optional<Listing> collect(const std::string& folder, std::string_view pattern) {
@@ -116,7 +104,7 @@ std::optional<Listing> collect(const std::string& folder, std::string_view patte
     // Only files that can be opened as fonts: a link counts by what it points to.
     struct stat info{};
     if (::fstatat(::dirfd(dir.get()), entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode)) continue;
-    if (!is_font_file_name(name)) {
+    if (!core::is_font_file_name(name)) {
       ++listing.left_out;
       continue;
     }

@@ -18,6 +18,7 @@
 
 #include "core/ascii.hpp"
 #include "core/environment.hpp"
+#include "core/font_file_name.hpp"
 #include "core/posix_io.hpp"
 #include "core/unique_fd.hpp"
 
@@ -114,9 +115,7 @@ bool same_name(std::string_view a, std::string_view b) {
 }
 
 std::optional<std::string> code_of(std::string_view name) {
-  if (name.size() != kFontPrefix.size() + 2 + kFontSuffix.size()) return std::nullopt;
-  if (!same_name(name.substr(0, kFontPrefix.size()), kFontPrefix)) return std::nullopt;
-  if (!same_name(name.substr(name.size() - kFontSuffix.size()), kFontSuffix)) return std::nullopt;
+  if (!core::is_font_file_name(name)) return std::nullopt;
   return core::ascii_upper(name.substr(kFontPrefix.size(), 2));
 }
 

@@ -9,17 +9,13 @@
 #include <system_error>
 
 #include "core/ascii.hpp"
+#include "core/font_file_name.hpp"
 #include "fonts/catalog.hpp"
 
 namespace program {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool is_font_file_name(std::string_view name) {
-  return name.size() == 11 && core::equal_ignoring_case(name.substr(0, 5), "FONT-") &&
-         core::equal_ignoring_case(name.substr(7), ".DAT");
-}
 
 fs::path real_path(const fs::path& path) {
   std::error_code ec;
@@ -55,7 +51,7 @@ std::string program_files_of(const fs::path& folder) {
 bool has_font_files(const fs::path& folder) {
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-    if (is_font_file_name(it->path().filename().string()) && !it->is_directory(ec)) return true;
+    if (core::is_font_file_name(it->path().filename().string()) && !it->is_directory(ec)) return true;
   return false;
 }
 

@@ -3,6 +3,10 @@
 // every font there; -D, -E and -N; the -I answers; and figlet's letters
 // under a `figlet` link. Rows are compared trailing blanks aside.
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,8 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/fixture_fonts.hpp"
 #include "cli/run_bannerly.hpp"
 #include "support/figlet_fonts.hpp"
+#include "support/packed_fonts.hpp"
 #include "support/temp_dir.hpp"
 
 namespace cli_test {
@@ -211,6 +217,192 @@ TEST(FigletDropIn, UnderFigletsNameTheLettersAreFiglets) {
     EXPECT_EQ(ours.status, 0) << args.front() << ": " << ours.err;
     EXPECT_EQ(without_trailing_blanks(ours.out), without_trailing_blanks(theirs.out)) << args.front();
   }
+}
+
+}  // namespace
+}  // namespace cli_test
+
+namespace cli_test {
+namespace {
+
+std::size_t row_count(const std::string& s) {
+  return static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n'));
+}
+
+// The Debian fonts whose full_layout sets vertical bits: in their own
+// vertical layout the banners come no farther apart than at full height, the first
+// banner's top rows and the last one's bottom rows untouched, with every
+// justification, paragraph mode, colour and a frame.
+TEST(VerticalLayoutOnDebianFonts, BannersComeCloserAndKeepTheirOuterRows) {
+  const std::string text = "Hi\nthere\n";
+  for (const char* name :
+       {"big.flf", "bubble.flf", "ivrit.flf", "slant.flf", "small.flf", "smslant.flf", "standard.flf"}) {
+    const std::string font = (kFigletFonts / name).string();
+    const Result full = run({"-f", font, "-w", "80"}, text);
+    const Result own = run({"-f", font, "-w", "80", "--vertical-layout=font"}, text);
+    SCOPED_TRACE(name);
+    ASSERT_EQ(own.status, 0) << own.err;
+    EXPECT_LE(row_count(own.out), row_count(full.out));
+    const auto lines = [](const std::string& s) {
+      std::vector<std::string> v;
+      std::size_t at = 0;
+      while (at < s.size()) {
+        const std::size_t end = std::min(s.find('\n', at), s.size());
+        v.push_back(s.substr(at, end - at));
+        at = end + 1;
+      }
+      return v;
+    };
+    const auto a = lines(full.out), b = lines(own.out);
+    EXPECT_EQ(a.front(), b.front());
+    EXPECT_EQ(a.back(), b.back());
+    for (const std::vector<std::string>& more : {std::vector<std::string>{"-c"},
+                                                 {"-r"},
+                                                 {"-p"},
+                                                 {"-k"},
+                                                 {"-S"},
+                                                 {"--border"},
+                                                 {"--fg", "red", "--colour=always"},
+                                                 {"--html"}}) {
+      std::vector<std::string> args = {"-f", font, "-w", "80", "--vertical-layout=smush"};
+      args.insert(args.end(), more.begin(), more.end());
+      const Result r = run(args, text);
+      EXPECT_EQ(r.status, 0) << more.front() << ": " << r.err;
+      EXPECT_FALSE(r.out.empty()) << more.front();
+    }
+  }
+  // Digital names vertical smushing and no rule: universal, the lower banner shows.
+  const Result digital =
+      run({"-f", (kFigletFonts / "digital.flf").string(), "--vertical-layout=font"}, "a\nb\n");
+  EXPECT_EQ(digital.out, "+-+\n|a|\n+-+\n|b|\n+-+\n");
+}
+
+// Right to left, each letter goes into the one on its left as, left to
+// right, the next goes into the one before: the same amount from the facing
+// row ends, the rules on the pair in screen order. On a hand-made font whose
+// letters meet in hardblanks, underscores and hierarchy pairs in single rows,
+// "AB" right to left is "BA" left to right, letter pair by letter pair.
+TEST(RightToLeft, SmushesEachPairAsLeftToRightInScreenOrder) {
+  testing_support::TempDir dir;
+  std::string font = "flf2a$ 3 2 8 63 0 0 191\n";
+  const char* pictures[] = {"_|", "$ ", "/_", "_ ", "|$", "[ ", "\\ ", " _", "<>", "$$", " )", "_|"};
+  for (int c = 32; c < 127; ++c)
+    for (int r = 0; r < 3; ++r) {
+      const std::string row = c == ' ' ? "$$" : pictures[(c * 3 + r * 5) % 12];
+      font += row + (r == 2 ? "@@\n" : "@\n");
+    }
+  for (const char* d : {"\xC4", "\xD6", "\xDC", "\xE4", "\xF6", "\xFC", "\xDF"})
+    for (int r = 0; r < 3; ++r) font += std::string(d) + (r == 2 ? "@@\n" : "@\n");
+  dir.write("pairs.flf", font);
+  const auto trimmed = [](const std::string& s) {
+    std::vector<std::string> rows;
+    std::size_t at = 0, least = std::string::npos;
+    while (at < s.size()) {
+      const std::size_t end = std::min(s.find('\n', at), s.size());
+      std::string row = s.substr(at, end - at);
+      row.erase(row.find_last_not_of(' ') + 1);
+      if (!row.empty()) least = std::min(least, row.find_first_not_of(' '));
+      rows.push_back(row);
+      at = end + 1;
+    }
+    for (std::string& row : rows) row = row.size() > least ? row.substr(least) : "";
+    return rows;
+  };
+  int pairs = 0;
+  for (int a = '!'; a <= '~'; a += 3)
+    for (int b = '"'; b <= '~'; b += 4) {
+      if (a == '-' || b == '-') continue;
+      const std::string ab{static_cast<char>(a), static_cast<char>(b)};
+      const std::string ba{static_cast<char>(b), static_cast<char>(a)};
+      const Result rtl = run({"-f", "./pairs.flf", "-w", "100", "-R", "--", ab});
+      const Result ltr = run({"-f", "./pairs.flf", "-w", "100", "--left-to-right", "--", ba});
+      EXPECT_EQ(trimmed(rtl.out), trimmed(ltr.out)) << ab;
+      ++pairs;
+    }
+  EXPECT_GT(pairs, 600);
+}
+
+}  // namespace
+}  // namespace cli_test
+
+namespace cli_test {
+namespace {
+
+// NAME.zip and NAME.gz are found as NAME.flf is; a path that names nothing
+// that opens says why, as a path.
+TEST(CompressedFontLookup, NamesAreFontFilesAndPathsSayWhatIsWrong) {
+  testing_support::TempDir dir;
+  const std::string font = fig_font();
+  dir.write("plain.flf", font);
+  dir.write("packed.zip", testing_support::zip_of(testing_support::deflate_bomb(font, '\n', 1)));
+  dir.write("packed.gz", testing_support::gzip_of(testing_support::deflate_bomb(font, '\n', 1)));
+  const Result plain = run({"-f", "./plain.flf", "AB"});
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  for (const char* name : {"packed.zip", "packed.gz"}) {
+    const Result r = run({"-f", name, "AB"});
+    EXPECT_EQ(r.status, 0) << name << ": " << r.err;
+    EXPECT_EQ(r.out, plain.out) << name;
+  }
+  fs::create_symlink("loop.flf", dir.path() / "loop.flf");
+  struct Case {
+    std::string path, says;
+  };
+  const Case cases[] = {
+      {"./loop.flf", "cannot open font file ./loop.flf: Too many levels of symbolic links"},
+      {"/nowhere/banner.flf", "cannot open font file /nowhere/banner.flf: No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    const Result r = run({"-f", c.path, "A"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("not found in"), std::string::npos) << r.err;
+  }
+}
+
+// -t takes the terminal's width, standard output a terminal or not; without
+// a terminal the width before it stays.
+TEST(FigletDropIn, TerminalWidthIsTheTerminals) {
+  const auto width_under = [](unsigned short columns, std::vector<std::string> args) {
+    int master = -1, slave = -1;
+    winsize size{};
+    size.ws_col = columns;
+    size.ws_row = 25;
+    if (::openpty(&master, &slave, nullptr, nullptr, &size) != 0) return std::string("no pty");
+    std::vector<std::string> all = {bannerly_path()};
+    all.insert(all.end(), args.begin(), args.end());
+    int out[2];
+    if (::pipe(out) != 0) return std::string("no pipe");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::setsid();
+      ::ioctl(slave, TIOCSCTTY, 0);
+      ::dup2(slave, STDIN_FILENO);
+      ::dup2(out[1], STDOUT_FILENO);  // a pipe: the width comes from the terminal
+      ::dup2(slave, STDERR_FILENO);
+      std::vector<char*> argv;
+      for (std::string& a : all) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    ::close(out[1]);
+    ::close(slave);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+      text.append(buffer, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::close(master);
+    return text;
+  };
+  EXPECT_EQ(width_under(123, {"-t", "-I4"}), "123\n");
+  EXPECT_EQ(width_under(123, {"-w", "60", "-t", "-I4"}), "123\n");
+  EXPECT_EQ(width_under(123, {"-t", "-w", "60", "-I4"}), "60\n");
+  // figlet says the same under the same terminal.
+  EXPECT_EQ(run(Invocation{.args = {"-w", "60", "-t", "-I4"}, .program = "/usr/bin/figlet"}).out,
+            run({"-w", "60", "-t", "-I4"}).out);
 }
 
 }  // namespace
