@@ -8,6 +8,7 @@
 //   startup_bench [ROUNDS] [OTHER_BUILD_DIR]
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -75,10 +76,13 @@ int main(int argc, char** argv) {
 
   const int shown = static_cast<int>(launches.size());
   std::vector<double> ms(count);
-  std::printf("%d paired rounds; medians:\n", rounds);
+  std::printf("%d paired rounds; medians (min-max):\n", rounds);
   for (int i = 0; i < shown; ++i) {
     ms[i] = 1000 * bench::median(seconds[i]);
-    std::printf("  %-36s %8.3f ms  (%zu runs)\n", launches[i].name.c_str(), ms[i], seconds[i].size());
+    const auto [low, high] = std::minmax_element(seconds[i].begin(), seconds[i].end());
+    std::printf("  %-36s %8.3f ms  (%.3f-%.3f, %zu runs)\n", launches[i].name.c_str(), ms[i],
+                seconds[i].empty() ? 0.0 : 1000 * *low, seconds[i].empty() ? 0.0 : 1000 * *high,
+                seconds[i].size());
   }
   // Per round as well, so that one slow moment weighs on one ratio only.
   const auto ratio_per_round = [&](int which, int floor) {

@@ -16,6 +16,8 @@
 #include "fonts/font_folders.hpp"
 #include "preview/preview.hpp"
 #include "program/flow.hpp"
+#include "roster/catalog_run.hpp"
+#include "vidset/terminal_reset.hpp"
 
 namespace {
 
@@ -57,6 +59,12 @@ int main(int argc, char** argv) {
   const int status = curses::run_on_terminal([&hint](core::Terminal& terminal) {
     program::Program p(terminal);
     p.bundled_fonts = fonts::installed_font_folder();
+    // The two companions on the way to the title, without the start of a process each.
+    p.runner.run_in_process("ROSTER", 3, [](const std::vector<std::string>& words) {
+      roster::write_catalog(words[1], words[2]);
+    });
+    p.runner.run_in_process("VIDSET", 1,
+                            [](const std::vector<std::string>&) { vidset::reset_terminal(STDOUT_FILENO); });
     const KeepHint keep{p, hint};
     return program::run_steps(p, program::Step{program::Handover::start_up});
   });

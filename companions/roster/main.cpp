@@ -5,10 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "catalog_run.hpp"
 #include "core/invocation.hpp"
 #include "core/printable.hpp"
-#include "listing.hpp"
-#include "replace_file.hpp"
 
 namespace {
 
@@ -43,9 +42,7 @@ int main(int argc, char** argv) {
     std::fwrite(kUsage.data(), 1, kUsage.size(), stderr);
     return 2;
   }
-  const auto listing = roster::collect(".", argv[1]);
-  if (!listing) return fail(name, "cannot read the current directory");
-  const std::string error = roster::replace_file(argv[2], roster::format_listing(*listing));
+  const std::string error = roster::write_catalog(argv[1], argv[2]);
   if (!error.empty()) return fail(name, error);
   return 0;
 }

@@ -180,6 +180,14 @@ void CommandRunner::run_companion(const std::string& name, const std::vector<std
     screen_.print_line(kBadCommand);
     return after_command();
   }
+  if (const InProcess* run = launcher ? nullptr : in_process(name, words.size())) {
+    terminal_.present(screen_);
+    {
+      const TerminalLoan loan(terminal_, name != kSilentCompanion, nullptr);
+      (*run)(words);
+    }
+    return after_command();
+  }
   ChildProgram child;
   child.argv = words;
   child.argv[0] = path ? path->string() : file_name;
@@ -210,7 +218,7 @@ void CommandRunner::start_ahead(std::string_view line) {
   const std::vector<std::string> words = split(line, " \t");
   if (words.empty()) return;
   const auto companion = companion_of(words[0]);
-  if (!companion || *companion != kSilentCompanion) return;
+  if (!companion || *companion != kSilentCompanion || in_process(*companion, words.size())) return;
   const auto path = find_companion(ascii_lower(*companion));
   if (!path) return;
   ChildProgram child;
@@ -220,6 +228,16 @@ void CommandRunner::start_ahead(std::string_view line) {
   // Running behind the program's back, it must not take the Ctrl+C meant for another child.
   child.own_process_group = true;
   ahead_ = AheadRun{std::string(line), start_child(child)};
+}
+
+void CommandRunner::run_in_process(std::string name, std::size_t words, InProcess run) {
+  in_process_.push_back({std::move(name), words, std::move(run)});
+}
+
+const CommandRunner::InProcess* CommandRunner::in_process(const std::string& name, std::size_t words) const {
+  for (const InProcessCompanion& companion : in_process_)
+    if (companion.name == name && companion.words == words) return &companion.run;
+  return nullptr;
 }
 
 // The line started ahead, waited for where it would have run, with what the

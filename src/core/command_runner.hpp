@@ -41,6 +41,14 @@ class CommandRunner {
 
   std::function<void(int)> on_failure;
 
+  // A companion done in-process for a command of exactly `words` words (the
+  // name included): `run` does what the program does, in the same conditions
+  // (the terminal handed over, except to the silent lister), without the
+  // start of a process. The companion must still be installed; other word
+  // counts, and a test's launcher, start the program as before.
+  using InProcess = std::function<void(const std::vector<std::string>& words)>;
+  void run_in_process(std::string name, std::size_t words, InProcess run);
+
   // Where the companion programs are looked for; by default the folder of the
   // running executable, then ../libexec/bannerly from it.
   void set_companion_dirs(std::vector<std::filesystem::path> dirs) { companion_dirs_ = std::move(dirs); }
@@ -64,6 +72,7 @@ class CommandRunner {
   std::optional<std::filesystem::path> find_companion(const std::string& name) const;
   void after_command();
   void finish_ahead();
+  const InProcess* in_process(const std::string& name, std::size_t words) const;
 
   Terminal& terminal_;
   TextScreen& screen_;
@@ -74,6 +83,12 @@ class CommandRunner {
     StartedChild child;
   };
   std::optional<AheadRun> ahead_;
+  struct InProcessCompanion {
+    std::string name;
+    std::size_t words;
+    InProcess run;
+  };
+  std::vector<InProcessCompanion> in_process_;
 };
 
 }  // namespace core

@@ -299,6 +299,40 @@ TEST_F(RunnerTest, TheListerStartedAheadRunsOnceAndIsWaitedFor) {
   EXPECT_TRUE(has_text(screen, 1, 1, "Bad command or file name"));
 }
 
+// A companion done in-process starts no program, takes the terminal as the
+// program would, and still has to be installed; other word counts and a
+// test's launcher start the program.
+TEST_F(RunnerTest, InProcessCompanionsRunInPlaceOfTheirPrograms) {
+  TempDir own(false);
+  write_script(own.path() / "roster", "echo roster \"$*\" >> RAN");
+  write_script(own.path() / "vidset", "echo vidset \"$*\" >> RAN");
+  runner.set_companion_dirs({own.path()});
+  std::vector<std::string> done;
+  const auto record = [&done](const std::vector<std::string>& words) {
+    done.push_back(words[0] + std::to_string(words.size()));
+  };
+  runner.run_in_process("ROSTER", 3, record);
+  runner.run_in_process("VIDSET", 1, record);
+  runner.start_ahead("ROSTER FONT*.DAT FONTS.DIR");
+  runner.run_command("ROSTER FONT*.DAT FONTS.DIR");
+  EXPECT_EQ(terminal.suspends(), 0) << "the lister needs no terminal";
+  runner.run_command("vidset.com");
+  EXPECT_EQ(terminal.suspends(), 1);
+  EXPECT_EQ(done, (std::vector<std::string>{"ROSTER3", "vidset.com1"}));
+  EXPECT_FALSE(fs::exists("RAN"));
+
+  runner.run_command("VIDSET.COM -h");
+  EXPECT_EQ(dir.read("RAN"), "vidset -h\n");
+  runner.set_companion_dirs({dir.path() / "none"});
+  runner.run_command("VIDSET.COM");
+  EXPECT_TRUE(has_text(screen, 1, 1, "Bad command or file name"));
+  record_launches();
+  runner.run_command("ROSTER FONT*.DAT FONTS.DIR");
+  EXPECT_EQ(launched, (std::vector<std::vector<std::string>>{{"roster", "FONT*.DAT", "FONTS.DIR"}}));
+  EXPECT_EQ(done.size(), 2U);
+  EXPECT_TRUE(failures.empty());
+}
+
 TEST_F(RunnerTest, WhatWasDrawnIsShownBeforeAChildStarts) {
   std::string shown_at_start;
   runner.launcher = [&](const std::vector<std::string>&) {
