@@ -12,9 +12,13 @@
 #include "core/posix_io.hpp"
 #include "render/cells.hpp"
 #include "render/forms/cell_text.hpp"
+#include "render/forms/markup.hpp"
 
 namespace render {
 namespace {
+
+// Inside the one <pre> block, & < > are all that must be entities.
+constexpr forms::Escaped kEscaped = forms::Escaped::text;
 
 constexpr std::size_t kFlushAt = 1 << 16;
 constexpr char kEndOfFile = 26;
@@ -81,8 +85,7 @@ void Output::put(std::string_view cp437) {
     char* at = block;
     for (const char c : cp437.substr(0, n)) {
       const auto b = static_cast<unsigned char>(c);
-      if (html && (c == '&' || c == '<' || c == '>')) {
-        const std::string_view escape = c == '&' ? "&amp;" : c == '<' ? "&lt;" : "&gt;";
+      if (const std::string_view escape = html ? forms::entity(b, kEscaped) : ""; !escape.empty()) {
         at = std::copy(escape.begin(), escape.end(), at);
       } else if (b >= 0x20 && b < 0x7F) {
         *at++ = c;
@@ -123,11 +126,10 @@ void Output::cells_line(const banner::CanvasRow& row) {
     char* at = block;
     for (std::size_t i = from; i < std::min(end, from + kPiece); ++i) {
       const char32_t c = row[i].ch;
-      if (c < 0x80 && !(html && (c == U'&' || c == U'<' || c == U'>'))) {
-        *at++ = static_cast<char>(c);
-      } else if (c < 0x80) {
-        const std::string_view escape = c == U'&' ? "&amp;" : c == U'<' ? "&lt;" : "&gt;";
+      if (const std::string_view escape = html ? forms::entity(c, kEscaped) : ""; !escape.empty()) {
         at = std::copy(escape.begin(), escape.end(), at);
+      } else if (c < 0x80) {
+        *at++ = static_cast<char>(c);
       } else if (!cp437) {
         at = core::put_utf8(at, c);
       } else {

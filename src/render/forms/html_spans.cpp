@@ -5,31 +5,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/cp437.hpp"
+#include "render/forms/markup.hpp"
 
 namespace render::forms {
 namespace {
 
 using colour::kNoColour;
-
-void put_escaped(std::string& out, char32_t ch) {
-  switch (ch) {
-    case U'&':
-      out += "&amp;";
-      return;
-    case U'<':
-      out += "&lt;";
-      return;
-    case U'>':
-      out += "&gt;";
-      return;
-    case U'"':
-      out += "&quot;";
-      return;
-    default:
-      core::append_utf8(out, ch);
-  }
-}
 
 struct Run {
   std::int32_t ink = kNoColour, background = kNoColour;
@@ -62,10 +43,6 @@ void open_span(std::string& out, const colour::Painted& painted, const Run& run)
 
 }  // namespace
 
-void append_escaped(std::string& out, std::string_view utf8) {
-  for (std::size_t pos = 0; pos < utf8.size();) put_escaped(out, core::next_utf8(utf8, pos));
-}
-
 void html_lines(const colour::Painted& painted, std::string_view prefix, std::string& out) {
   const std::vector<std::int32_t> same = first_of_each_colour(painted);
   const auto entry = [&](std::int32_t i) {
@@ -74,7 +51,7 @@ void html_lines(const colour::Painted& painted, std::string_view prefix, std::st
   std::string_view blank_prefix = prefix;
   while (!blank_prefix.empty() && blank_prefix.back() == ' ') blank_prefix.remove_suffix(1);
   for (const auto& row : painted.rows) {
-    append_escaped(out, row.empty() ? blank_prefix : prefix);
+    append_escaped(out, row.empty() ? blank_prefix : prefix, Escaped::quoting);
     Run run;
     for (const colour::PaintedCell& cell : row) {
       Run want{run.ink, entry(cell.bg)};
@@ -87,7 +64,7 @@ void html_lines(const colour::Painted& painted, std::string_view prefix, std::st
         if (want.coloured()) open_span(out, painted, want);
         run = want;
       }
-      put_escaped(out, cell.ch);
+      append_escaped(out, cell.ch, Escaped::quoting);
     }
     if (run.coloured()) out += "</span>";
     out += '\n';

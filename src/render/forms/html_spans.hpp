@@ -13,7 +13,4 @@ namespace render::forms {
 // Appends the banner's lines, each begun with `prefix` (UTF-8) and ended with LF.
 void html_lines(const colour::Painted& painted, std::string_view prefix, std::string& out);
 
-// Appends the text with & < > " as entities.
-void append_escaped(std::string& out, std::string_view utf8);
-
 }  // namespace render::forms

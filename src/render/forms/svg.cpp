@@ -11,6 +11,7 @@
 
 #include "core/cp437.hpp"
 #include "render/forms/html_spans.hpp"
+#include "render/forms/markup.hpp"
 #include "render/forms/svg_shapes.hpp"
 
 namespace render::forms {
@@ -110,7 +111,7 @@ void texts(const Painted& p, const std::vector<PaintedCell>& row, int top, std::
     texts += "<text x=\"" + number(static_cast<double>(x) * kCellWidth + kCellWidth / 2.0) + "\">";
     std::string utf8;
     core::append_utf8(utf8, ch);
-    append_escaped(texts, utf8);
+    append_escaped(texts, utf8, Escaped::quoting);
     texts += "</text>";
   }
   for (const auto& [colour, texts] : by_colour)
