@@ -163,7 +163,7 @@ void Warnings::too_wide(char32_t ch, int columns) {
     warn("'" + shown(ch) + "' is wider than " + std::to_string(columns) + " columns; left out");
 }
 
-std::string to_codes(std::string_view utf8, bool upper, const Font& font, std::string_view font_name,
+std::string to_codes(std::string_view utf8, bool upper, const fonts::Font& font, std::string_view font_name,
                      Warnings& warnings) {
   std::string codes;
   codes.reserve(utf8.size());
