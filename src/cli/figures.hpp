@@ -13,6 +13,7 @@
 
 #include "banner/canvas.hpp"
 #include "banner/justification.hpp"
+#include "banner/standard_font.hpp"
 #include "banner/typesetter.hpp"
 #include "banner/vertical_layout.hpp"
 #include "cli/input.hpp"
@@ -22,17 +23,7 @@
 
 namespace cli {
 
-// A font as standard output sets it.
-struct SetFont {
-  const fonts::FigFont* font = nullptr;
-  std::string name;  // in warnings
-  // Our DAT fonts: a word space keeps its full width; a bitmap's letters keep their ink apart.
-  bool whole_spaces = false;
-  bool letters_apart = false;
-  // Ours: the picture a character the font lacks is drawn as, so that it is
-  // seen (a box the capitals' height); none for other fonts, as figlet.
-  std::shared_ptr<const fonts::FigGlyph> missing = nullptr;
-};
+using banner::SetFont;
 
 // How the options set text in a font.
 banner::Setting setting_for(const SetFont& font, const Options& options, int width);

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <tuple>
 
+#include "banner/standard_font.hpp"
 #include "cli/figures.hpp"
-#include "cli/font.hpp"
-#include "cli/standard_font.hpp"
 #include "fonts/font_file.hpp"
+#include "fonts/loaded_font.hpp"
 
 namespace cli {
 namespace {
@@ -53,9 +53,9 @@ Candidate candidate(std::string code, const fonts::Path& file, std::optional<fon
   if (const auto height = fonts::fig_font_height(c.file)) {
     c.height = *height;
   } else {
-    LoadedFont font = load_font_to_set(c.file, U" ");
+    fonts::LoadedFont font = fonts::load_font_to_set(c.file, U" ");
     fonts::FigFont seen;
-    if (font.problem.empty()) c.height = set_font(font, c.code, c.entry, seen).font->height;
+    if (font.problem.empty()) c.height = banner::set_font(font, c.code, c.entry, seen).font->height;
   }
   return c;
 }
@@ -115,10 +115,11 @@ Measured measure(const Candidate& c, const Options& flush_left, const std::vecto
   Measured m;
   std::string all;
   for (const TextLine& line : text) all += line.text + "\n";
-  LoadedFont font = load_font_to_set(c.file, characters_set(all, flush_left.upper, flush_left.controls));
+  fonts::LoadedFont font =
+      fonts::load_font_to_set(c.file, characters_set(all, flush_left.upper, flush_left.controls));
   if (!font.problem.empty()) return m;
   fonts::FigFont seen;
-  const SetFont set = set_font(font, c.code, c.entry, seen);
+  const SetFont set = banner::set_font(font, c.code, c.entry, seen);
   Warnings quiet(true);
   const auto widest = [&](int& into) {
     return [&into](banner::Canvas& banner) { into = std::max(into, banner.width()); };

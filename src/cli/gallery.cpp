@@ -10,13 +10,13 @@
 #include <optional>
 #include <set>
 
+#include "banner/standard_font.hpp"
 #include "cli/figures.hpp"
-#include "cli/font.hpp"
-#include "cli/standard_font.hpp"
 #include "core/ascii.hpp"
 #include "core/cp437.hpp"
 #include "core/printable.hpp"
 #include "fonts/font_folders.hpp"
+#include "fonts/loaded_font.hpp"
 
 namespace cli {
 namespace {
@@ -62,7 +62,7 @@ class Gallery {
       std::sort(only.begin(), only.end());
       only.erase(std::unique(only.begin(), only.end()), only.end());
     }
-    LoadedFont font = load_font_to_set(file, only);
+    fonts::LoadedFont font = fonts::load_font_to_set(file, only);
     ++listed_;
     if (!font.problem.empty()) {
       out_.text_line(heading + ": cannot be read (" + font.problem + ")");
@@ -71,7 +71,7 @@ class Gallery {
     }
     const int height = font.fig ? font.fig->height : height_of(*font.dat_fig);
     out_.text_line(heading + ", " + std::to_string(height) + " rows" + look);
-    const SetFont set = set_font(font, warn_name, ours ? *ours : std::nullopt, seen_);
+    const SetFont set = banner::set_font(font, warn_name, ours ? *ours : std::nullopt, seen_);
     Figures figures(set, options_, width_, warnings_,
                     [this](banner::Canvas& banner) { out_.banner(banner); });
     figures.line(text, false);

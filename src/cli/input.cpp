@@ -12,6 +12,7 @@
 #include "core/ascii.hpp"
 #include "core/cp437.hpp"
 #include "core/printable.hpp"
+#include "core/utf8.hpp"
 
 namespace cli {
 namespace {
@@ -96,12 +97,10 @@ namespace {
 std::size_t unfinished_tail(std::string_view text) {
   std::size_t at = text.size();
   if (at > 0 && text[at - 1] == '\r') return at - 1;
-  // Up to three continuation bytes back to the lead byte of their sequence.
-  for (std::size_t back = 1; back <= 4 && back <= text.size(); ++back) {
-    const auto byte = static_cast<unsigned char>(text[text.size() - back]);
-    if ((byte & 0xC0) == 0x80) continue;
-    const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-    return length > back ? text.size() - back : at;
+  // A character is at most four bytes: its lead is among the last three.
+  for (std::size_t back = 1; back <= 3 && back <= text.size(); ++back) {
+    const std::size_t lead = text.size() - back;
+    if (core::next_code_point(text, lead).status == core::Utf8Status::incomplete) return lead;
   }
   return at;
 }
@@ -163,7 +162,7 @@ void Warnings::too_wide(char32_t ch, int columns) {
     warn("'" + shown(ch) + "' is wider than " + std::to_string(columns) + " columns; left out");
 }
 
-std::string to_codes(std::string_view utf8, bool upper, const Font& font, std::string_view font_name,
+std::string to_codes(std::string_view utf8, bool upper, const fonts::Font& font, std::string_view font_name,
                      Warnings& warnings) {
   std::string codes;
   codes.reserve(utf8.size());

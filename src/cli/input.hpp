@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/font.hpp"
+#include "fonts/loaded_font.hpp"
 
 namespace cli {
 
@@ -78,7 +78,7 @@ class Warnings {
 
 // The codes of a UTF-8 line: tab as a blank, a-z upper-cased when asked,
 // control characters and characters without a picture left out with a warning.
-std::string to_codes(std::string_view utf8, bool upper, const Font& font, std::string_view font_name,
+std::string to_codes(std::string_view utf8, bool upper, const fonts::Font& font, std::string_view font_name,
                      Warnings& warnings);
 
 // The character a code stands for, as UTF-8 (for messages).

@@ -15,7 +15,7 @@ namespace {
 
 using Widths = std::array<int, 7>;  // rows 1..6
 
-Widths measure(const Font& font, std::string_view codes) {
+Widths measure(const fonts::Font& font, std::string_view codes) {
   Widths w{};
   for (const char c : codes) {
     const auto& g = font.widths[static_cast<unsigned char>(c)];
@@ -50,7 +50,7 @@ int offset_for(int banner_width, const Layout& layout) {
 // Builds up banners and hands each finished one on as save bytes.
 class Banners {
  public:
-  Banners(const Font& font, const Layout& layout, std::string& out)
+  Banners(const fonts::Font& font, const Layout& layout, std::string& out)
       : font_(font), layout_(layout), limit_(layout.width - 1), out_(out) {}
 
   bool fits_with(const Widths& w) const { return fits(current_w_, w, limit_); }
@@ -61,7 +61,7 @@ class Banners {
   }
   void finish() {
     ++finished_;
-    const banner::BuiltRows built = banner::build_rows(*font_.table, kSlot, current_, limit_);
+    const banner::BuiltRows built = banner::build_rows(*font_.table, fonts::kSlot, current_, limit_);
     const int banner_width = std::max(built.last_width, 0);
     out_ += banner::banner_bytes(built.rows, current_.empty(), offset_for(banner_width, layout_),
                                  layout_.separator);
@@ -72,7 +72,7 @@ class Banners {
   int finished() const { return finished_; }
 
  private:
-  const Font& font_;
+  const fonts::Font& font_;
   const Layout& layout_;
   int limit_;
   std::string& out_;
@@ -82,7 +82,7 @@ class Banners {
 };
 
 // A word wider than a banner: as many characters as fit on each banner.
-void break_word(Banners& banners, const Font& font, std::string_view word, Warnings& warnings) {
+void break_word(Banners& banners, const fonts::Font& font, std::string_view word, Warnings& warnings) {
   for (const char c : word) {
     const Widths w = measure(font, std::string_view(&c, 1));
     if (!fits(Widths{}, w, banners.limit())) {
@@ -96,7 +96,7 @@ void break_word(Banners& banners, const Font& font, std::string_view word, Warni
 
 }  // namespace
 
-void line_bytes(const Font& font, std::string_view codes, const Layout& layout, Warnings& warnings,
+void line_bytes(const fonts::Font& font, std::string_view codes, const Layout& layout, Warnings& warnings,
                 std::string& out) {
   Banners banners(font, layout, out);
   // The whole line in one banner, the usual case.
@@ -139,7 +139,7 @@ void line_bytes(const Font& font, std::string_view codes, const Layout& layout, 
   if (!banners.empty() || banners.finished() == 0) banners.finish();
 }
 
-void text_bytes(const Font& font, std::string_view font_name, std::string_view utf8, bool upper,
+void text_bytes(const fonts::Font& font, std::string_view font_name, std::string_view utf8, bool upper,
                 const Layout& layout, Warnings& warnings, std::string& out) {
   line_bytes(font, to_codes(utf8, upper, font, font_name, warnings), layout, warnings, out);
 }

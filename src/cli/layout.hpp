@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "cli/font.hpp"
 #include "cli/input.hpp"
 #include "cli/options.hpp"
+#include "fonts/loaded_font.hpp"
 
 namespace cli {
 
@@ -21,11 +21,11 @@ struct Layout {
 // of codes. A line too wide breaks at blanks (dropped at the break); a word
 // wider than a banner breaks between characters; a character wider than a
 // whole banner is left out with a warning.
-void line_bytes(const Font& font, std::string_view codes, const Layout& layout, Warnings& warnings,
+void line_bytes(const fonts::Font& font, std::string_view codes, const Layout& layout, Warnings& warnings,
                 std::string& out);
 
 // The same for a line of UTF-8 text, turned into codes first (see to_codes).
-void text_bytes(const Font& font, std::string_view font_name, std::string_view utf8, bool upper,
+void text_bytes(const fonts::Font& font, std::string_view font_name, std::string_view utf8, bool upper,
                 const Layout& layout, Warnings& warnings, std::string& out);
 
 }  // namespace cli

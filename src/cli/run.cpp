@@ -17,12 +17,12 @@
 #include <utility>
 #include <variant>
 
+#include "banner/standard_font.hpp"
 #include "cli/cli.hpp"
 #include "cli/export.hpp"
 #include "cli/figlet_face.hpp"
 #include "cli/figures.hpp"
 #include "cli/fit.hpp"
-#include "cli/font.hpp"
 #include "cli/gallery.hpp"
 #include "cli/help.hpp"
 #include "cli/input.hpp"
@@ -32,13 +32,13 @@
 #include "cli/picture_takes.hpp"
 #include "cli/png.hpp"
 #include "cli/saving.hpp"
-#include "cli/standard_font.hpp"
 #include "core/cp437.hpp"
 #include "core/printable.hpp"
 #include "core/scoped_signal.hpp"
 #include "core/spool_file.hpp"
 #include "core/unique_fd.hpp"
 #include "fonts/font_folders.hpp"
+#include "fonts/loaded_font.hpp"
 #include "render/output.hpp"
 #include "render/stages.hpp"
 
@@ -92,7 +92,7 @@ bool framed(const Options& o) {
 // The one font of a run, read from `file`, and the name warnings give it
 // (a code for ours, the file name for a FIGlet or TOIlet font); nullopt after
 // saying why there is none.
-std::optional<LoadedFont> load_font(const Options& o, std::string& font_name, fonts::Path& file) {
+std::optional<fonts::LoadedFont> load_font(const Options& o, std::string& font_name, fonts::Path& file) {
   const bool figlet = o.dialect == Dialect::figlet;
   font_name = o.font.value_or(figlet ? kFigletDefaultFont : kDefaultFont);
   // A path is looked for in no folder: they are found only when needed.
@@ -134,11 +134,11 @@ std::optional<LoadedFont> load_font(const Options& o, std::string& font_name, fo
     std::sort(only.begin(), only.end());
     only.erase(std::unique(only.begin(), only.end()), only.end());
   }
-  LoadedFont font = o.append || o.as_saved ? load_any_font(file)
-                    : o.words.empty()      ? load_font_to_set(file)
-                                           : load_font_to_set(file, only);
+  fonts::LoadedFont font = o.append || o.as_saved ? fonts::load_any_font(file)
+                           : o.words.empty()      ? fonts::load_font_to_set(file)
+                                                  : fonts::load_font_to_set(file, only);
   if (!font.problem.empty()) {
-    say("cannot use " + file.string() + " as a font: " + font.problem + "; " + kFontKinds);
+    say("cannot use " + file.string() + " as a font: " + font.problem + "; " + fonts::kFontKinds);
     return std::nullopt;
   }
   if (twin_code)
@@ -193,7 +193,7 @@ std::string lines_saved(long saved) {
 }
 
 // What -a would append, each banner's bytes as UTF-8 on standard output.
-int as_saved_road(const Options& o, const Font& font, const std::string& font_name) {
+int as_saved_road(const Options& o, const fonts::Font& font, const std::string& font_name) {
   const Layout layout{kSaveWidth, o.placement.value_or(Placement::left), o.separator};
   Warnings warnings;
   std::string bytes;
@@ -221,7 +221,7 @@ int as_saved_road(const Options& o, const Font& font, const std::string& font_na
   return status;
 }
 
-int append_road(const Options& o, const Font& font, const std::string& font_name) {
+int append_road(const Options& o, const fonts::Font& font, const std::string& font_name) {
   const fonts::Path file = output_file_for(*o.append);
   const Layout layout{kSaveWidth, o.placement.value_or(Placement::left), o.separator};
   Warnings warnings;
@@ -393,10 +393,10 @@ int fit_road(const Options& o) {
   chosen.font = choice.file->string();
   std::string font_name;
   fonts::Path file;
-  std::optional<LoadedFont> font = load_font(chosen, font_name, file);
+  std::optional<fonts::LoadedFont> font = load_font(chosen, font_name, file);
   if (!font) return kFailed;
   fonts::FigFont seen;
-  const int drawn = render_road(chosen, set_font(*font, font_name, file, seen), &text);
+  const int drawn = render_road(chosen, banner::set_font(*font, font_name, file, seen), &text);
   return drawn != 0 ? drawn : status;
 }
 
@@ -456,7 +456,7 @@ int run_mode(const Options& o) {
   if (o.fit) return fit_road(o);
   std::string font_name;
   fonts::Path file;
-  std::optional<LoadedFont> font = load_font(o, font_name, file);
+  std::optional<fonts::LoadedFont> font = load_font(o, font_name, file);
   if (!font) return kFailed;
   if (font->fig && (o.append || o.as_saved))
     return bad_usage("--append takes our fonts (FONT-xx.DAT) only, and " + font_name +
@@ -465,7 +465,7 @@ int run_mode(const Options& o) {
   if (o.append) return append_road(o, *font->dat, font_name);
   if (o.as_saved) return as_saved_road(o, *font->dat, font_name);
   fonts::FigFont seen;
-  return render_road(o, set_font(*font, font_name, file, seen), nullptr);
+  return render_road(o, banner::set_font(*font, font_name, file, seen), nullptr);
 }
 
 }  // namespace

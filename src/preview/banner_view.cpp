@@ -7,11 +7,11 @@
 #include <optional>
 
 #include "banner/justification.hpp"
+#include "banner/standard_font.hpp"
 #include "cli/figures.hpp"
-#include "cli/font.hpp"
 #include "cli/look.hpp"
 #include "cli/options.hpp"
-#include "cli/standard_font.hpp"
+#include "fonts/loaded_font.hpp"
 #include "render/colour/colouring.hpp"
 #include "render/colour/depth.hpp"
 #include "render/stages.hpp"
@@ -101,13 +101,13 @@ Drawing draw_banner(const std::vector<std::string>& words, int width,
     drawing.problem = "font '" + o.font.value_or("") + "' not found";
     return drawing;
   }
-  cli::LoadedFont font = cli::load_font_to_set(*file, cli::characters_set(text, o.upper, o.controls));
+  fonts::LoadedFont font = fonts::load_font_to_set(*file, cli::characters_set(text, o.upper, o.controls));
   if (!font.problem.empty()) {
     drawing.problem = "cannot use " + file->filename().string() + " as a font: " + font.problem;
     return drawing;
   }
   fonts::FigFont storage;
-  const cli::SetFont set = cli::set_font(font, o.font.value_or(""), *file, storage);
+  const cli::SetFont set = banner::set_font(font, o.font.value_or(""), *file, storage);
   drawing.height = set.font->height;
 
   const bool coloured =

@@ -1,16 +1,17 @@
 // A DAT font has no hardblanks, so its word space is drawn in them and kept
 // whole in every mode, and words never run together; a bitmap's letters keep
 // one blank column between their ink, since touching ink merges letters.
-#include "cli/standard_font.hpp"
+#include "banner/standard_font.hpp"
 
 #include <algorithm>
 #include <charconv>
 #include <memory>
 #include <string_view>
 
+#include "banner/layout_mode.hpp"
 #include "fonts/dat_fig_font.hpp"
 
-namespace cli {
+namespace banner {
 namespace {
 
 constexpr std::string_view kFitted = "fitting";
@@ -79,9 +80,9 @@ DatLayout dat_layout(const std::optional<fonts::FontName>& entry) {
   return layout;
 }
 
-SetFont dat_set_font(const Font& font, const std::string& name, const DatLayout& layout,
+SetFont dat_set_font(const fonts::Font& font, const std::string& name, const DatLayout& layout,
                      fonts::FigFont& storage) {
-  storage = fonts::dat_fig_font(*font.table, kSlot);
+  storage = fonts::dat_fig_font(*font.table, fonts::kSlot);
   return dat_set_font(storage, name, layout);
 }
 
@@ -101,14 +102,14 @@ SetFont dat_set_font(fonts::FigFont& storage, const std::string& name, const Dat
   return SetFont{&storage, name, true, !layout.fitted, missing_box(storage)};
 }
 
-SetFont set_font(LoadedFont& font, const std::string& name, const fonts::Path& file,
+SetFont set_font(fonts::LoadedFont& font, const std::string& name, const fonts::Path& file,
                  fonts::FigFont& storage) {
   // A twin is set as the font it is the twin of.
   return set_font(font, name, font.fig ? fonts::twin_entry(file) : fonts::index_entry(file), storage);
 }
 
-SetFont set_font(LoadedFont& font, const std::string& name, const std::optional<fonts::FontName>& entry,
-                 fonts::FigFont& storage) {
+SetFont set_font(fonts::LoadedFont& font, const std::string& name,
+                 const std::optional<fonts::FontName>& entry, fonts::FigFont& storage) {
   // A bitmap's twin keeps its letters' ink apart in every layout, as the bitmap does.
   if (font.fig) {
     // A twin of ours also draws a character it lacks as a box, as ours do.
@@ -124,4 +125,4 @@ SetFont set_font(LoadedFont& font, const std::string& name, const std::optional<
   return dat_set_font(*font.dat, name, dat_layout(entry), storage);
 }
 
-}  // namespace cli
+}  // namespace banner

@@ -12,7 +12,7 @@
 #include "fonts/fig_font.hpp"
 #include "fonts/glyph_table.hpp"
 
-namespace cli {
+namespace fonts {
 
 inline constexpr int kSlot = 1;  // the slot the face loads its font into
 
@@ -55,4 +55,4 @@ inline constexpr const char* kFontKinds =
     "a font is a FIGlet font (flf2a) or a TOIlet font (tlf2a), plain or zip- or gzip-compressed, "
     "or one of ours (FONT-xx.DAT) of quoted rows";
 
-}  // namespace cli
+}  // namespace fonts

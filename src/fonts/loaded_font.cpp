@@ -1,6 +1,6 @@
 // Loading the face's one font and measuring its pictures once, so that
 // fitting and wrapping a line never looks at the pictures' text.
-#include "cli/font.hpp"
+#include "fonts/loaded_font.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,7 +15,7 @@
 #include "fonts/font_file.hpp"
 #include "fonts/font_loading.hpp"
 
-namespace cli {
+namespace fonts {
 
 // Built for overwriting: the table's own constructor empties every entry, so
 // the large block need not be cleared first.
@@ -102,4 +102,4 @@ LoadedFont load_font_to_set(const std::filesystem::path& file, std::u32string_vi
   return load(file, nullptr, true, only);
 }
 
-}  // namespace cli
+}  // namespace fonts
