@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "banner/standard_font.hpp"
 #include "cli/cli.hpp"
@@ -81,6 +82,13 @@ bool ends_in(std::string_view value, std::string_view suffix) {
   return value.size() > suffix.size() && fonts::same_name(value.substr(value.size() - suffix.size()), suffix);
 }
 
+// Whether a frame goes round the banners.
+bool framed(const Options& o) {
+  return std::any_of(o.look.filters.begin(), o.look.filters.end(), [](const render::filters::Filter& f) {
+    return std::holds_alternative<render::filters::FrameStyle>(f);
+  });
+}
+
 // The one font of a run, read from `file`, and the name warnings give it
 // (a code for ours, the file name for a FIGlet or TOIlet font); nullopt after
 // saying why there is none.
@@ -120,6 +128,9 @@ std::optional<fonts::LoadedFont> load_font(const Options& o, std::string& font_n
   if (!o.words.empty()) {
     // With the H, which tells how high a box for a character ours lack stands.
     only = characters_set(joined(o.words), o.upper, o.controls) + U'H';
+    // A frame holds the rows the font's printable ASCII characters ink.
+    if (framed(o))
+      for (char32_t c = U'!'; c <= U'~'; ++c) only += c;
     std::sort(only.begin(), only.end());
     only.erase(std::unique(only.begin(), only.end()), only.end());
   }
@@ -279,8 +290,11 @@ bool words_fit(const Options& o) {
   return false;
 }
 
-render::Settings render_settings(const Options& o) {
-  return {o.look, o.encoding, o.prefix.value_or("")};
+render::Settings render_settings(const Options& o, const SetFont& font) {
+  render::Settings settings{o.look, o.encoding, o.prefix.value_or(""), std::nullopt};
+  // Once per font: its frames hold the rows its printable ASCII characters ink.
+  if (framed(o) && font.font != nullptr) settings.font_rows = render::filters::ink_rows(*font.font);
+  return settings;
 }
 
 int render_road(const Options& o, const SetFont& font, const std::vector<TextLine>* whole) {
@@ -302,7 +316,7 @@ int render_road(const Options& o, const SetFont& font, const std::vector<TextLin
     made.emplace(font, o, width, warnings, [&out](banner::Canvas& banner) { out.banner(banner); });
   } else {
     // The stages place each banner themselves, after its frames and mirrors.
-    look.emplace(render_settings(o), justification_for(font, o), width,
+    look.emplace(render_settings(o, font), justification_for(font, o), width,
                  render::colour::surroundings(STDOUT_FILENO), out);
     Options flush_left = o;
     flush_left.placement = Placement::left;
