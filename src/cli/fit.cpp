@@ -27,6 +27,7 @@ struct Candidate {
 struct Measured {
   int width = 0;   // of the widest banner of the text
   int widest = 0;  // of the widest word set alone
+  int filled = 0;  // of the widest banner of the text wrapped at the width
   bool readable = false;
 };
 
@@ -111,7 +112,7 @@ std::vector<std::string> words_of(const std::vector<TextLine>& text) {
 }
 
 Measured measure(const Candidate& c, const Options& flush_left, const std::vector<TextLine>& text,
-                 const std::vector<std::string>& words) {
+                 const std::vector<std::string>& words, int width) {
   Measured m;
   std::string all;
   for (const TextLine& line : text) all += line.text + "\n";
@@ -129,11 +130,20 @@ Measured measure(const Candidate& c, const Options& flush_left, const std::vecto
     for (const TextLine& line : text) figures.line(line.text, line.ended);
     figures.finish();
   }
-  Options one_by_one = flush_left;
-  one_by_one.paragraph = false;
-  Figures figures(set, one_by_one, kMaxWidth, quiet, widest(m.widest));
-  for (const std::string& word : words) figures.line(word);
-  figures.finish();
+  {
+    Options one_by_one = flush_left;
+    one_by_one.paragraph = false;
+    Figures figures(set, one_by_one, kMaxWidth, quiet, widest(m.widest));
+    for (const std::string& word : words) figures.line(word);
+    figures.finish();
+  }
+  if (m.width < width) {
+    m.filled = m.width;
+  } else {
+    Figures figures(set, flush_left, width, quiet, widest(m.filled));
+    for (const TextLine& line : text) figures.line(line.text, line.ended);
+    figures.finish();
+  }
   m.readable = true;
   return m;
 }
@@ -157,17 +167,26 @@ FitChoice fit_font(const Options& options, const std::vector<TextLine>& text, in
   const Candidate* wrapped = nullptr;  // holds every word, its lines wrapped
   const Candidate* last = nullptr;
   int best_width = -1;
+  int wrapped_width = -1;
+  const auto same_kind = [](const Candidate& a, const Candidate& b) {
+    return a.height == b.height && a.rank == b.rank;
+  };
   for (const Candidate& c : list) {
     // A font of another height or class than the one that fits cannot win.
-    if (best && (c.height != best->height || c.rank != best->rank)) break;
-    const Measured m = measure(c, flush_left, text, words);
+    if (best && !same_kind(c, *best)) break;
+    const Measured m = measure(c, flush_left, text, words, width);
     if (!m.readable) continue;  // an unreadable candidate is no choice
     last = &c;
+    // Of one height and class, the banner that fills most of the width wins,
+    // whether its lines are held whole or wrapped.
     if (m.width <= room && m.width > best_width) {
       best = &c;
       best_width = m.width;
     }
-    if (!wrapped && m.widest <= room) wrapped = &c;
+    if (m.widest <= room && (!wrapped || (same_kind(c, *wrapped) && m.filled > wrapped_width))) {
+      wrapped = &c;
+      wrapped_width = m.filled;
+    }
   }
   if (best) {
     choice.file = best->file;

@@ -34,9 +34,10 @@ class CommandLine : public ::testing::TestWithParam<Case> {
     dir.write("FONT-FY.DAT", font_file(fy_glyph));
     dir.write("FONT-FW.DAT",
               font_file([](int code, int) { return std::string(2, static_cast<char>(code)); }));
-    // A wider font of the handwriting class.
-    dir.write("FONT-FQ.DAT",
-              font_file([](int code, int) { return std::string(3, static_cast<char>(code)); }));
+    // Two wider fonts: one of the handwriting class, one plain.
+    const auto three = [](int code, int) { return std::string(3, static_cast<char>(code)); };
+    dir.write("FONT-FQ.DAT", font_file(three));
+    dir.write("FONT-FZ.DAT", font_file(three));
     dir.write("font-names.tsv",
               std::string(kNameIndex) + "FQ\tQuill\tthree of each\t\t\t\t\t\thandwriting\n");
   }
@@ -177,6 +178,12 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              rows("A", 6) + rows("B", 6),
              "its lines are wrapped in FY"},
+        // Wrapped too, of one height and class the font that fills most of the width.
+        Case{"FitWrapsTheOneThatFillsMostOfTheWidth",
+             {"--fit=FW,FZ", "-w", "8", "AB CD"},
+             "",
+             rows("AAABBB", 6) + rows("CCCDDD", 6),
+             "its lines are wrapped in FZ"},
         // Of one height, plain before handwriting, however wide.
         Case{"FitTakesPlainBeforeHandwriting", {"--fit=FQ,FW", "AB"}, "", rows("AABB", 6)},
         Case{"FitTakesATallerHandwritingOverAShorterPlain",
