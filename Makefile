@@ -82,10 +82,11 @@ configure-run: deps-run
 run-build: configure-run
 	@cmake --build $(RUN_BUILD) -j $(JOBS)
 
-# Starts the program in work/, filled with the bundled fonts when they are missing.
+# Starts the program in work/, filled with the bundled fonts (and the twins and
+# name index standard output sets them by) when they are missing.
 run: run-build
 	@mkdir -p work
-	@for f in fonts/FONT-*.DAT fonts/GLYPHS.PAK; do \
+	@for f in fonts/FONT-*.DAT fonts/bannerly-*.flf fonts/bannerly-*.tlf fonts/font-names.tsv fonts/GLYPHS.PAK; do \
 	  [ -e "$$f" ] && [ ! -e "work/$$(basename $$f)" ] && cp "$$f" work/ || true; done
 	cd work && ../$(RUN_BUILD)/bannerly
 

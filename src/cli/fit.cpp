@@ -42,7 +42,9 @@ int rank_of(const std::optional<fonts::FontName>& entry) {
 Candidate candidate(std::string code, const fonts::Path& file, std::optional<fonts::FontName> entry) {
   Candidate c{std::move(code), file, std::move(entry)};
   if (c.entry) {
-    if (const auto twin = fonts::twin_in(file.parent_path(), *c.entry)) c.file = *twin;
+    auto twin = fonts::twin_in(file.parent_path(), *c.entry);
+    if (!twin) twin = fonts::bundled_twin(file);
+    if (twin) c.file = *twin;
   } else {
     c.entry = fonts::index_entry(file);
     if (const auto twin = fonts::twin_of(file)) c.file = *twin;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <system_error>
 
 #include "core/ascii.hpp"
@@ -277,9 +278,48 @@ Path folder_of(const Path& file) {
 }  // namespace
 
 std::optional<Path> twin_of(const Path& dat_file) {
-  const auto entry = index_entry(dat_file);
-  if (!entry) return std::nullopt;
-  return twin_in(folder_of(dat_file), *entry);
+  if (const auto entry = index_entry(dat_file))
+    if (auto twin = twin_in(folder_of(dat_file), *entry)) return twin;
+  return bundled_twin(dat_file);
+}
+
+namespace {
+
+// Our fonts are some 10 kB; a file far larger is no copy of one.
+constexpr off_t kLargestCopy = off_t{1} << 20;
+
+// The bytes of a regular file no larger than kLargestCopy, once its size is
+// known to be `size`; nullopt when it cannot be read whole.
+std::optional<std::string> bytes_of(const Path& file, off_t size) {
+  const core::UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  struct stat info{};
+  if (!fd.is_open() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != size)
+    return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  if (!core::read_all_at(fd.get(), bytes, 0)) return std::nullopt;
+  return bytes;
+}
+
+// Whether two files hold the same bytes: their sizes first, then their contents.
+bool same_bytes(const Path& a, const Path& b) {
+  struct stat one{}, other{};
+  if (::stat(a.c_str(), &one) != 0 || ::stat(b.c_str(), &other) != 0) return false;
+  if (one.st_size != other.st_size || one.st_size > kLargestCopy) return false;
+  const auto left = bytes_of(a, one.st_size);
+  return left && left == bytes_of(b, one.st_size);
+}
+
+}  // namespace
+
+std::optional<Path> bundled_twin(const Path& dat_file) {
+  const auto code = code_of(dat_file.filename().string());
+  const auto installed = installed_font_folder();
+  if (!code || !installed) return std::nullopt;
+  const auto ours = exact_file(*installed, font_file_name(*code));
+  if (!ours || !same_bytes(dat_file, *ours)) return std::nullopt;
+  for (const FontName& entry : read_name_index(*installed))
+    if (entry.code == *code) return twin_in(*installed, entry);
+  return std::nullopt;
 }
 
 std::optional<Path> twin_in(const Path& folder, const FontName& entry) {

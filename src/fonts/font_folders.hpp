@@ -64,8 +64,14 @@ std::optional<Path> pick_font(const std::string& value, const std::vector<Path>&
 std::optional<FontName> index_entry(const Path& font_file);
 
 // The FIGfont twin beside one of our fonts: bannerly-NAME.flf or .tlf, NAME
-// its index name in lower case. Standard output sets the font from it.
+// its index name in lower case. Standard output sets the font from it. A
+// folder without the twin of a font it holds borrows the bundled twin when
+// the font is a copy of ours, byte for byte (see bundled_twin).
 std::optional<Path> twin_of(const Path& dat_file);
+// The bundled twin of a FONT-xx.DAT whose bytes equal the bundled font of its
+// code: a copy of ours kept in a working folder. A font that differs is the
+// user's own and has none.
+std::optional<Path> bundled_twin(const Path& dat_file);
 // The same with the font's index line in hand, for a font of `folder`.
 std::optional<Path> twin_in(const Path& folder, const FontName& entry);
 // The index line of the font a twin file is the twin of, if it is one.

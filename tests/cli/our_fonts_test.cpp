@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -185,6 +186,56 @@ TEST_F(OurFonts, ABlankRowInsideAPictureStaysInTheBanner) {
     while (!rows.empty() && rows.back().empty()) rows.pop_back();
     while (!rows.empty() && rows.front().empty()) rows.erase(rows.begin());
     EXPECT_NE(std::find(rows.begin(), rows.end(), ""), rows.end()) << code << " " << text;
+  }
+}
+
+// Rows with their trailing blanks removed.
+std::string without_trailing_blanks(const std::string& text) {
+  std::string out;
+  for (std::string line : lines_of(text)) {
+    line.erase(line.find_last_not_of(' ') + 1);
+    out += line + "\n";
+  }
+  return out;
+}
+
+// A copy of our Standard in the current folder (as the full-screen program's
+// folders hold) is still set from its twin; a font changed from it is the
+// user's own, drawn from its pictures as a font named by its file is.
+TEST(BundledCopy, ACopyOfOurFontIsSetFromItsTwinAndAChangedOneFromItself) {
+  std::ifstream in(testing_support::build_dir() / "fonts" / "FONT-ST.DAT", std::ios::binary);
+  const std::string bundled{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_FALSE(bundled.empty());
+  const std::vector<std::string> text = {"-w", "1000", "Hello World"};
+  const Result figlet = run(Invocation{.args = text, .program = "/usr/bin/figlet"});
+  ASSERT_EQ(figlet.status, 0) << figlet.err;
+  const std::string expected = without_trailing_blanks(figlet.out);
+  const auto ours = [&](std::vector<std::string> options) {
+    options.insert(options.end(), text.begin(), text.end());
+    const Result r = run(options);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return without_trailing_blanks(r.out);
+  };
+  {
+    testing_support::TempDir here;
+    here.write("FONT-ST.DAT", bundled);
+    EXPECT_EQ(ours({}), expected);
+    EXPECT_EQ(ours({"-f", "ST"}), expected);
+    EXPECT_EQ(ours({"-f", "Standard"}), expected);
+  }
+  {
+    // H's second row inked over, the file's size kept.
+    std::string changed = bundled;
+    std::size_t at = 0;
+    for (int line = 0; line < ('H' - 1) * 6 + 1; ++line) at = changed.find('\n', at) + 1;
+    for (std::size_t i = at + 1; changed[i] != '"'; ++i) changed[i] = '#';
+    ASSERT_EQ(changed.size(), bundled.size());
+    testing_support::TempDir here;
+    here.write("FONT-ST.DAT", changed);
+    const std::string from_file = ours({"-f", "./FONT-ST.DAT"});
+    EXPECT_NE(from_file.find("###"), std::string::npos) << from_file;
+    EXPECT_EQ(ours({}), from_file);
+    EXPECT_EQ(ours({"-f", "ST"}), from_file);
   }
 }
 
