@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "banner/standard_font.hpp"
 #include "cli/cli.hpp"
@@ -219,8 +220,11 @@ bool words_fit(const Options& o) {
   return false;
 }
 
-render::Settings render_settings(const Options& o) {
-  return {o.look, o.encoding, o.prefix.value_or("")};
+render::Settings render_settings(const Options& o, const SetFont& font) {
+  render::Settings settings{o.look, o.encoding, o.prefix.value_or(""), std::nullopt};
+  // Once per font: its frames hold the rows its printable ASCII characters ink.
+  if (framed(o) && font.font != nullptr) settings.font_rows = render::filters::ink_rows(*font.font);
+  return settings;
 }
 
 int render_road(const Options& o, const SetFont& font, const std::vector<TextLine>* whole) {
@@ -242,7 +246,7 @@ int render_road(const Options& o, const SetFont& font, const std::vector<TextLin
     made.emplace(font, o, width, warnings, [&out](banner::Canvas& banner) { out.banner(banner); });
   } else {
     // The stages place each banner themselves, after its frames and mirrors.
-    look.emplace(render_settings(o), justification_for(font, o), width,
+    look.emplace(render_settings(o, font), justification_for(font, o), width,
                  render::colour::surroundings(STDOUT_FILENO), out);
     Options flush_left = o;
     flush_left.placement = Placement::left;

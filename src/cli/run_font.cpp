@@ -9,12 +9,14 @@
 #include <cerrno>
 #include <cstring>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "cli/figlet_face.hpp"
 #include "cli/figures.hpp"
 #include "cli/help.hpp"
 #include "core/unique_fd.hpp"
+#include "render/filters/filters.hpp"
 
 namespace cli {
 namespace {
@@ -42,6 +44,12 @@ bool ends_in(std::string_view value, std::string_view suffix) {
 }
 
 }  // namespace
+
+bool framed(const Options& o) {
+  return std::any_of(o.look.filters.begin(), o.look.filters.end(), [](const render::filters::Filter& f) {
+    return std::holds_alternative<render::filters::FrameStyle>(f);
+  });
+}
 
 RunFont run_font(const Options& o) {
   RunFont run;
@@ -82,6 +90,9 @@ RunFont run_font(const Options& o) {
   if (!o.words.empty()) {
     // With the H, which tells how high a box for a character ours lack stands.
     only = characters_set(joined(o.words), o.upper, o.controls) + U'H';
+    // A frame holds the rows the font's printable ASCII characters ink.
+    if (framed(o))
+      for (char32_t c = U'!'; c <= U'~'; ++c) only += c;
     std::sort(only.begin(), only.end());
     only.erase(std::unique(only.begin(), only.end()), only.end());
   }

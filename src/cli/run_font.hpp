@@ -19,6 +19,9 @@ struct RunFont {
   std::string problem;
 };
 
+// Whether a frame goes round the banners.
+bool framed(const Options& o);
+
 // The font of `o`, read for the characters of its words (all when none).
 RunFont run_font(const Options& o);
 

@@ -107,7 +107,8 @@ Drawing draw_banner(const std::vector<std::string>& words, int width,
   const cli::SetFont set = banner::set_font(*run.font, run.name, run.file, storage);
   drawing.height = set.font->height;
 
-  const bool coloured = render::colours_shown(render::Settings{o.look, o.encoding, ""}, surroundings);
+  const bool coloured =
+      render::colours_shown(render::Settings{o.look, o.encoding, "", std::nullopt}, surroundings);
   const render::colour::Depth depth =
       o.look.depth.value_or(render::colour::depth_of(surroundings.colorterm, surroundings.term));
   render::colour::Painter painter(coloured ? o.look.scheme : render::colour::Scheme{});

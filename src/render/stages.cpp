@@ -34,6 +34,7 @@ Stages::Stages(const Settings& s, banner::Justification justification, int width
       width_(width),
       out_(out),
       prefix_(s.prefix),
+      font_rows_(s.font_rows),
       text_(text_of(s)),
       form_(Form::plain),
       painter_(colours_shown(s, surroundings) ? s.look.scheme : colour::Scheme{}),
@@ -58,7 +59,7 @@ void Stages::banner(banner::Canvas& canvas) {
   banner::Canvas filtered;
   banner::Canvas* placed = &canvas;
   if (!look_.filters.empty()) {
-    filtered = filters::filtered(std::move(canvas), look_.filters);
+    filtered = filters::filtered(std::move(canvas), look_.filters, font_rows_);
     placed = &filtered;
   }
   // After the filters, so that a mirror shows the '?' as plain output does.

@@ -40,7 +40,8 @@ struct Look {
 struct Settings {
   Look look;
   Encoding encoding = Encoding::utf8;
-  std::string prefix;  // UTF-8
+  std::string prefix;                         // UTF-8
+  std::optional<filters::InkRows> font_rows;  // the font's, which its frames hold
 };
 
 // Whether a run's banners carry the colours asked for. Escape sequences
@@ -66,6 +67,7 @@ class Stages {
   int width_;
   Output& out_;
   std::string prefix_;  // UTF-8
+  std::optional<filters::InkRows> font_rows_;
   forms::Text text_;
   Form form_;
   colour::Painter painter_;

@@ -156,19 +156,22 @@ TEST_F(LookRoad, HtmlSpansEscapedInOnePreBlock) {
 TEST_F(LookRoad, FramesAndBackgroundsKeepToTheBannerInItsPlace) {
   // "ab" is two columns; framed, six; centred in 20 columns, seven blanks before it.
   const std::string indent(7, ' ');
+  // One blank row inside above and below the font's six inked rows.
   EXPECT_EQ(run({"-f", "FY", "-c", "-w", "20", "--border", "ab"}).out,
-            indent + "┌────┐\n" + rows(indent + "│ ab │", 6) + indent + "└────┘\n");
+            indent + "┌────┐\n" + indent + "│    │\n" + rows(indent + "│ ab │", 6) + indent + "│    │\n" +
+                indent + "└────┘\n");
   // Right-placed, the frame's right side at column 19.
   EXPECT_EQ(run({"-f", "FY", "-r", "-w", "20", "--border=heavy", "ab"}).out,
-            std::string(13, ' ') + "┏━━━━┓\n" + rows(std::string(13, ' ') + "┃ ab ┃", 6) +
+            std::string(13, ' ') + "┏━━━━┓\n" + std::string(13, ' ') + "┃    ┃\n" +
+                rows(std::string(13, ' ') + "┃ ab ┃", 6) + std::string(13, ' ') + "┃    ┃\n" +
                 std::string(13, ' ') + "┗━━━━┛\n");
   // The placement's blanks take no background.
   EXPECT_EQ(run({"-f", "FY", "-c", "-w", "20", "--bg", "blue", "--colour", "ab"}).out,
             rows(std::string(9, ' ') + kEsc + "44mab" + kEsc + "0m", 6));
   // A banner broken to fit leaves room for its frame.
   const Result broken = run({"-f", "FY", "-w", "8", "--border", "abc def"});
-  EXPECT_EQ(broken.out,
-            "┌─────┐\n" + rows("│ abc │", 6) + "└─────┘\n" + "┌─────┐\n" + rows("│ def │", 6) + "└─────┘\n");
+  EXPECT_EQ(broken.out, "┌─────┐\n│     │\n" + rows("│ abc │", 6) + "│     │\n└─────┘\n" +
+                            "┌─────┐\n│     │\n" + rows("│ def │", 6) + "│     │\n└─────┘\n");
 }
 
 TEST_F(LookRoad, FramesAndMirrorsInTheOrderGiven) {

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpacingCase{"InAFrame",
                     {"--border", "--letter-spacing", "1", "ab"},
                     "",
-                    "┌──────┐\n│ a  b │\n│ a  b │\n│      │\n└──────┘\n"}),
+                    "┌──────┐\n│      │\n│ a  b │\n│ a  b │\n│      │\n└──────┘\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpacingCase{"OutsideTheFrames",
                     {"--border", "--line-gap", "1"},
                     "a\nb\n",
-                    "┌───┐\n│ a │\n│ a │\n│   │\n└───┘\n\n┌───┐\n│ b │\n│ b │\n│   │\n└───┘\n"},
+                    "┌───┐\n│   │\n│ a │\n│ a │\n│   │\n└───┘\n\n┌───┐\n│   │\n│ b │\n│ b │\n│   │\n└───┘\n"},
         SpacingCase{"CentredBannersToo",
                     {"-c", "-w", "9", "--line-gap", "1"},
                     "a\nb\n",

@@ -15,7 +15,7 @@ int main() {
   scheme.colours.push_back(*render::colour::parse_colour("red"));
   std::string html;
   render::forms::html_lines(render::colour::paint(framed, scheme), "", html);
-  const bool ok = framed.rows.size() == 3 && html.find("#") != std::string::npos &&
+  const bool ok = framed.rows.size() == 5 && html.find("#") != std::string::npos &&
                   html.find("<span") != std::string::npos;
   return ok ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // applied in the order the command line gives them.
 #pragma once
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -13,7 +14,9 @@ namespace render::filters {
 
 using Filter = std::variant<FrameStyle, Mirror>;
 
-banner::Canvas filtered(banner::Canvas canvas, const std::vector<Filter>& filters);
+// `font_rows`: the font's ink rows, which a frame holds (frame.hpp).
+banner::Canvas filtered(banner::Canvas canvas, const std::vector<Filter>& filters,
+                        const std::optional<InkRows>& font_rows = std::nullopt);
 
 // Columns the filters add to a banner's width (a frame adds four).
 int added_width(const std::vector<Filter>& filters);

@@ -150,16 +150,16 @@ TEST(Colouring, ProgramColoursAreWhiteOnBlue) {
 TEST(Colouring, AFrameTakesTheFirstColourAndLeavesTheGradientToTheBanner) {
   const banner::Canvas framed = filters::framed(stage_test::canvas({"###"}), filters::FrameStyle::single);
   const Painted p = paint(framed, gradient({c("#ff0000"), c("#0000ff")}));
-  // ┌─────┐ / │ ### │ / └─────┘: the banner's ink in columns 2-4.
-  EXPECT_EQ(ink(p, 2, 1), "#ff0000");
-  EXPECT_EQ(ink(p, 3, 1), "#8c53a2");
-  EXPECT_EQ(ink(p, 4, 1), "#0000ff");
-  for (const auto& [x, y] : {std::pair{0u, 0u}, {6u, 0u}, {0u, 1u}, {6u, 1u}, {3u, 2u}})
+  // ┌─────┐ / │     │ / │ ### │ / │     │ / └─────┘: the banner's ink in columns 2-4.
+  EXPECT_EQ(ink(p, 2, 2), "#ff0000");
+  EXPECT_EQ(ink(p, 3, 2), "#8c53a2");
+  EXPECT_EQ(ink(p, 4, 2), "#0000ff");
+  for (const auto& [x, y] : {std::pair{0u, 0u}, {6u, 0u}, {0u, 2u}, {6u, 2u}, {3u, 4u}})
     EXPECT_EQ(ink(p, x, y), "#ff0000") << x << "," << y;
   const Painted rainbow = paint(framed, stage_test::scheme(InkColouring::rainbow));
-  EXPECT_EQ(ink(rainbow, 6, 2), "#f982aa");
+  EXPECT_EQ(ink(rainbow, 6, 4), "#f982aa");
   const Painted letters = paint(framed, stage_test::scheme(InkColouring::letters, {c("green"), c("red")}));
-  EXPECT_EQ(ink(letters, 6, 2), "#00aa00");
+  EXPECT_EQ(ink(letters, 6, 4), "#00aa00");
 }
 
 TEST(Colouring, ThePlacementBeforeABannerIsOutsideItsBox) {

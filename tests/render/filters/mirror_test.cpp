@@ -106,12 +106,14 @@ TEST(Mirrors, WhatEachMirrorMakesOfABanner) {
 TEST(Mirrors, FiltersApplyInTheOrderGiven) {
   const banner::Canvas banner = stage_test::canvas({"ab", "c"});
   EXPECT_EQ(stage_test::rows_of(filtered(banner, {FrameStyle::rounded, Mirror::flip})),
-            (std::vector<std::string>{"╭────╮", "│ da │", "│  c │", "╰────╯"}));
+            (std::vector<std::string>{"╭────╮", "│    │", "│ da │", "│  c │", "│    │", "╰────╯"}));
   // Frames and mirrors commute; two frames do not.
   EXPECT_EQ(stage_test::rows_of(filtered(stage_test::canvas({"x"}), {FrameStyle::single, FrameStyle::twin})),
-            (std::vector<std::string>{"╔═══════╗", "║ ┌───┐ ║", "║ │ x │ ║", "║ └───┘ ║", "╚═══════╝"}));
+            (std::vector<std::string>{"╔═══════╗", "║       ║", "║ ┌───┐ ║", "║ │   │ ║", "║ │ x │ ║",
+                                      "║ │   │ ║", "║ └───┘ ║", "║       ║", "╚═══════╝"}));
   EXPECT_EQ(stage_test::rows_of(filtered(stage_test::canvas({"x"}), {FrameStyle::twin, FrameStyle::single})),
-            (std::vector<std::string>{"┌───────┐", "│ ╔═══╗ │", "│ ║ x ║ │", "│ ╚═══╝ │", "└───────┘"}));
+            (std::vector<std::string>{"┌───────┐", "│       │", "│ ╔═══╗ │", "│ ║   ║ │", "│ ║ x ║ │",
+                                      "│ ║   ║ │", "│ ╚═══╝ │", "│       │", "└───────┘"}));
   EXPECT_EQ(added_width({FrameStyle::single, Mirror::flip, FrameStyle::twin}), 8);
 }
 
