@@ -86,7 +86,7 @@ run-build: configure-run
 # name index standard output sets them by) when they are missing.
 run: run-build
 	@mkdir -p work
-	@for f in fonts/FONT-*.DAT fonts/bannerly-*.flf fonts/bannerly-*.tlf fonts/font-names.tsv fonts/GLYPHS.PAK; do \
+	@for f in fonts/FONT-*.DAT fonts/GLYPHS.PAK; do \
 	  [ -e "$$f" ] && [ ! -e "work/$$(basename $$f)" ] && cp "$$f" work/ || true; done
 	cd work && ../$(RUN_BUILD)/bannerly
 

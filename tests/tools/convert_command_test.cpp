@@ -96,6 +96,41 @@ TEST(ConvertCommand, WritesIntoADeviceAndThroughALink) {
   EXPECT_TRUE(std::filesystem::is_block_file("block"));
 }
 
+// A twin's name is given without its ending or with one of .flf and .tlf:
+// twin -o and convert --twin add the ending to a bare name only.
+TEST(ConvertCommand, NamesTheTwinWithOneEnding) {
+  testing_support::TempDir dir;
+  dir.write("font.flf", fontsmith_tests::sound_art_source());
+  const std::string fontsmith = "'" + (testing_support::build_dir() / "bannerly-fontsmith").string() + "'";
+  const auto run = [&](const std::string& args) {
+    const int status = std::system((fontsmith + " " + args + " >out.txt 2>err.txt").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  ASSERT_EQ(run("convert font.flf --trim -o FONT-XX.DAT"), 0) << dir.read("err.txt");
+  struct Case {
+    std::string args;
+    const char* written;
+    const char* gone = "";  // the twin of the other ending, written before
+  };
+  const Case cases[] = {{"twin FONT-XX.DAT -o bare", "bare.flf"},
+                        {"twin FONT-XX.DAT -o given.flf", "given.flf"},
+                        {"twin FONT-XX.DAT -o given.tlf", "given.tlf", "given.flf"},
+                        {"convert font.flf --trim -o FONT-YY.DAT --twin also.tlf", "also.tlf"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    EXPECT_EQ(run(c.args), 0) << dir.read("err.txt");
+    EXPECT_TRUE(holds(dir.read(c.written), "flf2a")) << c.written << " holds the twin";
+    if (*c.gone) {
+      EXPECT_FALSE(std::filesystem::exists(c.gone));
+    }
+  }
+  for (const auto& e : std::filesystem::directory_iterator(".")) {
+    const std::string name = e.path().filename().string();
+    EXPECT_EQ(name.find(".flf."), std::string::npos) << name;
+    EXPECT_EQ(name.find(".tlf."), std::string::npos) << name;
+  }
+}
+
 TEST(ConvertCommand, NamesTheOptionThatMendsTheFaults) {
   // Eight rows, the capitals in rows 2 to 6 (no two rows alike, so none can
   // go) and the dots of Ä above them: the window of the capitals' rows pushes

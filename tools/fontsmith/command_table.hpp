@@ -48,7 +48,7 @@ inline constexpr std::array kConvertOptions = {
     CommandOption{"--force", ValueKind::none, {}, "written even where the check fails"},
 };
 inline constexpr std::array kTwinOptions = {
-    CommandOption{"-o", ValueKind::text, {}, "the twin's name, without its ending"},
+    CommandOption{"-o", ValueKind::text, {}, "the twin's name, its ending added"},
     CommandOption{"--fitting", ValueKind::none, {}, "kerned instead of full width"},
 };
 inline constexpr std::array kCheckOptions = {

@@ -57,14 +57,19 @@ bool listed_name(const std::filesystem::path& path) {
   return name.size() == 11 && starts_with(name, "FONT-") && name.substr(7) == ".DAT";
 }
 
-// The twin under its one ending; a twin of the other ending left from before goes.
-void write_twin(const std::filesystem::path& base, const std::string& bytes, bool toilet) {
-  std::filesystem::path file = base, other = base;
-  file += toilet ? ".tlf" : ".flf";
-  other += toilet ? ".flf" : ".tlf";
+// The twin under its one ending, the name's own where it ends in one; a twin
+// of the other ending left from before goes. Returns the file written.
+std::filesystem::path write_twin(const std::filesystem::path& name, const std::string& bytes, bool toilet) {
+  const std::string ending = name.extension().string();
+  const bool given = ending == ".flf" || ending == ".tlf";
+  std::filesystem::path file = name;
+  if (!given) file += toilet ? ".tlf" : ".flf";
+  std::filesystem::path other = file;
+  other.replace_extension(file.extension() == ".tlf" ? ".flf" : ".tlf");
   write_file(file, bytes);
   std::error_code ignored;
   std::filesystem::remove(other, ignored);
+  return file;
 }
 
 }  // namespace
@@ -344,8 +349,7 @@ int run_twin(const std::filesystem::path& dat, const std::filesystem::path& base
     twin.comments = {"The FIGfont twin of " + dat.filename().string() + ", made by bannerly-fontsmith.",
                      "Keep the notices of the font's own source beside it."};
     const TwinFile file = twin_file(twin);
-    write_twin(base, file.bytes, file.toilet);
-    out << base.string() << (file.toilet ? ".tlf" : ".flf") << ": " << twin.pictures.size()
+    out << write_twin(base, file.bytes, file.toilet).string() << ": " << twin.pictures.size()
         << " characters\n";
     return 0;
   } catch (const Error& e) {

@@ -105,7 +105,7 @@ twin writes the FIGfont twin of a font data file (a font of your own too), as
 NAME.flf when it is drawn in ASCII, else as the TOIlet font NAME.tlf: its
 pictures, and the accented letters of ISO 8859-1, -2, -9 and -15 composed from
 its own letters, set at full width (--fitting: kerned), so that figlet and
-toilet draw it.
+toilet draw it. A NAME that ends in .flf or .tlf is written as it is.
 
 fix rewrites font data files whose lines end with LF alone (as an editor or a
 copy in text mode may leave them) with the CR LF line ends the program needs.
@@ -227,7 +227,7 @@ std::optional<std::string> set_valued(const std::string& a, ArgReader& in, fonts
     if (!in.number(n, 1, 40)) return "--space needs 1 to 40";
     o.space = n;
   } else if (a == "--twin") {
-    if (!in.value(v)) return "--twin needs a file name without its ending";
+    if (!in.value(v)) return "--twin needs a file name";
     o.twin = v;
   } else if (a == "--companion") {
     if (!in.value(v)) return "--companion needs a BDF font";
