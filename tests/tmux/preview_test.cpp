@@ -117,7 +117,7 @@ TEST_F(Preview, MovesTypesFiltersAndPrintsTheCommandThatDrawsWhatItShows) {
   s->send_text("xjq's");
   ASSERT_TRUE(s->wait_for_text_at(24, 1, "text: Hixjq's")) << s->dump();
   s->send_keys({"BSpace", "Enter"});
-  ASSERT_TRUE(s->wait_for_text("Up/Down j/k font")) << s->dump();
+  ASSERT_TRUE(s->wait_for_text("Up/Down font")) << s->dump();
   EXPECT_TRUE(s->wait_for_text_at(24, 1, "text: Hixjq'", 0)) << s->dump();
 
   s->send_keys({"/"});
@@ -126,7 +126,7 @@ TEST_F(Preview, MovesTypesFiltersAndPrintsTheCommandThatDrawsWhatItShows) {
   ASSERT_TRUE(s->wait_for_text_at(1, 1, "ST  Standard")) << s->dump();
   ASSERT_TRUE(s->wait_for_text("font 1 of ")) << s->dump();
   s->send_keys({"Enter"});
-  ASSERT_TRUE(s->wait_for_text("Up/Down j/k font")) << s->dump();
+  ASSERT_TRUE(s->wait_for_text("Up/Down font")) << s->dump();
   const auto shown = banner_rows(s->cells(), kBannerTop - 1);
   ASSERT_EQ(shown.size(), 6u) << s->dump();  // Standard's rows
   s->send_keys({"Enter"});
@@ -167,7 +167,7 @@ TEST_P(PreviewSameAsPrinted, ScreenIsWhatTheCommandDraws) {
   s->send_text(p.filter);
   ASSERT_TRUE(s->wait_for_text_at(1, 1, p.title)) << s->dump();
   s->send_keys({"Enter"});
-  ASSERT_TRUE(s->wait_for_text("Up/Down j/k font")) << s->dump();
+  ASSERT_TRUE(s->wait_for_text("Up/Down font")) << s->dump();
   const auto shown = banner_rows(s->cells(), kBannerTop - 1);
   ASSERT_FALSE(shown.empty()) << s->dump();
   s->send_keys({"Enter"});
@@ -191,14 +191,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Preview, FollowsResizesAndWaitsWhileTooSmall) {
   auto s = start("Hello");
-  ASSERT_TRUE(s->wait_for_text_at(25, 1, "Up/Down j/k font")) << s->dump();
+  ASSERT_TRUE(s->wait_for_text_at(25, 1, "Up/Down font")) << s->dump();
   s->resize(120, 32);
-  ASSERT_TRUE(s->wait_for_text_at(32, 1, "Up/Down j/k font")) << s->dump();
+  ASSERT_TRUE(s->wait_for_text_at(32, 1, "Up/Down font")) << s->dump();
   EXPECT_TRUE(s->wait_for_text_at(31, 1, "text: Hello", 0)) << s->dump();
   s->resize(70, 20);
   ASSERT_TRUE(s->wait_for_text("at least 80x25; this one is 70x20")) << s->dump();
   s->resize(80, 25);
-  ASSERT_TRUE(s->wait_for_text_at(25, 1, "Up/Down j/k font")) << s->dump();
+  // The smallest screen shows every key, up to the way out.
+  ASSERT_TRUE(s->wait_for_text_at(
+      25, 1, "Up/Down font  Left/Right layout  Tab colour  / filter  Enter print  Esc/q quit"))
+      << s->dump();
   s->send_keys({"q"});
   expect_ended(*s, "0", "");
 }
