@@ -11,6 +11,7 @@
 #include "cli/figures.hpp"
 #include "cli/look.hpp"
 #include "cli/options.hpp"
+#include "cli/run_font.hpp"
 #include "fonts/loaded_font.hpp"
 #include "render/colour/colouring.hpp"
 #include "render/colour/depth.hpp"
@@ -96,18 +97,14 @@ Drawing draw_banner(const std::vector<std::string>& words, int width,
   const cli::Options& o = parsed.options;
   std::string text;
   for (const std::string& w : o.words) text += (text.empty() ? "" : " ") + w;
-  const auto file = fonts::pick_font(o.font.value_or(""), fonts::font_folders(o.dirs));
-  if (!file) {
-    drawing.problem = "font '" + o.font.value_or("") + "' not found";
-    return drawing;
-  }
-  fonts::LoadedFont font = fonts::load_font_to_set(*file, cli::characters_set(text, o.upper, o.controls));
-  if (!font.problem.empty()) {
-    drawing.problem = "cannot use " + file->filename().string() + " as a font: " + font.problem;
+  // Found, read and set as the printed command does it, twin and all.
+  cli::RunFont run = cli::run_font(o);
+  if (!run.font) {
+    drawing.problem = run.problem;
     return drawing;
   }
   fonts::FigFont storage;
-  const cli::SetFont set = banner::set_font(font, o.font.value_or(""), *file, storage);
+  const cli::SetFont set = banner::set_font(*run.font, run.name, run.file, storage);
   drawing.height = set.font->height;
 
   const bool coloured =

@@ -21,8 +21,9 @@ constexpr int kBannerTop = 3;
 constexpr int kMoreRow = -3;
 constexpr int kEntryRow = -2;
 constexpr int kKeysRow = -1;
+// Each key line fits the smallest screen, 80 columns.
 constexpr std::string_view kBrowseKeys =
-    "Up/Down j/k font  Left/Right layout  Tab colour  type: text  / filter  Enter print  Esc/q quit";
+    "Up/Down font  Left/Right layout  Tab colour  / filter  Enter print  Esc/q quit";
 constexpr std::string_view kTypingKeys = "typing the text: Enter or Esc to go back to the fonts";
 constexpr std::string_view kFilterKeys = "typing a filter: Enter keeps it, Esc clears it";
 constexpr std::string_view kNoMatch = "no font's name holds the filter";

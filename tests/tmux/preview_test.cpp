@@ -117,7 +117,7 @@ TEST_F(Preview, MovesTypesFiltersAndPrintsTheCommandThatDrawsWhatItShows) {
   s->send_text("xjq's");
   ASSERT_TRUE(s->wait_for_text_at(24, 1, "text: Hixjq's")) << s->dump();
   s->send_keys({"BSpace", "Enter"});
-  ASSERT_TRUE(s->wait_for_text("Up/Down j/k font")) << s->dump();
+  ASSERT_TRUE(s->wait_for_text("Up/Down font")) << s->dump();
   EXPECT_TRUE(s->wait_for_text_at(24, 1, "text: Hixjq'", 0)) << s->dump();
 
   s->send_keys({"/"});
@@ -126,7 +126,7 @@ TEST_F(Preview, MovesTypesFiltersAndPrintsTheCommandThatDrawsWhatItShows) {
   ASSERT_TRUE(s->wait_for_text_at(1, 1, "ST  Standard")) << s->dump();
   ASSERT_TRUE(s->wait_for_text("font 1 of ")) << s->dump();
   s->send_keys({"Enter"});
-  ASSERT_TRUE(s->wait_for_text("Up/Down j/k font")) << s->dump();
+  ASSERT_TRUE(s->wait_for_text("Up/Down font")) << s->dump();
   const auto shown = banner_rows(s->cells(), kBannerTop - 1);
   ASSERT_EQ(shown.size(), 6u) << s->dump();  // Standard's rows
   s->send_keys({"Enter"});
@@ -146,16 +146,62 @@ TEST_F(Preview, MovesTypesFiltersAndPrintsTheCommandThatDrawsWhatItShows) {
   EXPECT_NE(shown[1][0].fg, -1) << "the rainbow shows";
 }
 
+// A font found by filter, a layout and a text with a word space: what the
+// screen shows is what the printed command draws, glyph for glyph, for ours
+// set from their FIGfont twins and for a bitmap font fitted.
+struct SameAsPrinted {
+  std::string filter;  // picks the font, first of those left
+  std::string title;   // the first row the filter leaves
+  int rights;          // Right presses from the font's own layout
+  std::string line;    // the command Enter prints
+};
+
+class PreviewSameAsPrinted : public Preview, public ::testing::WithParamInterface<SameAsPrinted> {};
+
+TEST_P(PreviewSameAsPrinted, ScreenIsWhatTheCommandDraws) {
+  const SameAsPrinted& p = GetParam();
+  auto s = start("-d . 'Hi there'");
+  ASSERT_TRUE(s->wait_for_text("font 1 of")) << s->dump();
+  for (int i = 0; i < p.rights; ++i) s->send_keys({"Right"});
+  s->send_keys({"/"});
+  s->send_text(p.filter);
+  ASSERT_TRUE(s->wait_for_text_at(1, 1, p.title)) << s->dump();
+  s->send_keys({"Enter"});
+  ASSERT_TRUE(s->wait_for_text("Up/Down font")) << s->dump();
+  const auto shown = banner_rows(s->cells(), kBannerTop - 1);
+  ASSERT_FALSE(shown.empty()) << s->dump();
+  s->send_keys({"Enter"});
+  expect_ended(*s, "0", p.line);
+  s->send_keys({"Enter"});
+  ASSERT_TRUE(s->wait_for_text("DRAWN")) << s->dump();
+  const auto cells = s->cells();
+  ASSERT_GE(cells.size(), shown.size() + 1) << s->dump();
+  for (std::size_t r = 0; r < shown.size(); ++r)
+    for (std::size_t c = 0; c < shown[r].size(); ++c) {
+      SCOPED_TRACE("row " + std::to_string(r + 1) + ", column " + std::to_string(c + 1));
+      ASSERT_EQ(cells[r][c].glyph, shown[r][c].glyph) << s->dump();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, PreviewSameAsPrinted,
+    ::testing::Values(SameAsPrinted{"standard", "ST  Standard", 0, "bannerly -d . -f ST 'Hi there'"},
+                      SameAsPrinted{"slant", "SL  Slant", 0, "bannerly -d . -f SL 'Hi there'"},
+                      SameAsPrinted{"tiny", "TI  Tiny", 2, "bannerly -d . -f TI -k 'Hi there'"}));
+
 TEST_F(Preview, FollowsResizesAndWaitsWhileTooSmall) {
   auto s = start("Hello");
-  ASSERT_TRUE(s->wait_for_text_at(25, 1, "Up/Down j/k font")) << s->dump();
+  ASSERT_TRUE(s->wait_for_text_at(25, 1, "Up/Down font")) << s->dump();
   s->resize(120, 32);
-  ASSERT_TRUE(s->wait_for_text_at(32, 1, "Up/Down j/k font")) << s->dump();
+  ASSERT_TRUE(s->wait_for_text_at(32, 1, "Up/Down font")) << s->dump();
   EXPECT_TRUE(s->wait_for_text_at(31, 1, "text: Hello", 0)) << s->dump();
   s->resize(70, 20);
   ASSERT_TRUE(s->wait_for_text("at least 80x25; this one is 70x20")) << s->dump();
   s->resize(80, 25);
-  ASSERT_TRUE(s->wait_for_text_at(25, 1, "Up/Down j/k font")) << s->dump();
+  // The smallest screen shows every key, up to the way out.
+  ASSERT_TRUE(s->wait_for_text_at(
+      25, 1, "Up/Down font  Left/Right layout  Tab colour  / filter  Enter print  Esc/q quit"))
+      << s->dump();
   s->send_keys({"q"});
   expect_ended(*s, "0", "");
 }
