@@ -71,12 +71,12 @@ constexpr std::size_t kWidest = 79;   // columns of a line of --help
 constexpr std::size_t kWordsAt = 25;  // the column where an option's words begin
 
 // Words in lines of at most kWidest columns, each begun with `indent`
-// blanks; `first`, when given, stands before the first line's words, or on a
-// line of its own when it leaves them no room.
+// blanks; `first`, when given, stands before the first line's words, two
+// blanks at least between, or on a line of its own when it leaves no room.
 std::string wrapped(std::string_view words, std::size_t indent, const std::string& first = "") {
   std::string text;
   std::string line = first;
-  if (first.size() + 1 > indent) {
+  if (!first.empty() && first.size() + 2 > indent) {
     text += first + "\n";
     line.clear();
   }

@@ -74,7 +74,8 @@ every font:
   --spacing N       blank columns that end every picture (default 1)
   --space N         width of the blank (default: the source's, at least half
                     an average capital)
-  --compose LETTERS compose these accented letters from their base letter and
+  --compose LETTERS
+                    compose these accented letters from their base letter and
                     mark even where the source draws them (say, as AE for Ä)
   --drawings FILE   our own pictures of some characters, in the font's own
                     grid, replacing the source's (see the font README)

@@ -286,6 +286,17 @@ TEST(OptionHelp, ListsEveryRowWithWordsAndNoHiddenOne) {
     if (row.long_name.empty()) continue;
     const bool listed = help.out.find("--" + std::string(row.long_name)) != std::string::npos;
     EXPECT_EQ(listed, !row.hidden) << row.long_name;
+    if (!listed) continue;
+    // The names end the line or two blanks at least part them from the words.
+    std::string names = row.short_name ? std::string("\n  -") + row.short_name + ", " : "\n      ";
+    names += "--" + std::string(row.long_name) + std::string(row.value_shown);
+    if (!row.also.empty()) names += ", --" + std::string(row.also);
+    for (std::size_t at = help.out.find(names); at != std::string::npos; at = help.out.find(names, at + 1)) {
+      const std::string after = help.out.substr(at + names.size(), 2);
+      if (after.front() == ' ') {
+        EXPECT_EQ(after, "  ") << names.substr(1) << " runs into its words";
+      }
+    }
   }
   // NO_COLOR wins over CLICOLOR_FORCE, and the words say so.
   EXPECT_NE(help.out.find("NO_COLOR wins over CLICOLOR_FORCE"), std::string::npos) << help.out;
