@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "cli/option_table.hpp"
+#include "render/colour/palettes.hpp"
 #include "render/colour/rgb.hpp"
 #include "render/forms/comment.hpp"
 
@@ -49,6 +50,11 @@ void offer(CompletedOption& o, Completion completion) {
     case Completion::colours:
       o.offer = Offer::colour_list;
       o.words = colour_names();
+      return;
+    case Completion::gradient:
+      o.offer = Offer::colour_list;
+      o.words = colour_names();
+      for (const auto& p : render::colour::palettes()) o.whole.emplace_back(p.name);
       return;
     case Completion::colour:
       o.words = colour_names();
@@ -121,7 +127,10 @@ std::string bash_value(const CompletedOption& o, const std::string& name) {
     case Offer::fonts:
       return name + "_fonts \"$cur\"; return";
     case Offer::colour_list:
-      return name + "_list \"$cur\" " + joined(o.words) + "; return";
+      return (o.whole.empty() ? ""
+                              : "[[ $cur == *,* ]] || COMPREPLY=($(compgen -W \"" + joined(o.whole) +
+                                    "\" -- \"$cur\")); ") +
+             name + "_list \"$cur\" " + joined(o.words) + "; return";
   }
   return "return";
 }
@@ -167,7 +176,8 @@ std::string zsh_action(const CompletedOption& o, const std::string& fonts) {
     case Offer::fonts:
       return fonts;
     case Offer::colour_list:
-      return "_sequence compadd - " + joined(o.words);
+      if (o.whole.empty()) return "_sequence compadd - " + joined(o.words);
+      return "{compadd - " + joined(o.whole) + "; _sequence compadd - " + joined(o.words) + "}";
   }
   return " ";
 }
@@ -227,7 +237,9 @@ std::string fish_lines(const std::string& program, const std::vector<CompletedOp
           line += " -x -a '(__fish_complete_list , \"" + program + " --complete-fonts\")'";
           break;
         case Offer::colour_list:
-          line += " -x -a '(__fish_complete_list , \"printf %s\\\\n " + joined(o.words) + "\")'";
+          line += " -x -a '(__fish_complete_list , \"printf %s\\\\n " + joined(o.words) + "\")";
+          if (!o.whole.empty()) line += " " + joined(o.whole);
+          line += "'";
           break;
       }
     }

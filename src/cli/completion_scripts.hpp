@@ -19,6 +19,7 @@ struct CompletedOption {
   bool optional = false;  // only as --name=VALUE
   Offer offer = Offer::nothing;
   std::vector<std::string> words;  // for Offer::words and Offer::colour_list
+  std::vector<std::string> whole;  // for Offer::colour_list: words only the whole value can be
   std::string help;                // a few words
 };
 

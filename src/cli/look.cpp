@@ -72,6 +72,14 @@ Result take_gradient(Options& o, Arg& a) {
     o.look.scheme.colours = colour::palette_stops(*palette);
     return {};
   }
+  // One word that is no colour was most likely meant for a palette's name.
+  if (a.value->find(',') == std::string::npos && !colour::parse_colour(*a.value)) {
+    std::string names;
+    for (const colour::Palette& p : colour::palettes())
+      names += (names.empty() ? "" : ", ") + std::string(p.name);
+    return failed("'" + *a.value + "' for " + a.shown + " is neither a colour nor a palette (" + names +
+                  "; --help --palettes lists them)");
+  }
   return colour_list(a, 2, o.look.scheme.colours);
 }
 

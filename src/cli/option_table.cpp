@@ -409,7 +409,7 @@ constexpr std::array kRows = {
         .long_name = "gradient",
         .value = V::required,
         .value_shown = " NAME|COLOUR,COLOUR[,...]",
-        .completion = C::colours,
+        .completion = C::gradient,
         .section = S::colour,
         .help = "the ink from the first colour at the first column to the last at the last, mixed in OKLab; "
                 "or a named palette: sunset, ocean, forest, fire, mono, pastel, neon, rainbow, aurora "

@@ -26,6 +26,7 @@ enum class Completion {
   font,
   colour,
   colours,
+  gradient,  // a palette's name or colours
   when,
   depth,
   border,

@@ -22,6 +22,11 @@ got=$(offered "$completions/bash/bannerly" _bannerly "$bannerly" --comment py)
 [ "$got" = python ] || fail "--comment py gave: $got"
 got=$(offered "$completions/bash/bannerly" _bannerly "$bannerly" --gradient red,bl | sort | tr '\n' ' ')
 [ "$got" = "red,black red,blue " ] || fail "--gradient red,bl gave: $got"
+# A palette's name as the whole value, not after a comma.
+got=$(offered "$completions/bash/bannerly" _bannerly "$bannerly" --gradient s | sort | tr '\n' ' ')
+[ "$got" = "sunset " ] || fail "--gradient s gave: $got"
+got=$(offered "$completions/bash/bannerly" _bannerly "$bannerly" --gradient red,su | sort | tr '\n' ' ')
+[[ $got != *sunset* ]] || fail "--gradient red,su gave: $got"
 
 # -f S: every font bannerly knows that begins with S, and only those.
 want=$(cd "$build" && "$bannerly" --complete-fonts | grep '^S' | sort)

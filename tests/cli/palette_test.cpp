@@ -145,6 +145,14 @@ TEST(Palettes, AnUnknownNameOrDirectionIsRefused) {
     const Result r = run(args);
     EXPECT_EQ(r.status, 2) << args[1];
   }
+  // One word is named as no palette either, the palettes with it; a list names its wrong colour.
+  const Result word = run({"--gradient", "sunrise", "X"});
+  EXPECT_NE(word.err.find("'sunrise' for --gradient is neither a colour nor a palette (sunset, ocean, "),
+            std::string::npos)
+      << word.err;
+  EXPECT_NE(word.err.find("--help --palettes"), std::string::npos) << word.err;
+  const Result list = run({"--gradient", "red,bleu", "X"});
+  EXPECT_NE(list.err.find("'bleu' is not a colour"), std::string::npos) << list.err;
 }
 
 }  // namespace
