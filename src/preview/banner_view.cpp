@@ -13,6 +13,7 @@
 #include "cli/options.hpp"
 #include "cli/run_font.hpp"
 #include "fonts/loaded_font.hpp"
+#include "render/cells.hpp"
 #include "render/colour/colouring.hpp"
 #include "render/colour/depth.hpp"
 #include "render/stages.hpp"
@@ -118,6 +119,8 @@ Drawing draw_banner(const std::vector<std::string>& words, int width,
   if (o.look.any()) flush_left.placement = cli::Placement::left;
   cli::Warnings quiet(true);
   const auto keep = [&](banner::Canvas& canvas) {
+    // A font's control characters are drawn as every form draws them.
+    render::clean_controls(canvas);
     int indent = 0;
     if (o.look.any()) {
       indent = banner::justified_indent(justification, canvas.width(), width);
