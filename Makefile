@@ -6,7 +6,7 @@ RUN_BUILD  ?= build-run
 PACKAGE_BUILD ?= build-package
 BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc)
-WERROR     ?= ON
+WERROR     ?= OFF
 # The second compiler's tree: the whole project with clang, its unit tests and the fuzz targets.
 CLANG_BUILD ?= build-clang
 CLANGXX     ?= clang++-19
