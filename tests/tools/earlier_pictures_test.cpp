@@ -1,6 +1,6 @@
 // The font data files the program reads change only where a picture was
-// mended on purpose: every other picture is the one the previous round made,
-// as recorded (a hash of its six rows) in fixtures/previous-round-pictures.txt.
+// mended on purpose: every other picture is the one the earlier font build made,
+// as recorded (a hash of its six rows) in fixtures/earlier-pictures.txt.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -30,7 +30,7 @@ std::uint64_t fnv1a(const std::string& bytes) {
 
 // By font code, the hash of each code's six rows (codes 1-157).
 std::map<std::string, std::map<int, std::string>> recorded() {
-  std::ifstream in(source_dir() / "tests" / "tools" / "fixtures" / "previous-round-pictures.txt");
+  std::ifstream in(source_dir() / "tests" / "tools" / "fixtures" / "earlier-pictures.txt");
   std::map<std::string, std::map<int, std::string>> hashes;
   for (std::string line; std::getline(in, line);) {
     if (line.empty() || line[0] == '#') continue;
@@ -69,7 +69,7 @@ const std::map<std::string, std::u32string> kMended = {
     {"DO", U"235GSZ"}, {"FU", U"25"}, {"IT", U"MW"}, {"RE", U"e"}, {"RO", U"8"}, {"SD", U"0"}, {"TI", U"0"},
 };
 
-TEST(PreviousRound, OnlyTheMendedPicturesChanged) {
+TEST(EarlierPictures, OnlyTheMendedPicturesChanged) {
   const auto before = recorded();
   ASSERT_EQ(before.size(), 24u);
   for (const auto& [font, codes] : before) {
