@@ -5,13 +5,11 @@
 
 #include <curses.h>
 #include <fcntl.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +26,7 @@
 #include "core/printable.hpp"
 #include "core/unique_fd.hpp"
 #include "curses/guard.hpp"
+#include "curses/terminfo.hpp"
 
 namespace curses {
 namespace {
@@ -39,51 +38,6 @@ constexpr int kTerminalLostStatus = 129;
 struct Interrupt {
   int exit_status;
 };
-
-double monotonic_seconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
-}
-
-// Only the character type follows the environment, and it must be UTF-8 for the glyphs.
-void choose_utf8_locale() {
-  const auto utf8 = [] { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; };
-  if (std::setlocale(LC_CTYPE, "") && utf8()) return;
-  for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"})
-    if (std::setlocale(LC_CTYPE, name) && utf8()) return;
-}
-
-struct FileCloser {
-  void operator()(FILE* f) const { std::fclose(f); }  // NOLINT(cppcoreguidelines-owning-memory): owned here
-};
-using FilePtr = std::unique_ptr<FILE, FileCloser>;
-struct ScreenDeleter {
-  void operator()(SCREEN* s) const { delscreen(s); }
-};
-
-FilePtr open_stream(int fd, const char* mode) {
-  const int copy = ::dup(fd);
-  FILE* f = copy >= 0 ? ::fdopen(copy, mode) : nullptr;
-  if (!f) {
-    if (copy >= 0) ::close(copy);
-    throw std::runtime_error("cannot open the terminal");
-  }
-  return FilePtr(f);
-}
-
-// A terminfo string as sent (padding dropped), "" when the terminal lacks it.
-std::string capability_text(const char* name) {
-  const char* cap = tigetstr(name);
-  const auto* not_a_string = reinterpret_cast<const char*>(-1);  // NOLINT(performance-no-int-to-ptr)
-  if (cap == nullptr || cap == not_a_string) return {};
-  std::string text = cap;
-  for (std::size_t at; (at = text.find("$<")) != std::string::npos;) {
-    const std::size_t end = text.find('>', at);
-    text.erase(at, end == std::string::npos ? std::string::npos : end - at + 1);
-  }
-  return text;
-}
 
 core::UniqueFd open_tty() {
   core::UniqueFd fd(::open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY));

@@ -4,7 +4,6 @@
 #include "curses/terminal.hpp"
 
 #include <curses.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -12,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +28,7 @@
 #include "core/printable.hpp"
 #include "core/text_screen.hpp"
 #include "curses/guard.hpp"
+#include "curses/terminfo.hpp"
 
 namespace curses {
 
@@ -82,63 +81,6 @@ struct Frame {
   int cursor_column = 1;
   int cursor_mode = hidden;
 };
-
-double monotonic_seconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
-}
-
-bool locale_is_utf8() {
-  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-}
-
-// The glyphs need a UTF-8 character type even when LANG is unset or C. Only
-// the character type is taken from the environment: numbers stay in C form.
-void choose_utf8_locale() {
-  if (std::setlocale(LC_CTYPE, "") && locale_is_utf8()) return;
-  for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"})
-    if (std::setlocale(LC_CTYPE, name) && locale_is_utf8()) return;
-}
-
-struct FileCloser {
-  void operator()(FILE* f) const { std::fclose(f); }  // NOLINT(cppcoreguidelines-owning-memory): owned here
-};
-using FilePtr = std::unique_ptr<FILE, FileCloser>;
-struct ScreenDeleter {
-  void operator()(SCREEN* s) const { delscreen(s); }
-};
-
-FilePtr open_stream(int fd, const char* mode) {
-  const int copy = ::dup(fd);
-  FILE* f = copy >= 0 ? ::fdopen(copy, mode) : nullptr;
-  if (!f) {
-    if (copy >= 0) ::close(copy);
-    throw std::runtime_error("cannot open the terminal");
-  }
-  return FilePtr(f);
-}
-
-// A terminfo string of the terminal, or nullptr when it lacks it.
-const char* capability(const char* name) {
-  const char* cap = tigetstr(name);
-  // terminfo's mark for a capability that is not a string.
-  const auto* not_a_string = reinterpret_cast<const char*>(-1);  // NOLINT(performance-no-int-to-ptr)
-  return cap == not_a_string ? nullptr : cap;
-}
-
-// A terminfo string as it is sent (padding dropped: a terminal emulator needs
-// none), with its one parameter filled in when given; "" when the terminal lacks it.
-std::string capability_text(const char* name, int parameter = -1) {
-  const char* cap = capability(name);
-  if (cap == nullptr) return {};
-  std::string text = parameter >= 0 ? tiparm(cap, parameter) : cap;
-  for (std::size_t at; (at = text.find("$<")) != std::string::npos;) {
-    const std::size_t end = text.find('>', at);
-    text.erase(at, end == std::string::npos ? std::string::npos : end - at + 1);
-  }
-  return text;
-}
 
 // Sends bytes straight to the terminal. ncurses writes its own buffer out at
 // the end of every update, so nothing of its output is waiting behind these.
