@@ -27,7 +27,8 @@ struct Pixels {
 };
 
 Pixels read_png(const fs::path& file, const std::vector<std::pair<int, int>>& places) {
-  Invocation python{{(testing_support::source_dir() / "tests/cli/png_pixels.py").string(), file.string()}};
+  Invocation python{
+      {(testing_support::source_dir() / "tests/support/png_pixels.py").string(), file.string()}};
   python.program = kPython;
   for (const auto& [x, y] : places) python.args.push_back(std::to_string(x) + "," + std::to_string(y));
   const Result r = run(python);

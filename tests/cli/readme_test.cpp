@@ -170,7 +170,8 @@ TEST(Readme, ThePngPictureIsWhatItsCommandDraws) {
   const Result r = run(*args);
   ASSERT_EQ(r.status, 0) << r.err;
   const auto digest = [](const std::string& png) {
-    Invocation python{{(testing_support::source_dir() / "tests/cli/png_pixels.py").string(), png, "digest"}};
+    Invocation python{
+        {(testing_support::source_dir() / "tests/support/png_pixels.py").string(), png, "digest"}};
     python.program = "/usr/bin/python3";
     const Result d = run(python);
     EXPECT_EQ(d.status, 0) << d.err;

@@ -67,8 +67,8 @@ class SvgPictures : public testing::Test {
     EXPECT_EQ(valid.status, 0) << valid.out << svg;
     const stage_test::Ran png =
         stage_test::shell("rsvg-convert -o " + at + "banner.png' " + at + "banner.svg' && python3 '" +
-                          (testing_support::source_dir() / "tests/render/forms/png_pixels.py").string() +
-                          "' " + at + "banner.png'");
+                          (testing_support::source_dir() / "tests/support/png_pixels.py").string() + "' " +
+                          at + "banner.png' rows");
     Picture p;
     EXPECT_EQ(png.status, 0) << png.out;
     std::istringstream lines(png.out);

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Reads a PNG with the standard library alone (zlib and struct) and prints
 its size, then the RGBA of each pixel asked for: png_pixels.py FILE [X,Y]...
-or, for "digest", a SHA-256 of all its pixels, whatever their compression.
-Knows 8-bit RGB and RGBA, non-interlaced: what cairo writes."""
+or, for "digest", a SHA-256 of all its pixels, whatever their compression,
+or, for "rows", each row as the hex of its RGBA bytes.
+Knows 8-bit RGB and RGBA, non-interlaced: what cairo and rsvg-convert write."""
 import hashlib
 import struct
 import sys
@@ -62,6 +63,12 @@ def main():
     print(width, height)
     if sys.argv[2:] == ["digest"]:
         print(hashlib.sha256(b"".join(bytes(r) for r in rows)).hexdigest())
+        return
+    if sys.argv[2:] == ["rows"]:
+        for line in rows:
+            if channels == 3:
+                line = b"".join(bytes(line[i:i + 3]) + b"\xff" for i in range(0, len(line), 3))
+            print(bytes(line).hex())
         return
     for place in sys.argv[2:]:
         x, y = (int(v) for v in place.split(","))
