@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cli/fixture_fonts.hpp"
+#include "cli/oracle_rows.hpp"
 #include "cli/run_bannerly.hpp"
 #include "support/figlet_fonts.hpp"
 #include "support/packed_fonts.hpp"
@@ -27,20 +28,6 @@ namespace fs = std::filesystem;
 
 using testing_support::figlet_fonts;
 using testing_support::kFigletFonts;
-
-std::string without_trailing_blanks(const std::string& text) {
-  std::string out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    line.erase(line.find_last_not_of(' ') + 1);
-    out += line + "\n";
-    start = end + 1;
-  }
-  return out;
-}
 
 // A control file and a text in the encoding it reads: iconv's name for it,
 // or "" for bytes given as they are.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/oracle_rows.hpp"
 #include "cli/run_bannerly.hpp"
 #include "support/figlet_fonts.hpp"
 
@@ -20,20 +21,6 @@ namespace fs = std::filesystem;
 
 using testing_support::figlet_fonts;
 using testing_support::kFigletFonts;
-
-std::string without_trailing_blanks(const std::string& text) {
-  std::string out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    line.erase(line.find_last_not_of(' ') + 1);
-    out += line + "\n";
-    start = end + 1;
-  }
-  return out;
-}
 
 // The first row in which the two outputs differ, for the failure message.
 std::string first_difference(const std::string& ours, const std::string& theirs) {
