@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/font_index.hpp"
 #include "cli/run_bannerly.hpp"
 #include "core/cp437.hpp"
 #include "fonts/font_loading.hpp"
@@ -28,13 +29,8 @@ struct Bundled {
 
 // The index's code and layout columns.
 std::vector<Bundled> bundled_fonts() {
-  std::ifstream in(source_dir() / "fonts" / "font-names.tsv");
   std::vector<Bundled> fonts;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> cells;
-    std::stringstream split(line);
-    for (std::string cell; std::getline(split, cell, '\t');) cells.push_back(cell);
+  for (const std::vector<std::string>& cells : font_index_rows()) {
     fonts.push_back({cells.at(0), cells.at(1), cells.size() > 7 ? cells[7] : ""});
   }
   return fonts;

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/font_index.hpp"
 #include "cli/run_bannerly.hpp"
 #include "core/cp437.hpp"
 #include "support/temp_dir.hpp"
@@ -29,13 +30,8 @@ struct Bundled {
 };
 
 std::vector<Bundled> bundled_fonts() {
-  std::ifstream in(source_dir() / "fonts" / "font-names.tsv");
   std::vector<Bundled> fonts;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> cells;
-    std::stringstream split(line);
-    for (std::string cell; std::getline(split, cell, '\t');) cells.push_back(cell);
+  for (const std::vector<std::string>& cells : font_index_rows()) {
     Bundled f{cells.at(0), cells.at(1), cells.at(3), "bannerly-"};
     for (const char c : f.name) f.twin += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     f.twin += std::ifstream(source_dir() / "fonts" / (f.twin + ".flf")) ? ".flf" : ".tlf";
