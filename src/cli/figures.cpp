@@ -143,9 +143,21 @@ void Figures::end_line() {
 
 namespace {
 
-// Each character of the text as it is set: a tab as a blank, a small letter
-// as a capital when asked; `set` for it, `control` for a control character,
+// One character as it is set: a tab as a blank, a small letter as a capital
+// when asked; `set` for it, `control_character` for a control character,
 // which is not set.
+template <typename Set, typename Control>
+void take_character(char32_t ch, bool upper, Set& set, Control& control_character) {
+  if (ch == kTab) ch = kBlank;
+  if (control(ch)) {
+    control_character(ch);
+    return;
+  }
+  if (upper && ch >= U'a' && ch <= U'z') ch -= U'a' - U'A';
+  set(ch);
+}
+
+// Each character of the text, decoded as UTF-8, through take_character.
 template <typename Set, typename Control>
 void each_character(std::string_view utf8, bool upper, Set set, Control control_character) {
   for (std::size_t pos = 0; pos < utf8.size();) {
@@ -155,13 +167,7 @@ void each_character(std::string_view utf8, bool upper, Set set, Control control_
       ++pos;
     else
       ch = core::next_utf8(utf8, pos);
-    if (ch == kTab) ch = kBlank;
-    if (control(ch)) {
-      control_character(ch);
-      continue;
-    }
-    if (upper && ch >= U'a' && ch <= U'z') ch -= U'a' - U'A';
-    set(ch);
+    take_character(ch, upper, set, control_character);
   }
 }
 
@@ -177,14 +183,7 @@ void each_code(fonts::ControlInput& input, std::vector<fonts::ControlCode>& code
       missing(code);
       continue;
     }
-    char32_t ch = *character;
-    if (ch == kTab) ch = kBlank;
-    if (control(ch)) {
-      control_character(ch);
-      continue;
-    }
-    if (upper && ch >= U'a' && ch <= U'z') ch -= U'a' - U'A';
-    set(ch);
+    take_character(*character, upper, set, control_character);
   }
 }
 
