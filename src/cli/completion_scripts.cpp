@@ -162,7 +162,7 @@ std::string bash_options(const std::vector<CompletedOption>& options, const std:
   return text;
 }
 
-// zsh: one _arguments spec of an option.
+// zsh: one _arguments entry of an option.
 std::string zsh_action(const CompletedOption& o, const std::string& fonts) {
   switch (o.offer) {
     case Offer::nothing:
@@ -197,10 +197,10 @@ std::string zsh_specs(const std::vector<CompletedOption>& options, const std::st
     const std::string value =
         !o.value ? "" : (o.optional ? ":" : "") + std::string(":value:") + zsh_action(o, fonts);
     for (const std::string& name : spellings(o)) {
-      std::string spec = name;
-      if (o.value) spec += name.size() == 2 ? "+" : (o.optional ? "=-" : "=");
+      std::string entry = name;
+      if (o.value) entry += name.size() == 2 ? "+" : (o.optional ? "=-" : "=");
       text += indent;
-      text += "'" + spec;
+      text += "'" + entry;
       text += help;
       text += value;
       text += "' \\\n";
@@ -251,33 +251,33 @@ std::string fish_lines(const std::string& program, const std::vector<CompletedOp
   return text;
 }
 
-std::vector<std::string> command_names(const CompletionSpec& spec) {
+std::vector<std::string> command_names(const CompletionTable& table) {
   std::vector<std::string> names;
-  names.reserve(spec.commands.size());
-  for (const CompletedCommand& c : spec.commands) names.push_back(c.name);
+  names.reserve(table.commands.size());
+  for (const CompletedCommand& c : table.commands) names.push_back(c.name);
   return names;
 }
 
-bool offers_fonts(const CompletionSpec& spec) {
+bool offers_fonts(const CompletionTable& table) {
   const auto any = [](const std::vector<CompletedOption>& options) {
     for (const CompletedOption& o : options)
       if (o.offer == Offer::fonts) return true;
     return false;
   };
-  if (any(spec.options)) return true;
-  for (const CompletedCommand& c : spec.commands)
+  if (any(table.options)) return true;
+  for (const CompletedCommand& c : table.commands)
     if (any(c.options)) return true;
   return false;
 }
 
 }  // namespace
 
-CompletionSpec bannerly_completions() {
-  CompletionSpec spec;
-  spec.program = "bannerly";
+CompletionTable bannerly_completions() {
+  CompletionTable table;
+  table.program = "bannerly";
   for (const OptionRow& row : option_rows()) {
     if (row.hidden) continue;
-    CompletedOption& o = spec.options.emplace_back();
+    CompletedOption& o = table.options.emplace_back();
     o.short_name = row.short_name;
     o.long_name = row.long_name;
     o.also = row.also;
@@ -286,14 +286,14 @@ CompletionSpec bannerly_completions() {
     o.help = first_words(row.help);
     offer(o, row.completion);
   }
-  return spec;
+  return table;
 }
 
-std::string bash_script(const CompletionSpec& spec) {
-  const std::string name = function_name(spec.program);
+std::string bash_script(const CompletionTable& table) {
+  const std::string name = function_name(table.program);
   const std::string fonts = name + "_fonts";
-  std::string text = "# bash completion for " + spec.program + ", written by the build from its options.\n";
-  if (offers_fonts(spec)) {
+  std::string text = "# bash completion for " + table.program + ", written by the build from its options.\n";
+  if (offers_fonts(table)) {
     text += fonts + "() {\n";
     text += "  local cur=$1 head=\"\" line\n";
     text += "  [[ $cur == *,* ]] && head=${cur%,*}, && cur=${cur##*,}\n";
@@ -316,16 +316,16 @@ std::string bash_script(const CompletionSpec& spec) {
   text += "  # the same where bash broke the word at the '='\n";
   text += "  if [[ $cur == = ]]; then cur=\"\"; attached=yes\n";
   text += "  elif [[ $prev == = ]]; then prev=${COMP_WORDS[COMP_CWORD-2]}; attached=yes; fi\n";
-  if (spec.commands.empty()) {
-    text += bash_options(spec.options, name, "  ");
+  if (table.commands.empty()) {
+    text += bash_options(table.options, name, "  ");
     text += "  compopt -o default 2>/dev/null\n";
   } else {
-    const std::vector<std::string> commands = command_names(spec);
+    const std::vector<std::string> commands = command_names(table);
     text += "  if (( COMP_CWORD == 1 )); then\n";
-    text += "    COMPREPLY=($(compgen -W \"" + joined(commands) + " " + joined(all_spellings(spec.options)) +
+    text += "    COMPREPLY=($(compgen -W \"" + joined(commands) + " " + joined(all_spellings(table.options)) +
             "\" -- \"$cur\"))\n    return\n  fi\n";
     text += "  case ${COMP_WORDS[1]} in\n";
-    for (const CompletedCommand& c : spec.commands) {
+    for (const CompletedCommand& c : table.commands) {
       text += "  " + c.name + ")\n";
       text += bash_options(c.options, name, "    ");
       text += "    ;;\n";
@@ -333,16 +333,16 @@ std::string bash_script(const CompletionSpec& spec) {
     text += "  esac\n  compopt -o default 2>/dev/null\n";
   }
   text += "}\n";
-  text += "complete -F " + name + " " + spec.program + "\n";
+  text += "complete -F " + name + " " + table.program + "\n";
   return text;
 }
 
-std::string zsh_script(const CompletionSpec& spec) {
-  const std::string name = function_name(spec.program);
+std::string zsh_script(const CompletionTable& table) {
+  const std::string name = function_name(table.program);
   const std::string fonts = name + "_fonts";
-  std::string text = "#compdef " + spec.program + "\n";
-  text += "# zsh completion for " + spec.program + ", written by the build from its options.\n\n";
-  if (offers_fonts(spec)) {
+  std::string text = "#compdef " + table.program + "\n";
+  text += "# zsh completion for " + table.program + ", written by the build from its options.\n\n";
+  if (offers_fonts(table)) {
     text += fonts + "() {\n";
     text += "  local -a fonts\n";
     text += "  fonts=(${(f)\"$(${words[1]} --complete-fonts 2>/dev/null)\"})\n";
@@ -350,16 +350,16 @@ std::string zsh_script(const CompletionSpec& spec) {
     text += "}\n\n";
   }
   text += name + "() {\n";
-  if (spec.commands.empty()) {
-    text += "  _arguments -s -S \\\n" + zsh_specs(spec.options, fonts, "    ") + "    '*:text: '\n";
+  if (table.commands.empty()) {
+    text += "  _arguments -s -S \\\n" + zsh_specs(table.options, fonts, "    ") + "    '*:text: '\n";
   } else {
-    const std::vector<std::string> commands = command_names(spec);
+    const std::vector<std::string> commands = command_names(table);
     text += "  local curcontext=$curcontext state line\n";
-    text += "  _arguments -C \\\n" + zsh_specs(spec.options, fonts, "    ");
+    text += "  _arguments -C \\\n" + zsh_specs(table.options, fonts, "    ");
     text += "    '1:command:(" + joined(commands) + ")' \\\n    '*::argument:->arguments'\n";
     text += "  [[ $state == arguments ]] || return\n";
     text += "  case $words[1] in\n";
-    for (const CompletedCommand& c : spec.commands) {
+    for (const CompletedCommand& c : table.commands) {
       text += "    " + c.name + ")\n      _arguments \\\n" + zsh_specs(c.options, fonts, "        ");
       text += "        '*:file:_files'\n      ;;\n";
     }
@@ -369,20 +369,20 @@ std::string zsh_script(const CompletionSpec& spec) {
   return text;
 }
 
-std::string fish_script(const CompletionSpec& spec) {
-  std::string text = "# fish completion for " + spec.program + ", written by the build from its options.\n";
-  if (spec.commands.empty()) {
-    text += "complete -c " + spec.program + " -f\n";
-    text += fish_lines(spec.program, spec.options, "");
+std::string fish_script(const CompletionTable& table) {
+  std::string text = "# fish completion for " + table.program + ", written by the build from its options.\n";
+  if (table.commands.empty()) {
+    text += "complete -c " + table.program + " -f\n";
+    text += fish_lines(table.program, table.options, "");
     return text;
   }
-  const std::vector<std::string> commands = command_names(spec);
-  text += "complete -c " + spec.program + " -f -n __fish_use_subcommand -a '" + joined(commands) + "'\n";
-  text += fish_lines(spec.program, spec.options, "__fish_use_subcommand");
-  for (const CompletedCommand& c : spec.commands) {
+  const std::vector<std::string> commands = command_names(table);
+  text += "complete -c " + table.program + " -f -n __fish_use_subcommand -a '" + joined(commands) + "'\n";
+  text += fish_lines(table.program, table.options, "__fish_use_subcommand");
+  for (const CompletedCommand& c : table.commands) {
     const std::string condition = "__fish_seen_subcommand_from " + c.name;
-    text += "complete -c " + spec.program + " -n '" + condition + "' -F\n";
-    text += fish_lines(spec.program, c.options, condition);
+    text += "complete -c " + table.program + " -n '" + condition + "' -F\n";
+    text += fish_lines(table.program, c.options, condition);
   }
   return text;
 }

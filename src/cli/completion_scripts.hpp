@@ -28,7 +28,7 @@ struct CompletedCommand {
   std::vector<CompletedOption> options;
 };
 
-struct CompletionSpec {
+struct CompletionTable {
   std::string program;
   std::vector<CompletedOption> options;    // before any command (all of bannerly's)
   std::vector<CompletedCommand> commands;  // bannerly-fontsmith's subcommands
@@ -36,10 +36,10 @@ struct CompletionSpec {
 
 // bannerly's options as the table has them, the hidden ones left out; its
 // fonts are asked of `program --complete-fonts` as the user types.
-CompletionSpec bannerly_completions();
+CompletionTable bannerly_completions();
 
-std::string bash_script(const CompletionSpec& spec);
-std::string zsh_script(const CompletionSpec& spec);
-std::string fish_script(const CompletionSpec& spec);
+std::string bash_script(const CompletionTable& table);
+std::string zsh_script(const CompletionTable& table);
+std::string fish_script(const CompletionTable& table);
 
 }  // namespace cli

@@ -33,16 +33,16 @@ cli::CompletedOption completed(const fontsmith::CommandOption& c) {
   return o;
 }
 
-cli::CompletionSpec fontsmith_completions() {
-  cli::CompletionSpec spec;
-  spec.program = "bannerly-fontsmith";
-  for (const auto& o : fontsmith::kProgramOptions) spec.options.push_back(completed(o));
+cli::CompletionTable fontsmith_completions() {
+  cli::CompletionTable table;
+  table.program = "bannerly-fontsmith";
+  for (const auto& o : fontsmith::kProgramOptions) table.options.push_back(completed(o));
   for (const fontsmith::Command& c : fontsmith::kCommands) {
-    cli::CompletedCommand& command = spec.commands.emplace_back();
+    cli::CompletedCommand& command = table.commands.emplace_back();
     command.name = c.name;
     for (const auto& o : c.options) command.options.push_back(completed(o));
   }
-  return spec;
+  return table;
 }
 
 bool write(const std::filesystem::path& file, const std::string& text) {
@@ -61,10 +61,10 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path folder = argv[1];
   bool ok = true;
-  for (const cli::CompletionSpec& spec : {cli::bannerly_completions(), fontsmith_completions()}) {
-    ok = write(folder / "bash" / spec.program, cli::bash_script(spec)) && ok;
-    ok = write(folder / "zsh" / ("_" + spec.program), cli::zsh_script(spec)) && ok;
-    ok = write(folder / "fish" / (spec.program + ".fish"), cli::fish_script(spec)) && ok;
+  for (const cli::CompletionTable& table : {cli::bannerly_completions(), fontsmith_completions()}) {
+    ok = write(folder / "bash" / table.program, cli::bash_script(table)) && ok;
+    ok = write(folder / "zsh" / ("_" + table.program), cli::zsh_script(table)) && ok;
+    ok = write(folder / "fish" / (table.program + ".fish"), cli::fish_script(table)) && ok;
   }
   if (!ok) std::cerr << "make_completions: cannot write into " << folder.string() << "\n";
   return ok ? 0 : 1;
